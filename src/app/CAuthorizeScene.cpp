@@ -1,0 +1,4 @@
+#include "app/CAuthorizeScene.h"
+
+bool BrandingShown = false;
+bool MenuReached = false;

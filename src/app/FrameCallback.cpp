@@ -1,0 +1,25 @@
+// The frame's fixed sequence of updates grows here subsystem by subsystem;
+// for now it reads the two time steps, feeds the automatic test and
+// completes a finished load.
+#include "app/FrameCallback.h"
+
+#include "app/Application.h"
+#include "engine/hge.h"
+
+bool g_sceneReady = true;
+bool g_loadingDone = true;
+
+bool OnFrame()
+{
+    if (!g_pHGE) {
+        return false;
+    }
+    const float dtGame = g_pHGE->Timer_GetDelta(0);
+    if (FrameHook hook = GetFrameHook()) {
+        hook(dtGame);
+    }
+    if (g_loadingDone) {
+        g_sceneReady = true;
+    }
+    return false;
+}

@@ -1,0 +1,20 @@
+// The hardware cursors: the operating-system cursors of the 31 cursor types
+// under "data/hardware_cursors/", animated and chosen every frame.
+//
+// One global; loaded by run, destroyed by shutdown; main thread. For now no
+// cursor is loaded; the cursor types, their animation and the click effects
+// will live here. The custom-cursor switch is already real.
+#pragma once
+
+class HardwareCursors {
+public:
+    static void LoadAll();
+    static void Destroy();
+    static void Update(float dt);
+};
+
+// The current profile's custom-cursor setting, or the default settings'
+// when there is no profile.
+bool IsCustomCursorOn();
+// Engine bool state 6 (hide the system cursor) follows the custom cursor.
+void ApplyCustomCursorState();

@@ -1,0 +1,5 @@
+#include "app/TweenPresets.h"
+
+void TweenPresets::Load()
+{
+}

@@ -1,0 +1,14 @@
+// The automatic test driver: plays the game by itself when the command line
+// holds "auto_test", through the frame, render and state-iteration hooks.
+//
+// Main thread. For now every step answers false; the driver will live here.
+#pragma once
+
+class CWorldObject;
+
+class AutoTestDriver {
+public:
+    static bool FrameStep(float dt);
+    static bool RenderStep();
+    static bool IterateState(CWorldObject* object, int state);
+};

@@ -1,0 +1,5 @@
+#include "debug/SavePoints.h"
+
+void SavePoints::Load()
+{
+}

@@ -1,0 +1,5 @@
+#include "engine/CMeshImplMan.h"
+
+void CMeshImplMan::LoadTemplates()
+{
+}

@@ -1,0 +1,3 @@
+#include "engine/STDMaterial.h"
+
+std::unique_ptr<STDMaterial> g_defaultMaterial;

@@ -1,0 +1,9 @@
+#include "features/AchievementData.h"
+
+void AchievementData::Load()
+{
+}
+
+void AchievementData::Release()
+{
+}

@@ -1,0 +1,12 @@
+#include "features/CAchievementDialogManager.h"
+
+std::unique_ptr<CAchievementDialogManager> g_achievementDialogManager;
+
+void CAchievementDialogManager::LoadDialogs()
+{
+}
+
+void CAchievementDialogManager::Update(float dt)
+{
+    (void)dt;
+}

@@ -1,0 +1,10 @@
+#include "features/CExtraContentManager.h"
+
+void CExtraContentManager::Init()
+{
+}
+
+void CExtraContentManager::Update(float dt)
+{
+    (void)dt;
+}

@@ -1,0 +1,5 @@
+#include "features/CExtraMusicCtrl.h"
+
+void CExtraMusicCtrl::OnAppFocusLost()
+{
+}

@@ -1,0 +1,3 @@
+#include "game/CGameControlCenter.h"
+
+int GameFlowState = 0;

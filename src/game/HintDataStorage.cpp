@@ -1,0 +1,3 @@
+#include "game/HintDataStorage.h"
+
+std::unique_ptr<HintDataStorage> g_hintDataStorage;

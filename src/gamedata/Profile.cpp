@@ -1,0 +1,10 @@
+#include "gamedata/Profile.h"
+
+void Profile::Save()
+{
+}
+
+void ApplyProfileSettings(Profile* profile)
+{
+    (void)profile;
+}

@@ -1,0 +1,3 @@
+#include "gamedata/SceneZoom.h"
+
+SceneZoom g_sceneZoom;

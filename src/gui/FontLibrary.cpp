@@ -1,0 +1,27 @@
+#include "gui/FontLibrary.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<FontLibrary> g_fontLibrary;
+
+}  // namespace
+
+FontLibrary* FontLibrary::Instance()
+{
+    if (!g_fontLibrary) {
+        g_fontLibrary = std::make_unique<FontLibrary>();
+    }
+    return g_fontLibrary.get();
+}
+
+void FontLibrary::Release()
+{
+    g_fontLibrary.reset();
+}
+
+void FontLibrary::Update(float dt)
+{
+    (void)dt;
+}

@@ -1,0 +1,7 @@
+#include "gui/GuiMessageNames.h"
+
+int GuiMessageCodeFromName(const char* name)
+{
+    (void)name;
+    return 0;
+}

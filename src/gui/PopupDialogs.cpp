@@ -1,0 +1,19 @@
+#include "gui/PopupDialogs.h"
+
+void PopupDialogs::Hide()
+{
+}
+
+void PopupDialogs::Update(float dt)
+{
+    (void)dt;
+}
+
+void PopupDialogs::Release()
+{
+}
+
+PopupDialogs* GetPopupDialogs()
+{
+    return nullptr;
+}

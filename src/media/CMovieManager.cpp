@@ -1,0 +1,13 @@
+#include "media/CMovieManager.h"
+
+void CMovieManager::Init()
+{
+}
+
+void CMovieManager::ReleaseQueued()
+{
+}
+
+void CMovieManager::ReleaseAll()
+{
+}

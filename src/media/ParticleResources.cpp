@@ -1,0 +1,9 @@
+#include "media/ParticleResources.h"
+
+void ParticleResources::Load()
+{
+}
+
+void ParticleResources::Release()
+{
+}

@@ -1,0 +1,10 @@
+#include "media/ParticleSystems.h"
+
+void ParticleSystems::LoadDescriptions()
+{
+}
+
+void ParticleSystems::UpdateAll(float dt)
+{
+    (void)dt;
+}

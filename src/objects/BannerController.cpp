@@ -1,0 +1,5 @@
+#include "objects/BannerController.h"
+
+void BannerController::Init()
+{
+}

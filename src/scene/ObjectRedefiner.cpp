@@ -1,0 +1,5 @@
+#include "scene/ObjectRedefiner.h"
+
+void ObjectRedefiner::Load()
+{
+}

@@ -1,0 +1,352 @@
+// End-to-end: the real launcher started as a child process on a copy of the
+// demo data, headless, with its own program folder (for Log.txt) and its
+// own user data folder (for the lock).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Generous: a start includes creating a software GL context.
+constexpr auto kWaitLimit = std::chrono::seconds(60);
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> NonEmptyLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// Pattern match where '#' stands for one digit and '+' for one or more.
+bool MatchesPattern(const std::string& text, const std::string& pattern)
+{
+    size_t t = 0;
+    for (char p : pattern) {
+        const auto isDigit = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+        if (p == '#') {
+            if (!isDigit(t)) return false;
+            ++t;
+        } else if (p == '+') {
+            if (!isDigit(t)) return false;
+            while (isDigit(t)) ++t;
+        } else {
+            if (t >= text.size() || text[t] != p) return false;
+            ++t;
+        }
+    }
+    return t == text.size();
+}
+
+class LaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = test::ScratchDir(false);
+        m_work = m_root + "/work";
+        m_userData = m_root + "/userdata";
+        fs::copy(std::string(QUORVANE_SOURCE_DIR) + "/demo", m_work, fs::copy_options::recursive);
+        fs::create_directories(m_userData);
+        m_program = MakeProgramFolder("prog");
+    }
+
+    void TearDown() override
+    {
+        // Nothing may outlive the test.
+        for (pid_t pid : m_children) {
+            if (waitpid(pid, nullptr, WNOHANG) == 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    }
+
+    // A program folder of its own, so that Log.txt beside the program
+    // belongs to one run.
+    std::string MakeProgramFolder(const std::string& name)
+    {
+        const std::string folder = m_root + "/" + name;
+        fs::create_directories(folder);
+        const std::string bin = QUORVANE_BIN_DIR;
+        fs::copy_file(bin + "/game", folder + "/game");
+        fs::copy_file(bin + "/libQuorvane_Release_dx11.so", folder + "/libQuorvane_Release_dx11.so");
+        return folder;
+    }
+
+    pid_t Start(const std::string& programFolder, const std::vector<std::string>& args,
+                const std::string& videoDriver = "offscreen")
+    {
+        // Everything the child needs is built before the fork.
+        const std::string exe = programFolder + "/game";
+        std::vector<std::string> argStore = {exe};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : argStore) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+
+        std::vector<std::string> envStore;
+        const char* const overridden[] = {"XDG_DATA_HOME=", "SDL_VIDEODRIVER=", "LIBGL_ALWAYS_SOFTWARE=",
+                                          "MESA_GL_VERSION_OVERRIDE=", "MESA_GLSL_VERSION_OVERRIDE=",
+                                          "ALSOFT_DRIVERS=", "QUORVANE_HEADLESS="};
+        for (char** e = environ; *e; ++e) {
+            bool keep = true;
+            for (const char* prefix : overridden) {
+                keep = keep && std::string(*e).rfind(prefix, 0) != 0;
+            }
+            if (keep) {
+                envStore.emplace_back(*e);
+            }
+        }
+        envStore.push_back("XDG_DATA_HOME=" + m_userData);
+        envStore.push_back("SDL_VIDEODRIVER=" + videoDriver);
+        envStore.push_back("LIBGL_ALWAYS_SOFTWARE=1");
+        envStore.push_back("MESA_GL_VERSION_OVERRIDE=3.3");
+        envStore.push_back("MESA_GLSL_VERSION_OVERRIDE=330");
+        envStore.push_back("ALSOFT_DRIVERS=null");
+        envStore.push_back("QUORVANE_HEADLESS=1");
+        std::vector<char*> envp;
+        for (std::string& e : envStore) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+
+        const std::string output = m_root + "/output" + std::to_string(m_children.size()) + ".txt";
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (out >= 0) {
+                dup2(out, 1);
+                dup2(out, 2);
+            }
+            if (chdir(m_work.c_str()) != 0) {
+                _exit(127);
+            }
+            execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+        if (out >= 0) {
+            close(out);
+        }
+        if (pid > 0) {
+            m_children.push_back(pid);
+        }
+        return pid;
+    }
+
+    // Polls until the condition holds; false when the child ended first or
+    // the limit passed.
+    bool WaitUntil(pid_t pid, const std::function<bool()>& condition)
+    {
+        const auto end = std::chrono::steady_clock::now() + kWaitLimit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (condition()) {
+                return true;
+            }
+            if (waitpid(pid, nullptr, WNOHANG) == pid) {
+                m_children.erase(std::remove(m_children.begin(), m_children.end(), pid), m_children.end());
+                return condition();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // The exit code, or -1 when the child did not end normally in time.
+    int WaitExit(pid_t pid)
+    {
+        const auto end = std::chrono::steady_clock::now() + kWaitLimit;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                m_children.erase(std::remove(m_children.begin(), m_children.end(), pid), m_children.end());
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
+    bool IsRunning(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+    std::string LogPath(const std::string& programFolder) const { return programFolder + "/Log.txt"; }
+
+    bool LogHas(const std::string& programFolder, const std::string& text) const
+    {
+        return ReadFile(LogPath(programFolder)).find(text) != std::string::npos;
+    }
+
+    // The lock file, wherever the game parameters put the user data folder.
+    std::string FindLock() const
+    {
+        for (const auto& entry : fs::recursive_directory_iterator(m_userData)) {
+            if (entry.is_regular_file() && entry.path().filename() == "lock") {
+                return entry.path().string();
+            }
+        }
+        return {};
+    }
+
+    std::string ChildOutput(size_t index) const
+    {
+        return ReadFile(m_root + "/output" + std::to_string(index) + ".txt");
+    }
+
+    std::string m_root;
+    std::string m_work;
+    std::string m_userData;
+    std::string m_program;
+    std::vector<pid_t> m_children;
+};
+
+void ExpectCompleteLog(const std::string& log)
+{
+    const std::vector<std::string> lines = NonEmptyLines(log);
+    ASSERT_GE(lines.size(), 9u) << log;
+    EXPECT_EQ(lines[0], "HGE Started..");
+    EXPECT_EQ(lines[1], "HGE version: 1.80");
+    EXPECT_TRUE(MatchesPattern(lines[2], "Date: ##.##.####, ##:##:##")) << lines[2];
+    // Start-up sets only the wide title; the narrow one stays the engine's.
+    EXPECT_EQ(lines[3], "Application: HGE");
+    EXPECT_EQ(lines[4].rfind("OS: Linux ", 0), 0u) << lines[4];
+    EXPECT_TRUE(MatchesPattern(lines[5], "Memory: +K total, +K free")) << lines[5];
+    EXPECT_EQ(lines[6], "Init done.");
+    EXPECT_EQ(lines[lines.size() - 2], "Finishing..");
+    EXPECT_EQ(lines.back(), "The End.");
+}
+
+TEST_F(LaunchTest, LogsRunAndSigtermShutsDownInOrder)
+{
+    const pid_t pid = Start(m_program, {"logs"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
+    EXPECT_FALSE(FindLock().empty());
+
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid), 0) << ChildOutput(0);
+    ExpectCompleteLog(ReadFile(LogPath(m_program)));
+    EXPECT_TRUE(FindLock().empty()) << "the lock file is removed at shutdown";
+}
+
+TEST_F(LaunchTest, SigintShutsDownLikeSigterm)
+{
+    const pid_t pid = Start(m_program, {"logs"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
+
+    kill(pid, SIGINT);
+    EXPECT_EQ(WaitExit(pid), 0) << ChildOutput(0);
+    ExpectCompleteLog(ReadFile(LogPath(m_program)));
+    EXPECT_TRUE(FindLock().empty());
+}
+
+TEST_F(LaunchTest, WithoutLogsWordNoLogFile)
+{
+    const pid_t pid = Start(m_program, {"no_branding", "fast_hint"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return !FindLock().empty(); })) << ChildOutput(0);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid), 0) << ChildOutput(0);
+    EXPECT_FALSE(fs::exists(LogPath(m_program)));
+}
+
+TEST_F(LaunchTest, LogOfEarlierRunIsEmptiedAtStart)
+{
+    std::ofstream(LogPath(m_program)) << "a line of an earlier run\n";
+    const pid_t pid = Start(m_program, {"logs"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid), 0);
+    const std::string log = ReadFile(LogPath(m_program));
+    EXPECT_EQ(log.find("earlier run"), std::string::npos);
+    ExpectCompleteLog(log);
+}
+
+TEST_F(LaunchTest, SecondInstanceEndsAtOnceWithFailure)
+{
+    const pid_t first = Start(m_program, {"logs"});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitUntil(first, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
+    const std::string lock = FindLock();
+    ASSERT_FALSE(lock.empty());
+
+    const std::string secondProgram = MakeProgramFolder("prog2");
+    const pid_t second = Start(secondProgram, {"logs"});
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(WaitExit(second), 1) << ChildOutput(1);
+    // It ended before the engine started: no window, no engine log lines.
+    EXPECT_FALSE(LogHas(secondProgram, "HGE Started.."));
+    EXPECT_EQ(ChildOutput(1).find("Error!"), std::string::npos) << "no message for a busy lock";
+
+    // The first instance keeps running and keeps its lock.
+    EXPECT_TRUE(IsRunning(first));
+    EXPECT_TRUE(fs::exists(lock));
+    kill(first, SIGTERM);
+    EXPECT_EQ(WaitExit(first), 0);
+    EXPECT_FALSE(fs::exists(lock));
+}
+
+TEST_F(LaunchTest, StaleLockFileDoesNotBlock)
+{
+    // A crashed run leaves its lock file behind; nobody holds it.
+    const pid_t probe = Start(m_program, {});
+    ASSERT_GT(probe, 0);
+    ASSERT_TRUE(WaitUntil(probe, [&] { return !FindLock().empty(); })) << ChildOutput(0);
+    const std::string lock = FindLock();
+    kill(probe, SIGKILL);
+    WaitExit(probe);
+    ASSERT_TRUE(fs::exists(lock)) << "a killed run leaves its lock file";
+
+    const pid_t pid = Start(m_program, {"logs"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(1);
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitExit(pid), 0);
+    EXPECT_FALSE(fs::exists(lock));
+}
+
+TEST_F(LaunchTest, WindowThatCannotOpenIsAFailedStart)
+{
+    // The dummy video driver has no OpenGL: the window cannot be made.
+    const pid_t pid = Start(m_program, {"logs"}, "dummy");
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(WaitExit(pid), 1) << ChildOutput(0);
+    const std::string log = ReadFile(LogPath(m_program));
+    EXPECT_NE(log.find("HGE Started.."), std::string::npos) << log;
+    EXPECT_EQ(log.find("Init done."), std::string::npos) << log;
+    EXPECT_TRUE(FindLock().empty()) << "shutdown still gives the lock back";
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// Reaches the engine object's private steps from unit tests: the sound
+// start and stop, the timer advance of one frame and the loop's fixed frame
+// interval.
+#pragma once
+
+#include "engine/HGE_Impl.h"
+
+struct HGE_ImplTestAccess {
+    static void SoundInit(HGE_Impl* e) { e->SoundInit(); }
+    static void SoundDone(HGE_Impl* e) { e->SoundDone(); }
+    static void AdvanceTimers(HGE_Impl* e, float delta) { e->AdvanceTimers(delta); }
+    static uint32_t FixedInterval(const HGE_Impl* e) { return e->m_fixedDelta; }
+    static void InitPowerStatus(HGE_Impl* e) { e->InitPowerStatus(); }
+    static void DonePowerStatus(HGE_Impl* e) { e->DonePowerStatus(); }
+};
+
+// Takes an engine reference for one test and gives it back at the end.
+class EngineRef {
+public:
+    EngineRef() : m_engine(static_cast<HGE_Impl*>(HGE::Create(HGE_VERSION))) {}
+    ~EngineRef()
+    {
+        if (m_engine)
+            m_engine->Release();
+    }
+    EngineRef(const EngineRef&) = delete;
+    EngineRef& operator=(const EngineRef&) = delete;
+
+    HGE_Impl* operator->() const { return m_engine; }
+    HGE_Impl* get() const { return m_engine; }
+
+private:
+    HGE_Impl* m_engine;
+};

@@ -1,0 +1,207 @@
+#include "support/GpuTestKit.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/Platform.h"
+
+namespace gpu = platform::gpu;
+
+namespace gputest {
+
+PlatformWindow* Window()
+{
+    static PlatformWindow* window = [] {
+        if (!platform::InitVideo())
+            return static_cast<PlatformWindow*>(nullptr);
+        platform::WindowDesc desc;
+        desc.title = "GPU test";
+        desc.width = 64;
+        desc.height = 64;
+        return platform::CreateMainWindow(desc);
+    }();
+    return window;
+}
+
+bool EnsureDevice()
+{
+    if (gpu::HasDevice())
+        return true;
+    PlatformWindow* window = Window();
+    return window && gpu::CreateDevice(window) == gpu::kOk;
+}
+
+Mat4 Identity()
+{
+    return Mat4{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+}
+
+Mat4 Mul(const Mat4& a, const Mat4& b)
+{
+    Mat4 r{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += a.m[i * 4 + k] * b.m[k * 4 + j];
+            r.m[i * 4 + j] = sum;
+        }
+    return r;
+}
+
+Mat4 Transposed(const Mat4& a)
+{
+    Mat4 r{};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            r.m[j * 4 + i] = a.m[i * 4 + j];
+    return r;
+}
+
+Mat4 Translation(float x, float y, float z)
+{
+    Mat4 r = Identity();
+    r.m[12] = x;
+    r.m[13] = y;
+    r.m[14] = z;
+    return r;
+}
+
+Mat4 Scaling(float x, float y, float z)
+{
+    Mat4 r = Identity();
+    r.m[0] = x;
+    r.m[5] = y;
+    r.m[10] = z;
+    return r;
+}
+
+Mat4 RotationZ(float angle)
+{
+    Mat4 r = Identity();
+    r.m[0] = std::cos(angle);
+    r.m[1] = std::sin(angle);
+    r.m[4] = -std::sin(angle);
+    r.m[5] = std::cos(angle);
+    return r;
+}
+
+Mat4 OrthoOffCenterLH(float l, float r, float b, float t, float zn, float zf)
+{
+    Mat4 m{};
+    m.m[0] = 2 / (r - l);
+    m.m[5] = 2 / (t - b);
+    m.m[10] = 1 / (zf - zn);
+    m.m[12] = (l + r) / (l - r);
+    m.m[13] = (t + b) / (b - t);
+    m.m[14] = zn / (zn - zf);
+    m.m[15] = 1;
+    return m;
+}
+
+Mat4 FullTargetProjection(int width, int height)
+{
+    const auto h = static_cast<float>(height);
+    return Mul(Mul(Scaling(1, -1, 1), Translation(-0.5f, h + 0.5f, 0)),
+               OrthoOffCenterLH(0, static_cast<float>(width), 0, h, 0, 1));
+}
+
+void Quad(Vertex out[4], float x0, float y0, float x1, float y1, uint32_t argb, float u0, float v0, float u1, float v1)
+{
+    out[0] = {x0, y0, 0.5f, argb, u0, v0, 0, 0};
+    out[1] = {x1, y0, 0.5f, argb, u1, v0, 0, 0};
+    out[2] = {x1, y1, 0.5f, argb, u1, v1, 0, 0};
+    out[3] = {x0, y1, 0.5f, argb, u0, v1, 0, 0};
+}
+
+void SetMaskCoords(Vertex quad[4], float m0, float n0, float m1, float n1)
+{
+    quad[0].tx2 = m0, quad[0].ty2 = n0;
+    quad[1].tx2 = m1, quad[1].ty2 = n0;
+    quad[2].tx2 = m1, quad[2].ty2 = n1;
+    quad[3].tx2 = m0, quad[3].ty2 = n1;
+}
+
+std::vector<uint16_t> QuadIndices(int count)
+{
+    std::vector<uint16_t> indices;
+    for (int k = 0; k < count; ++k)
+        for (int i : {0, 1, 2, 2, 3, 0})
+            indices.push_back(static_cast<uint16_t>(4 * k + i));
+    return indices;
+}
+
+Target::Target(int w, int h) : width(w), height(h)
+{
+    EnsureDevice();
+    texture = gpu::CreateTexture2D(w, h, gpu::Usage::Default, true, nullptr, 0);
+    rtv = gpu::CreateRenderTargetView(texture);
+    srv = gpu::CreateShaderResourceView(texture);
+}
+
+Target::~Target()
+{
+    gpu::Release(srv);
+    gpu::Release(rtv);
+    gpu::Release(texture);
+}
+
+void Target::Clear(float r, float g, float b, float a)
+{
+    const float rgba[4] = {r, g, b, a};
+    gpu::ClearRenderTargetView(rtv, rgba);
+}
+
+void Target::Bind()
+{
+    gpu::SetRenderTarget(rtv);
+    gpu::SetViewport(0, 0, static_cast<float>(width), static_cast<float>(height), 0, 1);
+}
+
+uint32_t Target::Pixel(int x, int y)
+{
+    uint8_t p[4] = {};
+    if (!gpu::ReadPixels(rtv, x, y, 1, 1, p))
+        return 0xDEADBEEF;
+    return Rgba(p[0], p[1], p[2], p[3]);
+}
+
+std::vector<uint8_t> Target::ReadAll()
+{
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    gpu::ReadPixels(rtv, 0, 0, width, height, pixels.data());
+    return pixels;
+}
+
+QuadBatch::QuadBatch()
+{
+    EnsureDevice();
+    vb = gpu::CreateVertexBuffer(100 * 4 * sizeof(Vertex));
+    const std::vector<uint16_t> indices = QuadIndices(100);
+    ib = gpu::CreateIndexBuffer(indices.data(), static_cast<uint32_t>(indices.size()));
+}
+
+QuadBatch::~QuadBatch()
+{
+    gpu::Release(vb);
+    gpu::Release(ib);
+}
+
+void QuadBatch::Bind()
+{
+    gpu::SetVertexBuffer(vb, sizeof(Vertex), 0);
+    gpu::SetIndexBuffer(ib);
+    gpu::SetTopology(gpu::Topology::TriangleList);
+}
+
+void QuadBatch::Draw(const Vertex* vertices, int quads)
+{
+    void* memory = gpu::Map(vb, true);
+    if (!memory)
+        return;
+    std::memcpy(memory, vertices, static_cast<size_t>(quads) * 4 * sizeof(Vertex));
+    gpu::Unmap(vb);
+    gpu::DrawIndexed(static_cast<uint32_t>(quads) * 6, 0, 0);
+}
+
+}  // namespace gputest

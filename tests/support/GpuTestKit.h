@@ -1,0 +1,103 @@
+// Helpers for tests that draw through the GPU device (platform/Gpu.h)
+// without the engine: a hidden window with the device on it, the matrices
+// the render system builds, hgeVertex-shaped vertices and a small quad
+// batch.
+//
+// The kit's window and device are made once per process by EnsureDevice
+// and kept until exit. A test program that also starts the shared engine
+// (EngineFixture.h) must not use both in one process: the GPU device is
+// process-wide. CTest runs every test in its own process.
+//
+// Threads: main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Gpu.h"
+
+struct PlatformWindow;
+
+namespace gputest {
+
+// The kit's hidden 64 x 64 window (with its GL context), made on first use.
+PlatformWindow* Window();
+// Makes sure a device exists on the kit's window; false when none can be had.
+bool EnsureDevice();
+
+// Row-vector 4x4 matrices (a point is a row vector multiplied from the left),
+// m[row * 4 + column].
+struct Mat4 {
+    float m[16];
+};
+Mat4 Identity();
+Mat4 Mul(const Mat4& a, const Mat4& b);
+Mat4 Transposed(const Mat4& a);
+Mat4 Translation(float x, float y, float z);
+Mat4 Scaling(float x, float y, float z);
+// Rz(angle) with rows (cos, sin), (-sin, cos).
+Mat4 RotationZ(float angle);
+// Left-handed orthographic off-centre projection.
+Mat4 OrthoOffCenterLH(float left, float right, float bottom, float top, float zn, float zf);
+// The render system's projection for a full target of width x height, with
+// its half-pixel shift (not transposed).
+Mat4 FullTargetProjection(int width, int height);
+
+// The 32-byte hgeVertex.
+struct Vertex {
+    float x, y, z;
+    uint32_t col;
+    float tx, ty, tx2, ty2;
+};
+static_assert(sizeof(Vertex) == 32);
+
+// Corners top-left, top-right, bottom-right, bottom-left of an axis-aligned
+// quad, with texture coordinates (u0, v0)-(u1, v1) and mask coordinates
+// (m0, n0)-(m1, n1).
+void Quad(Vertex out[4], float x0, float y0, float x1, float y1, uint32_t argb, float u0 = 0, float v0 = 0,
+          float u1 = 1, float v1 = 1);
+void SetMaskCoords(Vertex quad[4], float m0, float n0, float m1, float n1);
+
+// Indices 4k, 4k+1, 4k+2, 4k+2, 4k+3, 4k for quads k = 0..count-1.
+std::vector<uint16_t> QuadIndices(int count);
+
+// A render target of its own size, with both views.
+struct Target {
+    platform::gpu::Texture2D* texture = nullptr;
+    platform::gpu::RenderTargetView* rtv = nullptr;
+    platform::gpu::ShaderResourceView* srv = nullptr;
+    int width = 0, height = 0;
+
+    Target(int w, int h);
+    ~Target();
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    void Clear(float r, float g, float b, float a);
+    // Binds it as the render target with a full viewport.
+    void Bind();
+    // RGBA of one pixel, as 0xRRGGBBAA.
+    uint32_t Pixel(int x, int y);
+    std::vector<uint8_t> ReadAll();
+};
+
+// Vertex and index buffer for up to 100 quads, bound by Bind; Draw uploads
+// the quads through a discarding map and draws them with indices.
+struct QuadBatch {
+    platform::gpu::Buffer* vb = nullptr;
+    platform::gpu::Buffer* ib = nullptr;
+
+    QuadBatch();
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+    void Bind();
+    void Draw(const Vertex* vertices, int quads);
+};
+
+// Packs 0xRRGGBBAA for comparisons.
+inline uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a)
+{
+    return (r << 24) | (g << 16) | (b << 8) | a;
+}
+
+}  // namespace gputest
