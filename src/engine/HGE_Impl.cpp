@@ -615,8 +615,8 @@ struct SearchState {
 const char* HGE_Impl::Resource_EnumFiles(const char* wildcard)
 {
     if (wildcard) {
-        SearchSpec spec = SplitSearch(Resource_MakePath(wildcard));
-        m_searchEntries = platform::ListFolder(spec.folder, spec.pattern);
+        SearchSpec search = SplitSearch(Resource_MakePath(wildcard));
+        m_searchEntries = platform::ListFolder(search.folder, search.pattern);
         m_searchPos = 0;
         m_searchOpen = true;
     }
@@ -626,8 +626,8 @@ const char* HGE_Impl::Resource_EnumFiles(const char* wildcard)
 const char* HGE_Impl::Resource_EnumFolders(const char* wildcard)
 {
     if (wildcard) {
-        SearchSpec spec = SplitSearch(Resource_MakePath(wildcard));
-        m_searchEntries = platform::ListFolder(spec.folder, spec.pattern);
+        SearchSpec search = SplitSearch(Resource_MakePath(wildcard));
+        m_searchEntries = platform::ListFolder(search.folder, search.pattern);
         m_searchPos = 0;
         m_searchOpen = true;
     }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/GpuInternal.h"
 #include "platform/PlatformInternal.h"
 
 // The icon loader is private to this file (static functions), so it cannot
@@ -355,6 +356,8 @@ bool CreateGLContext(PlatformWindow* window) {
 void DestroyGLContext(PlatformWindow* window) {
     if (!window || !window->gl)
         return;
+    // The GPU device forgets what lived on the context.
+    gpu::detail::GpuContextDestroyed(window->gl);
     if (SDL_GL_GetCurrentContext() == window->gl)
         SDL_GL_MakeCurrent(window->sdl, nullptr);
     SDL_GL_DeleteContext(window->gl);
@@ -372,14 +375,59 @@ bool MakeGLContextCurrent(PlatformWindow* window) {
     return SDL_GL_MakeCurrent(window->sdl, window->gl) == 0;
 }
 
+namespace {
+
+// Vertical-blank pacing. Where the driver cannot wait for the display (the
+// offscreen driver, or a refused swap interval), the swap itself sleeps to
+// the display's rate, so a game that presents with vsync never spins a core.
+int g_swapInterval = 0;
+bool g_paceInSoftware = false;
+uint32_t g_nextPresentMs = 0;
+
+uint32_t FramePeriodMs() {
+    SDL_DisplayMode mode;
+    int hz = 60;
+    if (g_videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+        hz = mode.refresh_rate;
+    return static_cast<uint32_t>(1000 / hz);
+}
+
+void PaceSwap() {
+    if (!g_paceInSoftware || g_swapInterval <= 0)
+        return;
+    const uint32_t period = FramePeriodMs() * static_cast<uint32_t>(g_swapInterval);
+    const uint32_t now = GetTicks();
+    const int32_t ahead = static_cast<int32_t>(g_nextPresentMs - now);
+    if (ahead > 0 && ahead <= static_cast<int32_t>(period)) {
+        SleepMs(static_cast<uint32_t>(ahead));
+        g_nextPresentMs += period;
+    } else {
+        // Fell behind (or first frame): start counting from now.
+        g_nextPresentMs = now + period;
+    }
+}
+
+}  // namespace
+
 void SwapWindow(PlatformWindow* window) {
-    if (window && window->sdl && window->gl)
+    if (window && window->sdl && window->gl) {
         SDL_GL_SwapWindow(window->sdl);
+        PaceSwap();
+    }
 }
 
 void SetSwapInterval(int interval) {
-    if (g_videoReady)
-        SDL_GL_SetSwapInterval(interval);
+    if (!g_videoReady)
+        return;
+    // Tests and benchmarks run frames back to back.
+    const char* noVsync = std::getenv("QUORVANE_NO_VSYNC");
+    if (noVsync && std::strcmp(noVsync, "1") == 0)
+        interval = 0;
+    g_swapInterval = interval;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool noDisplay = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    const bool refused = SDL_GL_SetSwapInterval(interval) != 0;
+    g_paceInSoftware = interval > 0 && (noDisplay || refused);
 }
 
 void* GLGetProcAddress(const char* name) {

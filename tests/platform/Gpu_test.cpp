@@ -6,9 +6,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/Gpu.h"
+#include "platform/GpuInternal.h"
+#include "platform/Platform.h"
 #include "support/GpuTestKit.h"
 
 namespace gpu = platform::gpu;
@@ -566,3 +569,37 @@ TEST_F(GpuTest, SoftwareRasteriserIsReportedAndAccepted)
 }
 
 }  // namespace
+
+// A texture made on a context that has since been destroyed must never
+// delete a texture of the new context that happens to carry the same GL
+// number.
+TEST(GpuContextTest, HandlesOutliveTheirContextWithoutHarmingTheNextOne)
+{
+    ASSERT_TRUE(gputest::EnsureDevice());
+    platform::WindowDesc desc;
+    desc.title = "GPU test, second window";
+    desc.width = 16;
+    desc.height = 16;
+    PlatformWindow* other = platform::CreateMainWindow(desc);
+    ASSERT_TRUE(other);
+    ASSERT_EQ(gpu::CreateDevice(other), gpu::kOk);
+    gpu::Texture2D* stale = gpu::CreateTexture2D(4, 4, gpu::Usage::Default, true, nullptr, 0);
+    ASSERT_TRUE(stale);
+    const unsigned staleName = stale->name;
+    platform::DestroyMainWindow(other);  // the context and every name on it go
+    EXPECT_FALSE(gpu::HasDevice());
+
+    ASSERT_EQ(gpu::CreateDevice(gputest::Window()), gpu::kOk);
+    std::vector<std::unique_ptr<Target>> live;
+    Target* twin = nullptr;
+    for (int i = 0; i < 64 && !twin; ++i) {
+        live.push_back(std::make_unique<Target>(4, 4));
+        printf("live %u stale %u\n", live.back()->texture->name, staleName);
+        if (live.back()->texture->name == staleName)
+            twin = live.back().get();
+    }
+    ASSERT_TRUE(twin) << "no texture with the same GL number";
+    gpu::Release(stale);
+    twin->Clear(0, 1, 0, 1);
+    EXPECT_EQ(twin->Pixel(2, 2), Rgba(0, 255, 0, 255));
+}
