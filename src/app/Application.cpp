@@ -28,8 +28,10 @@
 #include "engine/STDMaterial.h"
 #include "engine/Thread.h"
 #include "engine/hge.h"
+#include "engine/hgeResourceManager.h"
 #include "engine/hgeSprite.h"
 #include "engine/vfs/CVfs.h"
+#include "engine/vfs/FileHierarchy.h"
 #include "features/AchievementData.h"
 #include "features/CAchievementDialogManager.h"
 #include "features/CAchievementManager.h"
@@ -330,12 +332,20 @@ bool RunApplication()
     g_fullScreenSprite = std::make_unique<hgeSprite>(nullptr, 0.0f, 0.0f, static_cast<float>(static_cast<int>(designW)),
                                                      static_cast<float>(static_cast<int>(designH)));
 
-    if (!CursorSprites::Load() || !g_pVfs) {
+    if (!CursorSprites::Load(g_mainResources) || !g_pVfs) {
         return false;
     }
-    // The edge sprites of "edge_field_mask" are looked up in the main
-    // resources once those hand out sprites by name; until then they stay
-    // null, which switches edge scrolling off.
+    // The edge sprites of "edge_field_mask", two sets of four, from the main
+    // resources; a name the script lacks leaves its sprite null.
+    {
+        TEdgeFieldMask& mask = g_gameParams.edge_field_mask;
+        const std::string* names[4] = {&mask.left_spt, &mask.top_spt, &mask.right_spt, &mask.bottom_spt};
+        const std::string* namesOn[4] = {&mask.left_spt_on, &mask.top_spt_on, &mask.right_spt_on, &mask.bottom_spt_on};
+        for (int i = 0; i < 4; ++i) {
+            mask.sprites[i] = g_mainResources ? g_mainResources->GetSprite(names[i]->c_str()) : nullptr;
+            mask.sprites_on[i] = g_mainResources ? g_mainResources->GetSprite(namesOn[i]->c_str()) : nullptr;
+        }
+    }
 
     RenderTargetList::Load();
 
@@ -468,11 +478,10 @@ void VfsFreeFile(void* buffer)
 
 int EnumFolderFiles(const char* folder, std::vector<std::string>* out)
 {
-    FileHierarchy* hierarchy = g_pVfs ? g_pVfs->GetFileHierarchy() : nullptr;
-    if (!hierarchy) {
+    if (!g_pVfs || !g_pVfs->GetFileHierarchy()) {
         return -1;
     }
-    hierarchy->CollectFiles(folder ? folder : "", out, true);
+    FileHierarchy::CollectFiles(folder ? folder : "", out, true);
     return 0;
 }
 

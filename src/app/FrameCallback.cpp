@@ -8,6 +8,9 @@
 
 bool g_sceneReady = true;
 bool g_loadingDone = true;
+int g_frameCursor = 0;
+bool g_cursorVisible = true;
+CMovieImpl* g_overlayMovie = nullptr;
 
 bool OnFrame()
 {

@@ -19,6 +19,35 @@ void HardwareCursors::Update(float dt)
     (void)dt;
 }
 
+namespace {
+
+int g_selectedType = -1;
+
+}  // namespace
+
+void HardwareCursors::Select(int type)
+{
+    g_selectedType = type;
+}
+
+int HardwareCursors::GetSelected()
+{
+    return g_selectedType;
+}
+
+void HardwareCursors::Render(float x, float y)
+{
+    (void)x;
+    (void)y;
+}
+
+bool HardwareCursors::RenderDebugCursor(float x, float y)
+{
+    (void)x;
+    (void)y;
+    return false;
+}
+
 bool IsCustomCursorOn()
 {
     if (Profile* profile = ProfileManager::GetCurrentProfile()) {

@@ -11,6 +11,14 @@ public:
     static void LoadAll();
     static void Destroy();
     static void Update(float dt);
+    // Shows a cursor type (-1: none).
+    static void Select(int type);
+    static int GetSelected();
+    // Draws the cursor's software image at the mouse when it uses one.
+    static void Render(float x, float y);
+    // Draws the cursor image at the mouse for debugging (debug flag only);
+    // false when it drew nothing.
+    static bool RenderDebugCursor(float x, float y);
 };
 
 // The current profile's custom-cursor setting, or the default settings'

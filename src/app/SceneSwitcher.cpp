@@ -39,3 +39,20 @@ void SceneSwitcher::OnDeviceRestored()
 void SceneSwitcher::DeleteLoadingThread()
 {
 }
+
+void SceneSwitcher::RenderLoading()
+{
+}
+
+void SceneSwitcher::RenderBack()
+{
+}
+
+void SceneSwitcher::RenderMiddle()
+{
+}
+
+CGameControlCenter* SceneSwitcher::GetControlCenter()
+{
+    return nullptr;
+}

@@ -6,6 +6,8 @@
 // asked for; the scenes, fades and the loading thread will live here.
 #pragma once
 
+class CGameControlCenter;
+
 class SceneSwitcher {
 public:
     // Switches to a scene kind, at once or after a short fade; false when
@@ -14,6 +16,13 @@ public:
     // The kind of the current scene, 0 before the first.
     static int GetCurrentKind();
     static void Update(float dt);
+    // The current scene's drawing: its loading screen while it loads, its
+    // back and middle layers otherwise.
+    static void RenderLoading();
+    static void RenderBack();
+    static void RenderMiddle();
+    // The game control center of the current scene, or null.
+    static CGameControlCenter* GetControlCenter();
 
     // The current scene's slots.
     static void ReleaseCurrentScene();

@@ -1,6 +1,25 @@
 #include "app/Stage.h"
 
+#include <string>
+
+#include "app/Application.h"
+#include "app/LogicalScreen.h"
+#include "app/RenderCallback.h"
+#include "engine/hge.h"
+#include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
+
 Stage* g_rootStage = nullptr;
+bool g_saveScreenRequest = false;
+
+namespace {
+
+bool HasArea(const LetterboxBar& bar)
+{
+    return bar.x2 - bar.x1 != 0.0f || bar.y2 - bar.y1 != 0.0f;
+}
+
+}  // namespace
 
 Stage* Stage::Create()
 {
@@ -26,7 +45,26 @@ void Stage::Update(float dt)
 
 bool Stage::Render()
 {
-    return true;
+    if (!g_saveScreenRequest)
+        return true;
+
+    // The save picture: the frame as drawn, with the letterbox covered.
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    const ScreenLayout& layout = GetScreenLayout();
+    if ((!profile || profile->settings.wide_screen == 0) && (HasArea(layout.bar1) || HasArea(layout.bar2))) {
+        DrawRect(layout.bar1.x1, layout.bar1.y1, layout.bar1.x2, layout.bar1.y2, kLetterboxColor);
+        DrawRect(layout.bar2.x1, layout.bar2.y1, layout.bar2.x2, layout.bar2.y2, kLetterboxColor);
+    }
+    if (g_pHGE) {
+        // A line after the quads sends them to the target before the grab.
+        g_pHGE->Gfx_RenderLine(-1.0f, -1.0f, -1.0f, -1.0f, 0xFFFFFFFF, 0.5f);
+    }
+    g_saveScreenRequest = false;
+    if (g_pHGE) {
+        const std::string path = GetProfileFolder() + "screen";
+        g_pHGE->Gfx_GrabSurface(path.c_str());
+    }
+    return false;
 }
 
 void SetRootStage(Stage* stage)

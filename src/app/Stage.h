@@ -3,8 +3,8 @@
 //
 // One instance, made by run and held by one global reference until
 // shutdown; reference counted; main thread. For now the stage holds no
-// objects; the display tree, the visible map and the save-screen capture
-// will live here.
+// objects and draws only the save-screen capture; the display tree and the
+// visible map will live here.
 #pragma once
 
 class Stage {
@@ -27,6 +27,10 @@ private:
 
     int m_refs = 1;
 };
+
+// Set by the game's save code when it wants a picture of the screen;
+// cleared by Stage::Render once the picture is written.
+extern bool g_saveScreenRequest;
 
 // The root stage of the process (one reference held), or null.
 extern Stage* g_rootStage;

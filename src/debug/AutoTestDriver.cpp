@@ -17,3 +17,8 @@ bool AutoTestDriver::IterateState(CWorldObject* object, int state)
     (void)state;
     return false;
 }
+
+bool AutoTestDriver::IsDebugDraw()
+{
+    return false;
+}

@@ -11,4 +11,7 @@ public:
     static bool FrameStep(float dt);
     static bool RenderStep();
     static bool IterateState(CWorldObject* object, int state);
+    // The debug-draw switch of the driver's configuration: while on, meshes
+    // outline their cells when the End key is held.
+    static bool IsDebugDraw();
 };

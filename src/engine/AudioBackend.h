@@ -1,8 +1,13 @@
-// The sound back end: whole in-memory effects played through OpenAL.
+// The sound back end as the engine sees it: whole in-memory effects played
+// through OpenAL.
 //
-// Free functions over one process-wide manager. Handles are the OpenAL
-// names themselves (buffer for an effect, source for a channel). No call
+// Free functions with C linkage over one process-wide manager, implemented
+// in the platform layer (platform/AudioManager.cpp), the only place that
+// sees OpenAL and the decoders. Handles are the OpenAL names themselves
+// (buffer for an effect, source for a channel); 0 names nothing. No call
 // waits for decoding: work is queued to the back end's own worker thread.
+// Without a started back end every function does nothing and answers 0
+// (state 4 for a channel's state).
 //
 // Threads: called from the main thread; the worker reads the clock
 // function from its own thread.
@@ -20,6 +25,7 @@ void Audio_Shutdown();
 void Audio_PauseAll();
 void Audio_ResumeAll();
 void Audio_StopAll();
+// Percents above 100 count as 100 (for the channel volume too).
 void Audio_SetMasterVolume(uint32_t percent);
 // The master gain (percent / 100); 0 without a back end.
 float Audio_GetMasterVolume();
@@ -30,7 +36,10 @@ void Audio_PauseChannel(uint32_t channel);
 void Audio_ResumeChannel(uint32_t channel, bool restart);
 void Audio_StopChannel(uint32_t channel);
 // 1 initial, 2 playing, 3 paused, 4 stopped (also for an unknown channel).
+// A channel whose sound ended by itself answers 4 and is forgotten at the
+// next play or resume-all, which gives its OpenAL source back.
 int Audio_GetChannelState(uint32_t channel);
+// The channel's gain times 100, truncated: 53 reads back as 52.
 int Audio_GetChannelVolume(uint32_t channel);
 void Audio_SetChannelVolume(uint32_t channel, uint32_t percent);
 void Audio_SetChannelLoop(uint32_t channel, bool loop);

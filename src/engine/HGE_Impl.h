@@ -40,7 +40,7 @@ public:
     const char* System_GetErrorMessage() override;
     void System_Log(const char* format, ...) override __attribute__((format(printf, 2, 3)));
     bool System_Launch(const char* url) override;
-    void Gfx_GrabSurface(int value) override;
+    void Gfx_GrabSurface(const char* path) override;
     void System_Snapshot(const char* filename = nullptr) override;
     bool System_PumpMessage() override;
 
@@ -186,7 +186,7 @@ public:
     const uint8_t* Texture_GetMask(HTEXTURE tex, int* width, int* height) override;
     bool Texture_GetMaskAlpha(HTEXTURE tex, int x, int y) override;
     bool Texture_IsOpaqueAt(HTEXTURE tex, int x, int y, bool boundsOnly, int unused) override;
-    bool Texture_IsOpaqueAtClipped(HTEXTURE tex, int x, int y, bool boundsOnly, const hgeRect* rect) override;
+    bool Texture_IsOpaqueAtClipped(HTEXTURE tex, int x, int y, bool boundsOnly, const int32_t* rect) override;
     bool Texture_Collide(HTEXTURE a, int ax, int ay, HTEXTURE b, int bx, int by, bool boundsOnly) override;
     int Texture_Reserved(int a, int b) override;
     bool Texture_Update(int width, int height, const void* pixels, HTEXTURE* tex, int unused) override;

@@ -4,12 +4,16 @@
 
 #include "engine/HGE_Impl.h"
 
-#include "engine/RenderSystem.h"
+#include <algorithm>
 
-void HGE_Impl::Gfx_GrabSurface(int value)
+#include "engine/DX11RenderSystem.h"
+#include "engine/RenderSystem.h"
+#include "engine/TextureContainer.h"
+
+void HGE_Impl::Gfx_GrabSurface(const char* path)
 {
     if (m_renderSystem)
-        m_renderSystem->GrabSurface(value);
+        m_renderSystem->GrabSurface(path);
 }
 
 bool HGE_Impl::Gfx_BeginScene(HTARGET target)
@@ -184,35 +188,134 @@ bool HGE_Impl::Texture_SetPixels(HTEXTURE tex, int x, int y, const void* pixels,
 }
 
 // ----------------------------------------------------------- hit tests --
-// Masks are built from the loaded images, which textures do not keep yet:
-// until then nothing is hit and nothing collides.
+// Pixel-exact tests read the 1-bit opacity mask that a texture builds when
+// its pixels are first loaded, so a test is a bit lookup, never a read-back
+// from the GPU.
+
+namespace {
+
+// A texture that is not drawn for longer than this many frames gives its
+// GPU side back (path textures only; they reload on the next bind).
+constexpr uint32_t kTrimAfterFrames = 180;
+
+// Bit i of a mask, most significant bit first; false past the mask's end.
+bool MaskBit(const TextureContainer* tex, int64_t i)
+{
+    const int64_t byte = i / 8;
+    if (!tex->mask || byte >= tex->maskSize)
+        return false;
+    return (tex->mask[static_cast<size_t>(byte)] >> (7 - i % 8)) & 1;
+}
+
+bool InsideImage(const TextureContainer* tex, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < tex->imageWidth && y < tex->imageHeight;
+}
+
+}  // namespace
 
 const uint8_t* HGE_Impl::Texture_GetMask(HTEXTURE tex, int* width, int* height)
 {
-    return nullptr;
+    if (!tex) {
+        System_Log("[gx:texture] GetMask : bad argument, hTexture == NULL\n");
+        return nullptr;
+    }
+    if (tex->NeedsLoad() && !tex->Load(this))
+        return nullptr;
+    return tex->GetMask(width, height);
 }
 
 bool HGE_Impl::Texture_GetMaskAlpha(HTEXTURE tex, int x, int y)
 {
-    return false;
+    if (!tex) {
+        System_Log("[gx:texture] GetMaskAlpha : bad argument, hTexture == NULL\n");
+        return false;
+    }
+    if (!InsideImage(tex, x, y))
+        return false;
+    // A texture whose pixels cannot be had counts as opaque.
+    if (tex->NeedsLoad() && !tex->Load(this))
+        return true;
+    // Hit-testing counts as use: the trim must not drop the texture.
+    tex->lastBoundFrame = m_frameNumber;
+    // A loaded texture without a mask (made blank or from memory) has no
+    // opaque pixel, as for the other tests.
+    return MaskBit(tex, static_cast<int64_t>(y) * tex->imageWidth + x);
 }
 
 bool HGE_Impl::Texture_IsOpaqueAt(HTEXTURE tex, int x, int y, bool boundsOnly, int unused)
 {
-    return false;
+    (void)unused;
+    return Texture_IsOpaqueAtClipped(tex, x, y, boundsOnly, nullptr);
 }
 
-bool HGE_Impl::Texture_IsOpaqueAtClipped(HTEXTURE tex, int x, int y, bool boundsOnly, const hgeRect* rect)
+bool HGE_Impl::Texture_IsOpaqueAtClipped(HTEXTURE tex, int x, int y, bool boundsOnly, const int32_t* rect)
 {
-    return false;
+    if (!tex || !InsideImage(tex, x, y))
+        return false;
+    if (rect) {
+        const int64_t rx = rect[0], ry = rect[1], rw = rect[2], rh = rect[3];
+        if (x < rx || x >= rx + rw || y < ry || y >= ry + rh)
+            return false;
+    }
+    if (boundsOnly)
+        return true;
+    if (!tex->mask && tex->NeedsLoad())
+        tex->Load(this);
+    const int64_t i = static_cast<int64_t>(y) * tex->imageWidth + x;
+    if (tex->mask)
+        return MaskBit(tex, i);
+
+    // No mask: ask the pixels themselves (which the render system does not
+    // hand out, so this answers false in practice).
+    const uint32_t* pixels = Texture_Lock(tex, true, 0, 0, tex->imageWidth, tex->imageHeight);
+    if (!pixels)
+        return false;
+    const bool opaque = reinterpret_cast<const uint8_t*>(pixels)[i * 4 + 3] != 0;
+    Texture_Unlock(tex);
+    return opaque;
 }
 
 bool HGE_Impl::Texture_Collide(HTEXTURE a, int ax, int ay, HTEXTURE b, int bx, int by, bool boundsOnly)
 {
+    if (!a || !b)
+        return false;
+    // Right and bottom edges exclusive.
+    const int64_t left = std::max<int64_t>(ax, bx);
+    const int64_t top = std::max<int64_t>(ay, by);
+    const int64_t right = std::min<int64_t>(static_cast<int64_t>(ax) + a->imageWidth,
+                                            static_cast<int64_t>(bx) + b->imageWidth);
+    const int64_t bottom = std::min<int64_t>(static_cast<int64_t>(ay) + a->imageHeight,
+                                             static_cast<int64_t>(by) + b->imageHeight);
+    if (left >= right || top >= bottom)
+        return false;
+    if (boundsOnly)
+        return true;
+    if (!a->mask)
+        a->Load(this);
+    if (!b->mask)
+        b->Load(this);
+    if (!a->mask || !b->mask)
+        return false;
+    for (int64_t y = top; y < bottom; ++y) {
+        for (int64_t x = left; x < right; ++x) {
+            const int64_t ia = (y - ay) * a->imageWidth + (x - ax);
+            const int64_t ib = (y - by) * b->imageWidth + (x - bx);
+            if (MaskBit(a, ia) && MaskBit(b, ib))
+                return true;
+        }
+    }
     return false;
 }
 
 void HGE_Impl::TrimTextureCache(uint32_t frame)
 {
-    // Nothing is cached on the GPU beyond what the textures hold yet.
+    auto* renderSystem = dynamic_cast<DX11RenderSystem*>(m_renderSystem);
+    if (!renderSystem)
+        return;
+    for (TextureContainer* tex : renderSystem->GetTextureList()) {
+        // Unsigned difference: the frame counter may wrap.
+        if (!tex->NeedsLoad() && tex->IsReloadable() && frame - tex->lastBoundFrame > kTrimAfterFrames)
+            tex->Unload();
+    }
 }

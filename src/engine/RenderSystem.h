@@ -9,6 +9,8 @@
 // thread while it holds the render lock.
 #pragma once
 
+#include <memory>
+
 #include "engine/hge.h"
 
 class HGE_Impl;
@@ -53,7 +55,9 @@ public:
 
     virtual void SetTexture(HTEXTURE tex) = 0;
     virtual int GetScreenBpp() = 0;
-    virtual void GrabSurface(int value) = 0;
+    // Writes the current target (or the back buffer) to a PNG file at the
+    // UTF-8 path; null or empty: nothing.
+    virtual void GrabSurface(const char* path) = 0;
     virtual void Snapshot(const char* filename) = 0;
     virtual void OnResize(int width, int height) = 0;
     virtual bool Reset() = 0;
@@ -70,6 +74,14 @@ public:
     virtual void SetFPS(int fps) = 0;
     virtual int GetFPS() = 0;
     virtual void SetScreenBpp(int bpp) = 0;
+
+    // Texture records (the caller owns the new container; it is not
+    // registered), the lazy pixel load of a path texture, a texture from an
+    // image file in memory, and an image file's header (1 = understood).
+    virtual std::unique_ptr<TextureContainer> NewTextureContainer(int width, int height, int kind) = 0;
+    virtual bool LoadTextureData(TextureContainer* tex) = 0;
+    virtual HTEXTURE TextureFromImage(const void* data, uint32_t size, bool unused) = 0;
+    virtual int ReadImageInfo(const char* path, int* width, int* height, int* channels) = 0;
 };
 
 // Makes the one render system of the engine; no device work happens here.

@@ -43,12 +43,6 @@ void FillConstants(RenderStageHost* host, float* constants, int matrices)
         std::memcpy(constants + 16 * i, sources[i - 1] ? sources[i - 1] : kIdentity, sizeof kIdentity);
 }
 
-// The diffuse sampler of both pixel stages: linear, clamped.
-gpu::SamplerState* MakeDiffuseSampler()
-{
-    const float border[4] = {0, 0, 0, 0};
-    return Made(gpu::CreateSampler(false, false, border));
-}
 
 }  // namespace
 
@@ -56,29 +50,34 @@ ShaderStageSetup::ShaderStageSetup(RenderStageHost* host) : m_host(host)
 {
 }
 
-// ------------------------------------------------------- default vertex --
+// ------------------------------------------------------- vertex stages --
 
-DefaultVertexStageSetup::~DefaultVertexStageSetup()
+MatrixVertexStageSetup::MatrixVertexStageSetup(RenderStageHost* host, bool masked)
+    : VertexStageSetup(host), m_masked(masked), m_matrices(masked ? 4 : 3)
 {
-    DefaultVertexStageSetup::Release();
 }
 
-void DefaultVertexStageSetup::Create()
+MatrixVertexStageSetup::~MatrixVertexStageSetup()
+{
+    MatrixVertexStageSetup::Release();
+}
+
+void MatrixVertexStageSetup::Create()
 {
     Release();
-    m_shader = Made(gpu::CreateVertexShader(gpu::ShaderId::DefaultVS));
-    m_layout = Made(gpu::CreateInputLayout(false));
-    m_constantBuffer = Made(gpu::CreateConstantBuffer(sizeof m_constants));
+    m_shader = Made(gpu::CreateVertexShader(m_masked ? gpu::ShaderId::AlphamaskVS : gpu::ShaderId::DefaultVS));
+    m_layout = Made(gpu::CreateInputLayout(m_masked));
+    m_constantBuffer = Made(gpu::CreateConstantBuffer(static_cast<uint32_t>(m_matrices * 64)));
 }
 
-void DefaultVertexStageSetup::Release()
+void MatrixVertexStageSetup::Release()
 {
     Drop(m_shader);
     Drop(m_layout);
     Drop(m_constantBuffer);
 }
 
-void DefaultVertexStageSetup::Apply()
+void MatrixVertexStageSetup::Apply()
 {
     UpdateConstants();
     RenderLockGuard lock;
@@ -87,81 +86,52 @@ void DefaultVertexStageSetup::Apply()
     gpu::SetVSConstantBuffer(0, m_constantBuffer);
 }
 
-void DefaultVertexStageSetup::UpdateConstants()
+void MatrixVertexStageSetup::UpdateConstants()
 {
-    FillConstants(m_host, m_constants, 3);
+    FillConstants(m_host, m_constants, m_matrices);
     RenderLockGuard lock;
-    gpu::UpdateConstantBuffer(m_constantBuffer, m_constants, sizeof m_constants);
+    gpu::UpdateConstantBuffer(m_constantBuffer, m_constants, static_cast<uint32_t>(m_matrices * 64));
 }
 
-// ------------------------------------------------------ masked vertex --
+// -------------------------------------------------------- pixel stages --
 
-AlphamaskVertexStageSetup::~AlphamaskVertexStageSetup()
+TexturedPixelStageSetup::TexturedPixelStageSetup(RenderStageHost* host, bool masked)
+    : PixelStageSetup(host), m_masked(masked)
 {
-    AlphamaskVertexStageSetup::Release();
 }
 
-void AlphamaskVertexStageSetup::Create()
+TexturedPixelStageSetup::~TexturedPixelStageSetup()
 {
-    Release();
-    m_shader = Made(gpu::CreateVertexShader(gpu::ShaderId::AlphamaskVS));
-    m_layout = Made(gpu::CreateInputLayout(true));
-    m_constantBuffer = Made(gpu::CreateConstantBuffer(sizeof m_constants));
+    TexturedPixelStageSetup::Release();
 }
 
-void AlphamaskVertexStageSetup::Release()
+void TexturedPixelStageSetup::Create()
 {
-    Drop(m_shader);
-    Drop(m_layout);
-    Drop(m_constantBuffer);
+    TexturedPixelStageSetup::Release();
+    m_texturedShader =
+        Made(gpu::CreatePixelShader(m_masked ? gpu::ShaderId::AlphamaskTexturedPS : gpu::ShaderId::TexturedPS));
+    m_colourShader =
+        Made(gpu::CreatePixelShader(m_masked ? gpu::ShaderId::AlphamaskColourPS : gpu::ShaderId::ColourPS));
+    // Linear and clamped.
+    const float border[4] = {0, 0, 0, 0};
+    m_diffuseSampler = Made(gpu::CreateSampler(false, false, border));
 }
 
-void AlphamaskVertexStageSetup::Apply()
-{
-    UpdateConstants();
-    RenderLockGuard lock;
-    gpu::SetInputLayout(m_layout);
-    gpu::SetVertexShader(m_shader);
-    gpu::SetVSConstantBuffer(0, m_constantBuffer);
-}
-
-void AlphamaskVertexStageSetup::UpdateConstants()
-{
-    FillConstants(m_host, m_constants, 4);
-    RenderLockGuard lock;
-    gpu::UpdateConstantBuffer(m_constantBuffer, m_constants, sizeof m_constants);
-}
-
-// -------------------------------------------------------- default pixel --
-
-DefaultPixelStageSetup::~DefaultPixelStageSetup()
-{
-    DefaultPixelStageSetup::Release();
-}
-
-void DefaultPixelStageSetup::Create()
-{
-    Release();
-    m_texturedShader = Made(gpu::CreatePixelShader(gpu::ShaderId::TexturedPS));
-    m_colourShader = Made(gpu::CreatePixelShader(gpu::ShaderId::ColourPS));
-    m_sampler = MakeDiffuseSampler();
-}
-
-void DefaultPixelStageSetup::Release()
+void TexturedPixelStageSetup::Release()
 {
     Drop(m_texturedShader);
     Drop(m_colourShader);
-    Drop(m_sampler);
+    Drop(m_diffuseSampler);
 }
 
-void DefaultPixelStageSetup::Apply()
+void TexturedPixelStageSetup::Apply()
 {
     RenderLockGuard lock;
     gpu::SetPixelShader(m_textured ? m_texturedShader : m_colourShader);
-    gpu::SetPSSampler(0, m_sampler);
+    gpu::SetPSSampler(0, m_diffuseSampler);
 }
 
-void DefaultPixelStageSetup::SetTextured(bool textured)
+void TexturedPixelStageSetup::SetTextured(bool textured)
 {
     if (textured == m_textured)
         return;
@@ -179,17 +149,13 @@ AlphamaskPixelStageSetup::~AlphamaskPixelStageSetup()
 void AlphamaskPixelStageSetup::Create()
 {
     Release();
-    m_texturedShader = Made(gpu::CreatePixelShader(gpu::ShaderId::AlphamaskTexturedPS));
-    m_colourShader = Made(gpu::CreatePixelShader(gpu::ShaderId::AlphamaskColourPS));
-    m_diffuseSampler = MakeDiffuseSampler();
+    TexturedPixelStageSetup::Create();
     MaskSampler(m_outsideAlpha);
 }
 
 void AlphamaskPixelStageSetup::Release()
 {
-    Drop(m_texturedShader);
-    Drop(m_colourShader);
-    Drop(m_diffuseSampler);
+    TexturedPixelStageSetup::Release();
     // The entries stay; they are filled again on their next use.
     for (auto& [alpha, sampler] : m_maskSamplers)
         Drop(sampler);
@@ -198,17 +164,8 @@ void AlphamaskPixelStageSetup::Release()
 void AlphamaskPixelStageSetup::Apply()
 {
     RenderLockGuard lock;
-    gpu::SetPixelShader(m_textured ? m_texturedShader : m_colourShader);
-    gpu::SetPSSampler(0, m_diffuseSampler);
+    TexturedPixelStageSetup::Apply();
     gpu::SetPSSampler(1, MaskSampler(m_outsideAlpha));
-}
-
-void AlphamaskPixelStageSetup::SetTextured(bool textured)
-{
-    if (textured == m_textured)
-        return;
-    m_textured = textured;
-    Apply();
 }
 
 void AlphamaskPixelStageSetup::SetOutsideAlpha(uint8_t alpha)

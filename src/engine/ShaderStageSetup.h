@@ -56,48 +56,47 @@ public:
     virtual void SetTextured(bool textured) = 0;
 };
 
-class DefaultVertexStageSetup final : public VertexStageSetup {
+// The two vertex stages differ only in their program, their input layout
+// and how many matrices they upload (the masked one adds the mask
+// transform).
+class MatrixVertexStageSetup : public VertexStageSetup {
 public:
-    using VertexStageSetup::VertexStageSetup;
-    ~DefaultVertexStageSetup() override;
+    ~MatrixVertexStageSetup() override;
     void Create() override;
     void Release() override;
     void Apply() override;
     void UpdateConstants() override;
 
-    // model, view, projection, as last uploaded.
+    // model, view, projection (and the mask transform), as last uploaded.
     const float* GetConstants() const { return m_constants; }
 
-private:
-    platform::gpu::VertexShader* m_shader = nullptr;
-    platform::gpu::InputLayout* m_layout = nullptr;
-    platform::gpu::Buffer* m_constantBuffer = nullptr;
-    alignas(16) float m_constants[3 * 16] = {};
-};
-
-class AlphamaskVertexStageSetup final : public VertexStageSetup {
-public:
-    using VertexStageSetup::VertexStageSetup;
-    ~AlphamaskVertexStageSetup() override;
-    void Create() override;
-    void Release() override;
-    void Apply() override;
-    void UpdateConstants() override;
-
-    // model, view, projection, mask transform, as last uploaded.
-    const float* GetConstants() const { return m_constants; }
+protected:
+    MatrixVertexStageSetup(RenderStageHost* host, bool masked);
 
 private:
+    bool m_masked;
+    int m_matrices;
     platform::gpu::VertexShader* m_shader = nullptr;
     platform::gpu::InputLayout* m_layout = nullptr;
     platform::gpu::Buffer* m_constantBuffer = nullptr;
     alignas(16) float m_constants[4 * 16] = {};
 };
 
-class DefaultPixelStageSetup final : public PixelStageSetup {
+class DefaultVertexStageSetup final : public MatrixVertexStageSetup {
 public:
-    using PixelStageSetup::PixelStageSetup;
-    ~DefaultPixelStageSetup() override;
+    explicit DefaultVertexStageSetup(RenderStageHost* host) : MatrixVertexStageSetup(host, false) {}
+};
+
+class AlphamaskVertexStageSetup final : public MatrixVertexStageSetup {
+public:
+    explicit AlphamaskVertexStageSetup(RenderStageHost* host) : MatrixVertexStageSetup(host, true) {}
+};
+
+// Both pixel stages hold a textured and a colour-only program and the
+// diffuse sampler, and pick the program by the textured flag.
+class TexturedPixelStageSetup : public PixelStageSetup {
+public:
+    ~TexturedPixelStageSetup() override;
     void Create() override;
     void Release() override;
     void Apply() override;
@@ -105,26 +104,33 @@ public:
 
     bool IsTextured() const { return m_textured; }
 
+protected:
+    TexturedPixelStageSetup(RenderStageHost* host, bool masked);
+
 private:
+    bool m_masked;
     platform::gpu::PixelShader* m_texturedShader = nullptr;
     platform::gpu::PixelShader* m_colourShader = nullptr;
-    platform::gpu::SamplerState* m_sampler = nullptr;
+    platform::gpu::SamplerState* m_diffuseSampler = nullptr;
     bool m_textured = true;
 };
 
-class AlphamaskPixelStageSetup final : public PixelStageSetup {
+class DefaultPixelStageSetup final : public TexturedPixelStageSetup {
 public:
-    using PixelStageSetup::PixelStageSetup;
+    explicit DefaultPixelStageSetup(RenderStageHost* host) : TexturedPixelStageSetup(host, false) {}
+};
+
+class AlphamaskPixelStageSetup final : public TexturedPixelStageSetup {
+public:
+    explicit AlphamaskPixelStageSetup(RenderStageHost* host) : TexturedPixelStageSetup(host, true) {}
     ~AlphamaskPixelStageSetup() override;
     void Create() override;
     void Release() override;
     void Apply() override;
-    void SetTextured(bool textured) override;
     // Alpha (0..255) the mask gives outside its image; used from the next
     // Apply.
     void SetOutsideAlpha(uint8_t alpha);
 
-    bool IsTextured() const { return m_textured; }
     uint8_t GetOutsideAlpha() const { return m_outsideAlpha; }
     // Cache entries, and those that hold a live sampler (tests).
     size_t MaskSamplerEntries() const { return m_maskSamplers.size(); }
@@ -133,11 +139,7 @@ public:
 private:
     platform::gpu::SamplerState* MaskSampler(uint8_t alpha);
 
-    platform::gpu::PixelShader* m_texturedShader = nullptr;
-    platform::gpu::PixelShader* m_colourShader = nullptr;
-    platform::gpu::SamplerState* m_diffuseSampler = nullptr;
     // One point/border sampler per outside alpha, made on first use.
     std::map<uint8_t, platform::gpu::SamplerState*> m_maskSamplers;
-    bool m_textured = true;
     uint8_t m_outsideAlpha = 0;
 };

@@ -18,6 +18,7 @@
 #include <string>
 
 class HGE;
+class DX11RenderSystem;
 
 namespace platform::gpu {
 struct Texture2D;
@@ -73,7 +74,9 @@ public:
 // written) the texture object itself.
 class DX11TextureContainer final : public TextureContainer {
 public:
-    DX11TextureContainer(int width, int height, int textureKind);
+    // owner: the render system that registers it (told before the GPU side
+    // goes, so it never draws with a dropped view); may be null.
+    DX11TextureContainer(DX11RenderSystem* owner, int width, int height, int textureKind);
     ~DX11TextureContainer() override;
 
     bool Load(HGE* engine) override;
@@ -85,8 +88,11 @@ public:
 
     platform::gpu::ShaderResourceView* GetView() const { return m_view; }
     platform::gpu::Texture2D* GetTexture() const { return m_texture; }
+    // The render system is going away: no more notices.
+    void DetachOwner() { m_owner = nullptr; }
 
 private:
+    DX11RenderSystem* m_owner;
     platform::gpu::ShaderResourceView* m_view = nullptr;
     platform::gpu::Texture2D* m_texture = nullptr;
 };

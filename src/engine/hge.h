@@ -190,7 +190,9 @@ public:
     /* 5 */ virtual const char* System_GetErrorMessage() = 0;
     /* 6 */ virtual void System_Log(const char* format, ...) __attribute__((format(printf, 2, 3))) = 0;
     /* 7 */ virtual bool System_Launch(const char* url) = 0;
-    /* 8 */ virtual void Gfx_GrabSurface(int value) = 0;
+    // Writes the current target (or the back buffer) as a PNG file at the
+    // UTF-8 path; null or empty: nothing.
+    /* 8 */ virtual void Gfx_GrabSurface(const char* path) = 0;
     /* 9 */ virtual void System_Snapshot(const char* filename = nullptr) = 0;
     /* 10 */ virtual bool System_PumpMessage() = 0;
 
@@ -338,7 +340,7 @@ public:
     /* 141 */ virtual const uint8_t* Texture_GetMask(HTEXTURE tex, int* width, int* height) = 0;
     /* 142 */ virtual bool Texture_GetMaskAlpha(HTEXTURE tex, int x, int y) = 0;
     /* 143 */ virtual bool Texture_IsOpaqueAt(HTEXTURE tex, int x, int y, bool boundsOnly, int unused) = 0;
-    /* 144 */ virtual bool Texture_IsOpaqueAtClipped(HTEXTURE tex, int x, int y, bool boundsOnly, const hgeRect* rect) = 0;
+    /* 144 */ virtual bool Texture_IsOpaqueAtClipped(HTEXTURE tex, int x, int y, bool boundsOnly, const int32_t* rect) = 0;  // rect: x, y, width, height, or null
     /* 145 */ virtual bool Texture_Collide(HTEXTURE a, int ax, int ay, HTEXTURE b, int bx, int by, bool boundsOnly) = 0;
     /* 146 */ virtual int Texture_Reserved(int a, int b) = 0;
     /* 147 */ virtual bool Texture_Update(int width, int height, const void* pixels, HTEXTURE* tex, int unused) = 0;

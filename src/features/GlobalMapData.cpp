@@ -1,5 +1,7 @@
 #include "features/GlobalMapData.h"
 
+bool GlobalMapDrawFlag = false;
+
 void GlobalMapData::Load(const std::string& path)
 {
     (void)path;

@@ -10,3 +10,7 @@ class GlobalMapData {
 public:
     static void Load(const std::string& path);
 };
+
+// The global-map dialog's per-frame drawing flag; the render callback
+// clears it at the start of every frame.
+extern bool GlobalMapDrawFlag;

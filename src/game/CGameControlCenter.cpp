@@ -1,3 +1,8 @@
 #include "game/CGameControlCenter.h"
 
 int GameFlowState = 0;
+
+bool IsBlockingDialogOpen()
+{
+    return false;
+}

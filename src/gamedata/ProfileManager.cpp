@@ -6,6 +6,7 @@
 namespace {
 
 std::string g_gamePath;
+Profile* g_currentProfile = nullptr;
 
 }  // namespace
 
@@ -21,7 +22,12 @@ void ProfileManager::LoadAll()
 
 Profile* ProfileManager::GetCurrentProfile()
 {
-    return nullptr;
+    return g_currentProfile;
+}
+
+void ProfileManager::SetCurrentProfile(Profile* profile)
+{
+    g_currentProfile = profile;
 }
 
 bool ProfileManager::CanContinueGame()
@@ -58,4 +64,10 @@ std::string GetGamePath()
 void ResetGamePathCache()
 {
     g_gamePath.clear();
+}
+
+std::string GetProfileFolder()
+{
+    // Profiles have no folders of their own yet.
+    return {};
 }

@@ -18,6 +18,8 @@ public:
     static void LoadAll();
     // The current profile, or null when there is none.
     static Profile* GetCurrentProfile();
+    // Makes a profile current (null: none); the manager does not own it.
+    static void SetCurrentProfile(Profile* profile);
     // True when the current profile has a game to continue.
     static bool CanContinueGame();
 };
@@ -29,3 +31,6 @@ public:
 std::string GetGamePath();
 // Forgets the cached folder (for tests that change the parameters).
 void ResetGamePathCache();
+// The current profile's folder with a trailing separator; empty without a
+// profile (files then land in the working folder).
+std::string GetProfileFolder();

@@ -1,6 +1,10 @@
 #include "gamedata/StringUtils.h"
 
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
+
+#include "engine/hgeVector.h"
 
 namespace {
 
@@ -89,4 +93,42 @@ std::string WideToUtf8(const std::wstring& text)
         AppendUtf8(&out, static_cast<uint32_t>(ch));
     }
     return out;
+}
+
+std::vector<std::string> SplitParamString(const std::string& text, const std::string& delimiters,
+                                          bool removeWhiteSpace)
+{
+    std::string source;
+    source.reserve(text.size());
+    for (char c : text) {
+        if (removeWhiteSpace && std::isspace(static_cast<unsigned char>(c))) {
+            continue;
+        }
+        source.push_back(c);
+    }
+    std::vector<std::string> items;
+    if (source.empty()) {
+        return items;
+    }
+    std::string item;
+    for (char c : source) {
+        if (delimiters.find(c) != std::string::npos) {
+            items.push_back(item);
+            item.clear();
+        } else {
+            item.push_back(c);
+        }
+    }
+    items.push_back(item);
+    return items;
+}
+
+hgeVector ParsePointString(const std::string& text, const std::string& delimiter, const hgeVector& base)
+{
+    const std::vector<std::string> parts = SplitParamString(text, delimiter, false);
+    if (parts.size() < 2) {
+        return base;
+    }
+    return hgeVector(base.x + static_cast<float>(std::atof(parts[0].c_str())),
+                     base.y + static_cast<float>(std::atof(parts[1].c_str())));
 }

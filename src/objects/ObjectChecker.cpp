@@ -23,7 +23,7 @@ void ObjectChecker::Release()
     g_checker.reset();
 }
 
-FileHierarchy* ObjectChecker::SetHierarchy(CVfs* fileSystem)
+TFSFolderObject* ObjectChecker::SetHierarchy(CVfs* fileSystem)
 {
     m_hierarchy = fileSystem ? fileSystem->GetFileHierarchy() : nullptr;
     return m_hierarchy;

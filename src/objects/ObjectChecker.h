@@ -7,7 +7,7 @@
 #pragma once
 
 class CVfs;
-class FileHierarchy;
+class TFSFolderObject;
 
 class ObjectChecker {
 public:
@@ -18,9 +18,9 @@ public:
 
     // Stores the file system's hierarchy and answers it (null without a
     // file system).
-    FileHierarchy* SetHierarchy(CVfs* fileSystem);
-    FileHierarchy* GetHierarchy() const { return m_hierarchy; }
+    TFSFolderObject* SetHierarchy(CVfs* fileSystem);
+    TFSFolderObject* GetHierarchy() const { return m_hierarchy; }
 
 private:
-    FileHierarchy* m_hierarchy = nullptr;
+    TFSFolderObject* m_hierarchy = nullptr;
 };

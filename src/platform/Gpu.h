@@ -13,7 +13,10 @@
 //     current and sets up what the device needs on it. DestroyDevice drops
 //     the device's own objects (programs, swap chain) but not the context,
 //     so buffers and textures made earlier stay usable after a new
-//     CreateDevice (device-loss recovery relies on this).
+//     CreateDevice on the same window (device-loss recovery relies on this).
+//     When the window's context itself is destroyed, the device goes with
+//     it (HasDevice() turns false); handles made on it remain valid memory
+//     for their owners to Release, which then frees memory only.
 //   - Pixels: RGBA8, 4 bytes a pixel, R first; rows top first. Every render
 //     target, the back buffer included, stores row 0 = top of the picture,
 //     like an uploaded texture, so a target samples like any other texture

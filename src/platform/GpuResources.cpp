@@ -376,11 +376,44 @@ void GetRenderTargetSize(RenderTargetView* view, int* width, int* height)
 
 // ------------------------------------------------------------- release --
 
+namespace {
+
+// Drops one reference; true when it was the last (the handle is then
+// unbound and the caller frees it).
+template <typename Handle>
+bool LastReference(Handle* handle)
+{
+    if (!handle || --handle->refs > 0)
+        return false;
+    ForgetBound(handle);
+    return true;
+}
+
+// Handles without GL names of their own.
+template <typename Handle>
+void ReleasePlain(Handle* handle)
+{
+    if (LastReference(handle))
+        delete handle;
+}
+
+// Views: the view, then its reference to the texture.
+template <typename View>
+void ReleaseView(View* view)
+{
+    if (!LastReference(view))
+        return;
+    Texture2D* texture = view->texture;
+    delete view;
+    Release(texture);
+}
+
+}  // namespace
+
 void Release(Buffer* buffer)
 {
-    if (!buffer || --buffer->refs > 0)
+    if (!LastReference(buffer))
         return;
-    ForgetBound(buffer);
     if (buffer->name && OwnsNames(buffer->generation))
         glDeleteBuffers(1, &buffer->name);
     delete buffer;
@@ -406,72 +439,29 @@ void AddRef(Texture2D* texture)
 
 void Release(ShaderResourceView* view)
 {
-    if (!view || --view->refs > 0)
-        return;
-    ForgetBound(view);
-    Texture2D* texture = view->texture;
-    delete view;
-    Release(texture);
+    ReleaseView(view);
 }
 
 void Release(RenderTargetView* view)
 {
-    if (!view || view->backBuffer || --view->refs > 0)
-        return;
-    ForgetBound(view);
-    Texture2D* texture = view->texture;
-    delete view;
-    Release(texture);
-}
-
-void Release(VertexShader* shader)
-{
-    if (!shader || --shader->refs > 0)
-        return;
-    ForgetBound(shader);
-    delete shader;
-}
-
-void Release(PixelShader* shader)
-{
-    if (!shader || --shader->refs > 0)
-        return;
-    ForgetBound(shader);
-    delete shader;
-}
-
-void Release(InputLayout* layout)
-{
-    if (!layout || --layout->refs > 0)
-        return;
-    ForgetBound(layout);
-    delete layout;
+    // The back-buffer view belongs to the swap chain.
+    if (view && !view->backBuffer)
+        ReleaseView(view);
 }
 
 void Release(SamplerState* sampler)
 {
-    if (!sampler || --sampler->refs > 0)
+    if (!LastReference(sampler))
         return;
-    ForgetBound(sampler);
     if (sampler->name && OwnsNames(sampler->generation))
         glDeleteSamplers(1, &sampler->name);
     delete sampler;
 }
 
-void Release(BlendState* state)
-{
-    if (!state || --state->refs > 0)
-        return;
-    ForgetBound(state);
-    delete state;
-}
-
-void Release(RasterizerState* state)
-{
-    if (!state || --state->refs > 0)
-        return;
-    ForgetBound(state);
-    delete state;
-}
+void Release(VertexShader* shader) { ReleasePlain(shader); }
+void Release(PixelShader* shader) { ReleasePlain(shader); }
+void Release(InputLayout* layout) { ReleasePlain(layout); }
+void Release(BlendState* state) { ReleasePlain(state); }
+void Release(RasterizerState* state) { ReleasePlain(state); }
 
 }  // namespace platform::gpu

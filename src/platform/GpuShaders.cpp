@@ -218,7 +218,10 @@ void DeleteShaderObjects()
 
 namespace platform::gpu {
 
-VertexShader* CreateVertexShader(ShaderId id)
+namespace {
+
+template <typename Shader>
+Shader* MakeShader(ShaderId id, bool vertexStage)
 {
     using namespace detail;
     if (TakeInjectedCreateFailure())
@@ -227,7 +230,7 @@ VertexShader* CreateVertexShader(ShaderId id)
         SetLastError(kFail);
         return nullptr;
     }
-    if (!IsVertexStage(id)) {
+    if (!SourceOf(id) || IsVertexStage(id) != vertexStage) {
         SetLastError(kInvalidArg);
         return nullptr;
     }
@@ -235,31 +238,21 @@ VertexShader* CreateVertexShader(ShaderId id)
         SetLastError(kFail);
         return nullptr;
     }
-    auto* shader = new VertexShader;
+    auto* shader = new Shader;
     shader->id = id;
     return shader;
 }
 
+}  // namespace
+
+VertexShader* CreateVertexShader(ShaderId id)
+{
+    return MakeShader<VertexShader>(id, true);
+}
+
 PixelShader* CreatePixelShader(ShaderId id)
 {
-    using namespace detail;
-    if (TakeInjectedCreateFailure())
-        return nullptr;
-    if (!Dev().alive || !SDL_GL_GetCurrentContext()) {
-        SetLastError(kFail);
-        return nullptr;
-    }
-    if (IsVertexStage(id) || !SourceOf(id)) {
-        SetLastError(kInvalidArg);
-        return nullptr;
-    }
-    if (!CompileStage(id)) {
-        SetLastError(kFail);
-        return nullptr;
-    }
-    auto* shader = new PixelShader;
-    shader->id = id;
-    return shader;
+    return MakeShader<PixelShader>(id, false);
 }
 
 InputLayout* CreateInputLayout(bool masked)

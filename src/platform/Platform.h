@@ -96,6 +96,10 @@ void MoveWindow(PlatformWindow* window, int x, int y);
 bool IsMinimized(PlatformWindow* window);
 void MinimizeWindow(PlatformWindow* window);
 void SetSystemCursor(int cursorId);
+// The pointer's display counter, as the Windows show-cursor call keeps it:
+// show adds one, hide takes one away, and the pointer is visible while the
+// counter is at least 0 (it starts at 0). Answers the new counter.
+int ShowCursor(bool show);
 // The rectangle of the desktop's task bar, when there is one.
 bool GetTaskbarRect(Rect* rect);
 

@@ -1,9 +1,25 @@
 // The sound back end's handle and volume rules, as the engine relies on them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/AudioBackend.h"
+#include "support/AudioTestKit.h"
 
 namespace {
+
+// A real (one-second) sound: a play must find its decode successful.
+const std::vector<uint8_t>& Sound()
+{
+    static const std::vector<uint8_t> bytes =
+        audiotest::EncodeOggVorbis(audiotest::MakeTone(1, 22050, 22050, {440}), 1, 22050);
+    return bytes;
+}
+
+uint32_t LoadSound()
+{
+    return Audio_LoadEffect(Sound().data(), static_cast<uint32_t>(Sound().size()));
+}
 
 class AudioBackendTest : public ::testing::Test {
 protected:
@@ -25,8 +41,7 @@ TEST_F(AudioBackendTest, SecondInitIsRefusedAndShutdownAllowsAFreshStart)
 
 TEST_F(AudioBackendTest, VolumesReadBackTruncatedFromTheStoredGain)
 {
-    const char data[4] = {};
-    uint32_t chn = Audio_PlayEffect(Audio_LoadEffect(data, sizeof data));
+    uint32_t chn = Audio_PlayEffect(LoadSound());
     ASSERT_NE(chn, 0u);
     EXPECT_EQ(Audio_GetChannelVolume(chn), 100) << "a channel starts at full gain";
     for (auto [set, read] : {std::pair{53u, 52}, std::pair{59u, 58}, std::pair{50u, 50}, std::pair{0u, 0}}) {
@@ -37,9 +52,8 @@ TEST_F(AudioBackendTest, VolumesReadBackTruncatedFromTheStoredGain)
 
 TEST_F(AudioBackendTest, HandlesAreDistinctAndZeroNamesNothing)
 {
-    const char data[4] = {};
-    uint32_t a = Audio_LoadEffect(data, sizeof data);
-    uint32_t b = Audio_LoadEffect(data, sizeof data);
+    uint32_t a = LoadSound();
+    uint32_t b = LoadSound();
     EXPECT_NE(a, b);
     uint32_t c1 = Audio_PlayEffect(a);
     uint32_t c2 = Audio_PlayEffect(a);

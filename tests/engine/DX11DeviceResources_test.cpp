@@ -3,6 +3,8 @@
 // recovery from a lost device at present time.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +21,11 @@ struct MessageCase {
     int32_t code;
     const char* text;
 };
+
+std::ostream& operator<<(std::ostream& os, const MessageCase& c)
+{
+    return os << std::hex << static_cast<uint32_t>(c.code) << std::dec;
+}
 
 class DX11ExceptionMessage : public ::testing::TestWithParam<MessageCase> {};
 
@@ -150,6 +157,11 @@ TEST_F(DX11DeviceResourcesTest, WithoutAWindowNothingIsBuilt)
 struct ZeroSizeCase {
     int width, height, expectW, expectH;
 };
+
+std::ostream& operator<<(std::ostream& os, const ZeroSizeCase& c)
+{
+    return os << c.width << "x" << c.height;
+}
 
 class DX11DeviceResourcesZeroSize : public DX11DeviceResourcesTest,
                                     public ::testing::WithParamInterface<ZeroSizeCase> {};

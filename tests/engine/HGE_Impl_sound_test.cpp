@@ -13,6 +13,8 @@
 #include "HGE_ImplTestAccess.h"
 #include "engine/AudioBackend.h"
 #include "engine/HGE_Impl.h"
+#include "platform/AudioManager.h"
+#include "support/AudioTestKit.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -20,16 +22,25 @@ namespace {
 int g_loads = 0;
 int g_frees = 0;
 
-// Every name but "missing.ogg" yields a small block.
+// A three-second tone: long enough to still play while a test looks at it.
+const std::vector<uint8_t>& SoundFile()
+{
+    static const std::vector<uint8_t> bytes =
+        audiotest::EncodeOggVorbis(audiotest::MakeTone(1, 22050, 3 * 22050, {440}), 1, 22050);
+    return bytes;
+}
+
+// Every name but "missing.ogg" yields the sound.
 void* LoadSound(const char* path, uint32_t* size)
 {
     ++g_loads;
     if (std::strcmp(path, "missing.ogg") == 0)
         return nullptr;
-    void* block = std::malloc(16);
-    std::memset(block, 0, 16);
+    const std::vector<uint8_t>& bytes = SoundFile();
+    void* block = std::malloc(bytes.size());
+    std::memcpy(block, bytes.data(), bytes.size());
     if (size)
-        *size = 16;
+        *size = static_cast<uint32_t>(bytes.size());
     return block;
 }
 
@@ -238,11 +249,17 @@ TEST_F(HGE_ImplSound, ChannelStatesFollowPauseResumeAndStop)
     hge->Channel_ResumeAll();
     EXPECT_TRUE(hge->Channel_IsPlaying(chn));
 
+    // Paused, so that the position stands still while it is read; the
+    // position is asked of OpenAL at once, so queued work must have run.
+    hge->Channel_Pause(chn);
     hge->Channel_SetPos(chn, 1.5f);
-    EXPECT_FLOAT_EQ(hge->Channel_GetPos(chn), 1.5f);
+    AudioManager::Instance()->Flush();
+    EXPECT_NEAR(hge->Channel_GetPos(chn), 1.5f, 0.001f);
     hge->Channel_Restart(chn);
     EXPECT_TRUE(hge->Channel_IsPlaying(chn));
-    EXPECT_FLOAT_EQ(hge->Channel_GetPos(chn), 0.0f);
+    AudioManager::Instance()->Flush();
+    EXPECT_LT(hge->Channel_GetPos(chn), 1.0f) << "back at the start";
+    EXPECT_TRUE(hge->Channel_IsPlaying(chn));
 
     hge->Channel_Stop(chn);
     EXPECT_FALSE(hge->Channel_IsPlaying(chn));
@@ -327,6 +344,46 @@ TEST_F(HGE_ImplSound, WithoutADeviceEffectsAreDummiesAndNothingPlays)
     // A later start with a free back end works again.
     HGE_ImplTestAccess::SoundInit(hge.get());
     EXPECT_FALSE(hge->System_GetStateBool(HGE_NOSOUND_DEVICE));
+}
+
+// With no usable sound driver the back end cannot start: the engine logs
+// it and runs silent. OpenAL reads its driver list once per process, so the
+// test runs itself again in a child whose driver list names nothing real.
+TEST(HGE_ImplSoundDevice, NoDriverLogsAndRunsSilent)
+{
+    const char* child = std::getenv("QUORVANE_AUDIO_CHILD");
+    if (!child || std::string(child) != "1") {
+        EXPECT_EQ(audiotest::RunSelfInChild("HGE_ImplSoundDevice.NoDriverLogsAndRunsSilent",
+                                            {{"ALSOFT_DRIVERS", "no-such-driver"}, {"QUORVANE_AUDIO_CHILD", "1"}}, {}),
+                  0);
+        return;
+    }
+    EngineRef hge;
+    ASSERT_EQ(hge->System_GetStateHwnd(HGE_HWND), nullptr) << "the child starts no shared engine";
+    hgeLoadCallback savedLoad = hge->System_GetStateFuncLoad(HGE_LOADFUNC);
+    hgeFreeCallback savedFree = hge->System_GetStateFuncFree(HGE_FREEFUNC);
+    hge->System_SetStateFuncLoad(HGE_LOADFUNC, LoadSound);
+    hge->System_SetStateFuncFree(HGE_FREEFUNC, FreeSound);
+    g_loads = 0;
+    const std::string log = test::ScratchDir() + "/Log.txt";
+    hge->System_SetStateString(HGE_LOGFILE, log.c_str());
+
+    HGE_ImplTestAccess::SoundInit(hge.get());
+    EXPECT_TRUE(hge->System_GetStateBool(HGE_NOSOUND_DEVICE));
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "Sound Lib Init failed, using no sound\n");
+
+    EXPECT_EQ(hge->Effect_Load("a.ogg", 1), 1u);
+    EXPECT_EQ(g_loads, 0) << "no file is touched without sound";
+    EXPECT_EQ(hge->Effect_PlayEx(1, false, 100, 0), 0u);
+    EXPECT_FALSE(hge->Channel_IsPlaying(1));
+
+    HGE_ImplTestAccess::SoundDone(hge.get());
+    hge->System_SetStateString(HGE_LOGFILE, nullptr);
+    hge->System_SetStateFuncLoad(HGE_LOADFUNC, savedLoad);
+    hge->System_SetStateFuncFree(HGE_FREEFUNC, savedFree);
 }
 
 }  // namespace

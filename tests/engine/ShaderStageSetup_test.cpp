@@ -4,6 +4,8 @@
 // failures throw with the device's code.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -159,19 +161,14 @@ TEST_F(ShaderStageTest, SetTexturedChoosesTheProgramAndReappliesOnChange)
     EXPECT_EQ(t.Pixel(1, 1), Rgba(128, 128, 128, 0));
 }
 
-struct OutsideCase {
-    const char* name;
-    bool textured;
-    uint8_t outsideAlpha;
-};
-
-class MaskedStageTest : public ShaderStageTest, public ::testing::WithParamInterface<OutsideCase> {};
+class MaskedStageTest : public ShaderStageTest,
+                        public ::testing::WithParamInterface<gputest::MaskCase> {};
 
 // Pixels outside the mask image keep their alpha with outside alpha 255 and
 // vanish with 0; inside, the mask's alpha multiplies the colour's.
 TEST_P(MaskedStageTest, OutsideAlphaDecidesPixelsBeyondTheMask)
 {
-    const OutsideCase& c = GetParam();
+    const gputest::MaskCase& c = GetParam();
     AlphamaskVertexStageSetup vs(&host);
     AlphamaskPixelStageSetup ps(&host);
     vs.Create();
@@ -201,11 +198,8 @@ TEST_P(MaskedStageTest, OutsideAlphaDecidesPixelsBeyondTheMask)
         EXPECT_EQ(outside >> 8, 0x0000FFu);  // vanished: the background
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MaskedStageTest,
-                         ::testing::Values(OutsideCase{"Colour0", false, 0}, OutsideCase{"Colour255", false, 255},
-                                           OutsideCase{"Textured0", true, 0},
-                                           OutsideCase{"Textured255", true, 255}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MaskedStageTest, ::testing::ValuesIn(gputest::MaskCases()),
+                         gputest::MaskCaseName());
 
 TEST_F(ShaderStageTest, OutsideAlphaTakesEffectAtTheNextApply)
 {
@@ -272,6 +266,11 @@ struct FailCase {
     const char* name;
     std::function<std::unique_ptr<ShaderStageSetup>(RenderStageHost*)> make;
 };
+
+std::ostream& operator<<(std::ostream& os, const FailCase& c)
+{
+    return os << c.name;
+}
 
 class StageCreateFailure : public ShaderStageTest, public ::testing::WithParamInterface<FailCase> {};
 

@@ -4,6 +4,8 @@
 // and the device's own rules (immutable textures, mapping, failures).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -274,6 +276,11 @@ struct BlendCase {
     uint32_t expected;  // 0xRRGGBBAA
 };
 
+std::ostream& operator<<(std::ostream& os, const BlendCase& c)
+{
+    return os << c.name;
+}
+
 class GpuBlendTest : public GpuTest, public ::testing::WithParamInterface<BlendCase> {};
 
 TEST_P(GpuBlendTest, BlendsOverAKnownBackground)
@@ -298,19 +305,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, GpuBlendTest,
                                            BlendCase{"additive", false, Rgba(179, 102, 153, 128)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct MaskCase {
-    const char* name;
-    bool textured;
-    uint8_t outsideAlpha;
-};
-
-class GpuMaskTest : public GpuTest, public ::testing::WithParamInterface<MaskCase> {};
+class GpuMaskTest : public GpuTest, public ::testing::WithParamInterface<gputest::MaskCase> {};
 
 // The mask image covers the middle of the quad (mask coordinates run from
 // -0.5 to 1.5); outside it the border colour gives the outside alpha.
 TEST_P(GpuMaskTest, MaskAlphaInsideAndOutsideAlphaAround)
 {
-    const MaskCase& c = GetParam();
+    const gputest::MaskCase& c = GetParam();
     // 2 x 2 mask: alpha 200, 100 / 50, 0; colours are ignored.
     const uint8_t mask[16] = {9, 9, 9, 200, 9, 9, 9, 100, 9, 9, 9, 50, 9, 9, 9, 0};
     gpu::Texture2D* maskTexture = gpu::CreateTexture2D(2, 2, gpu::Usage::Immutable, false, mask, 0);
@@ -351,12 +352,8 @@ TEST_P(GpuMaskTest, MaskAlphaInsideAndOutsideAlphaAround)
     gpu::Release(maskTexture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, GpuMaskTest,
-                         ::testing::Values(MaskCase{"ColourOutside0", false, 0},
-                                           MaskCase{"ColourOutside255", false, 255},
-                                           MaskCase{"TexturedOutside0", true, 0},
-                                           MaskCase{"TexturedOutside255", true, 255}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, GpuMaskTest, ::testing::ValuesIn(gputest::MaskCases()),
+                         gputest::MaskCaseName());
 
 // The mask transform is stored as built: s = dot(row0, p), t = dot(row1, p).
 // With the quarter-turn rows (0, -1) and (1, 0), mask coordinates (u, v) in
@@ -583,6 +580,11 @@ TEST(GpuContextTest, HandlesOutliveTheirContextWithoutHarmingTheNextOne)
     PlatformWindow* other = platform::CreateMainWindow(desc);
     ASSERT_TRUE(other);
     ASSERT_EQ(gpu::CreateDevice(other), gpu::kOk);
+    // A few first, so that the stale number lies ahead of what the other
+    // context has used already.
+    std::vector<gpu::Texture2D*> before;
+    for (int i = 0; i < 8; ++i)
+        before.push_back(gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, nullptr, 0));
     gpu::Texture2D* stale = gpu::CreateTexture2D(4, 4, gpu::Usage::Default, true, nullptr, 0);
     ASSERT_TRUE(stale);
     const unsigned staleName = stale->name;
@@ -594,12 +596,13 @@ TEST(GpuContextTest, HandlesOutliveTheirContextWithoutHarmingTheNextOne)
     Target* twin = nullptr;
     for (int i = 0; i < 64 && !twin; ++i) {
         live.push_back(std::make_unique<Target>(4, 4));
-        printf("live %u stale %u\n", live.back()->texture->name, staleName);
         if (live.back()->texture->name == staleName)
             twin = live.back().get();
     }
     ASSERT_TRUE(twin) << "no texture with the same GL number";
     gpu::Release(stale);
+    for (gpu::Texture2D* t : before)
+        gpu::Release(t);
     twin->Clear(0, 1, 0, 1);
     EXPECT_EQ(twin->Pixel(2, 2), Rgba(0, 255, 0, 255));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 #include "platform/Platform.h"
 
@@ -202,6 +203,16 @@ void QuadBatch::Draw(const Vertex* vertices, int quads)
     std::memcpy(memory, vertices, static_cast<size_t>(quads) * 4 * sizeof(Vertex));
     gpu::Unmap(vb);
     gpu::DrawIndexed(static_cast<uint32_t>(quads) * 6, 0, 0);
+}
+
+std::ostream& operator<<(std::ostream& os, const MaskCase& c)
+{
+    return os << c.name;
+}
+
+std::vector<MaskCase> MaskCases()
+{
+    return {{"Colour0", false, 0}, {"Colour255", false, 255}, {"Textured0", true, 0}, {"Textured255", true, 255}};
 }
 
 }  // namespace gputest

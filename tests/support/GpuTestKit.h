@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
+#include <string>
 #include <vector>
 
 #include "platform/Gpu.h"
@@ -92,6 +94,25 @@ struct QuadBatch {
     QuadBatch& operator=(const QuadBatch&) = delete;
     void Bind();
     void Draw(const Vertex* vertices, int quads);
+};
+
+// A case of the masked programs: textured or colour-only, and the alpha the
+// mask gives outside its image.
+struct MaskCase {
+    const char* name;
+    bool textured;
+    uint8_t outsideAlpha;
+};
+std::ostream& operator<<(std::ostream& os, const MaskCase& c);
+// Colour-only and textured, each with outside alpha 0 and 255.
+std::vector<MaskCase> MaskCases();
+// Test-name generator for parameterised tests over MaskCases.
+struct MaskCaseName {
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        return info.param.name;
+    }
 };
 
 // Packs 0xRRGGBBAA for comparisons.

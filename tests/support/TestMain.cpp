@@ -3,6 +3,8 @@
 // shared engine.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "support/EngineFixture.h"
 
 namespace {
@@ -17,8 +19,27 @@ public:
 
 }  // namespace
 
+// The headless settings, for test programs started by hand; CTest and
+// scripts/test set the same.
+static void SetHeadlessDefaults()
+{
+    static const char* const kDefaults[][2] = {
+        {"SDL_VIDEODRIVER", "offscreen"},
+        {"LIBGL_ALWAYS_SOFTWARE", "1"},
+        {"MESA_GL_VERSION_OVERRIDE", "3.3"},
+        {"MESA_GLSL_VERSION_OVERRIDE", "330"},
+        {"ALSOFT_DRIVERS", "null"},
+        {"QUORVANE_HEADLESS", "1"},
+        {"QUORVANE_NO_VSYNC", "1"},
+    };
+    for (const auto& entry : kDefaults) {
+        setenv(entry[0], entry[1], 0);
+    }
+}
+
 int main(int argc, char** argv)
 {
+    SetHeadlessDefaults();
     ::testing::InitGoogleTest(&argc, argv);
     // GoogleTest owns registered environments and deletes them at exit.
     ::testing::AddGlobalTestEnvironment(new HarnessEnvironment);

@@ -1,57 +1,54 @@
 // The virtual file system: every file the game reads is loaded whole into
-// memory through the one `CVfs` object, and folder listings come from its
-// file hierarchy.
+// memory through the one CVfs object, from the zip packs in "Packs/" (only
+// while packs are enabled, which they are not unless someone turns them on)
+// and otherwise from the folders below the working folder. It also owns the
+// file tree of those folders, which answers folder listings without asking
+// the disk again.
 //
-// Created and destroyed by start-up and shutdown (main thread); loading is
-// also used from the loading thread and shares no state between calls.
-// For now files come straight from the disk below the current directory and
-// the hierarchy lists the disk when asked; the zip packs and the file tree
-// built once at start will live here.
+// Start-up creates it (g_pVfs) and calls Init; shutdown deletes it. Loading
+// and tree lookups may come from the main thread and the loading thread at
+// once: they share nothing but the pack index and the tree, which change
+// only in Init (main thread, while nobody loads). Buffers are plain arrays
+// that the caller owns until it hands them to FreeFile.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
-// The folders and files below the current directory.
-class FileHierarchy {
-public:
-    // Appends the files of a folder (case ignored, "/" between components,
-    // empty components skipped) as "folder/name", files of the top folder as
-    // "/name"; with recursive, the files of every subfolder too, depth first.
-    // Version-control folders are left out.
-    void CollectFiles(const std::string& folder, std::vector<std::string>* out, bool recursive) const;
-};
+#include "engine/vfs/IVfs.h"
+#include "engine/vfs/xstorage/ZStorage.h"
 
-class CVfs {
+class FolderStorage;
+
+class CVfs : public IVfs {
 public:
+    // A file system with no tree and packs disabled.
     static std::unique_ptr<CVfs> Create();
-    virtual ~CVfs();
+    ~CVfs() override;
 
-    // The whole file in a new zero-terminated buffer (size + 1 bytes) and
-    // its size; null when the file cannot be read. Give it back with
-    // FreeFile.
-    virtual void* LoadFile(const char* path, uint32_t* size);
-    // Frees a buffer of LoadFile and clears the caller's pointer; nothing
-    // for null.
-    virtual void FreeFile(void** buffer);
-    // Scans the packs and, the first time, builds the file hierarchy.
-    virtual void Init();
-    virtual bool HasPacks() const { return m_packsEnabled; }
-    virtual void SetPacksEnabled(bool enabled) { m_packsEnabled = enabled; }
-    // The file hierarchy, or null before Init.
-    virtual FileHierarchy* GetFileHierarchy() { return m_hierarchy.get(); }
+    void* LoadFile(const char* path, uint32_t* size) override;
+    void* LoadFileInPlace(char* path, uint32_t* size) override;
+    void FreeFile(void** buffer) override;
+    void Init() override;
+    void* LoadFromPacks(char* path, uint32_t* size, bool skip) override;
+    bool HasPacks() const override { return m_packsEnabled; }
+    void SetPacksEnabled(bool enabled) override { m_packsEnabled = enabled; }
+    bool Reserved8(void*) override { return false; }
+    TFSFolderObject* GetFileHierarchy() override { return m_fileTree.get(); }
 
-    // Frees a file buffer without a file system (the buffers are plain
-    // arrays, so any owner can give them back).
+    // Frees a file buffer when no file system is left to do it (the buffers
+    // are plain arrays, so any owner can give them back).
     static void FreeBuffer(void* buffer);
 
-private:
-    CVfs() = default;
+    const ZStorage& GetPackStorage() const { return m_packStorage; }
 
+private:
+    CVfs();
+
+    std::unique_ptr<FolderStorage> m_folderStorage;
+    ZStorage m_packStorage;
     bool m_packsEnabled = false;
-    std::unique_ptr<FileHierarchy> m_hierarchy;
+    std::unique_ptr<TFSFolderObject> m_fileTree;
 };
 
 // The file system of the process; null outside start-up..shutdown.

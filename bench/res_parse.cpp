@@ -1,0 +1,136 @@
+// Resource script parsing speed: a generated script of 1,000 and of 10,000
+// entries is parsed into a fresh manager. Prints entries per second and the
+// ratio of the two times; a parser linear in the script size gives about 10.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "engine/hge.h"
+#include "engine/hgeResourceManager.h"
+
+namespace {
+
+std::map<std::string, std::string> g_files;
+
+void* LoadFromMemory(const char* path, uint32_t* size)
+{
+    auto it = g_files.find(path);
+    if (it == g_files.end())
+        return nullptr;
+    char* block = static_cast<char*>(std::malloc(it->second.size() + 1));
+    std::memcpy(block, it->second.data(), it->second.size());
+    block[it->second.size()] = 0;
+    if (size)
+        *size = static_cast<uint32_t>(it->second.size());
+    return block;
+}
+
+void FreeBlock(void* block)
+{
+    std::free(block);
+}
+
+// A script of `entries` blocks of every commonly used kind, the way the
+// game's scripts are written.
+std::string MakeScript(int entries)
+{
+    std::string text = "; generated resource script\n";
+    char block[512];
+    for (int i = 0; i < entries; ++i) {
+        switch (i % 6) {
+        case 0:
+            std::snprintf(block, sizeof block, "Texture \"tex%d\" { filename = \"Data/Images/img%d.png\" mipmap = false }\n", i, i);
+            break;
+        case 1:
+            std::snprintf(block, sizeof block,
+                          "Sprite \"spt%d\" {\n  texture = \"tex%d\"\n  rect = %d, %d, 64, 48\n  hotspot = 32, 24\n"
+                          "  blendmode = COLORMUL, ALPHABLEND, NOZWRITE\n  color = FFFFFFFF\n  zorder = 0.5\n"
+                          "  flip = false, false\n}\n",
+                          i, i - 1, i % 512, i % 256);
+            break;
+        case 2:
+            std::snprintf(block, sizeof block,
+                          "Animation \"anim%d\" : \"anim%d\" { texture = \"tex%d\" rect = 0, 0, 32, 32 frames = 8 fps = 12\n"
+                          "  mode = FORWARD, LOOP resgroup = %d }\n",
+                          i, i - 6, i - 2, i % 5);
+            break;
+        case 3:
+            std::snprintf(block, sizeof block,
+                          "Font \"fnt%d\" { filename = \"Data/Fonts/f%d.fnt\" color = \"FF202020\" scale = 1.5 tracking = 1 }\n",
+                          i, i);
+            break;
+        case 4:
+            std::snprintf(block, sizeof block, "Sound \"snd%d\" { filename = \"Data/Sounds/s%d.ogg\" resgroup = 2 }\n", i, i);
+            break;
+        default:
+            std::snprintf(block, sizeof block,
+                          "Distortion \"dist%d\" { texture = \"tex%d\" rect = 0, 0, 128, 128 mesh = 8, 8 }\n", i, i - 5);
+            break;
+        }
+        text += block;
+    }
+    return text;
+}
+
+void BM_ParseScript(benchmark::State& state)
+{
+    const int entries = static_cast<int>(state.range(0));
+    const std::string name = "Data/bench" + std::to_string(entries) + ".res";
+    g_files[name] = MakeScript(entries);
+    for (auto _ : state) {
+        hgeResourceManager rm(name.c_str());
+        benchmark::DoNotOptimize(rm.GetResCount(2));
+    }
+    state.SetItemsProcessed(state.iterations() * entries);
+    state.counters["bytes"] = static_cast<double>(g_files[name].size());
+}
+// Repeated: the ratio is taken from the fastest repetition of each size,
+// the one least disturbed by whatever else the machine runs.
+BENCHMARK(BM_ParseScript)->Arg(1000)->Arg(10000)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Keeps the best time per iteration of each benchmark to compare them
+// afterwards.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
+            auto [it, added] = seconds.emplace(run.benchmark_name(), perIteration);
+            if (!added && perIteration < it->second)
+                it->second = perIteration;
+        }
+    }
+    std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    HGE* hge = HGE::Create(HGE_VERSION);
+    hge->System_SetStateFuncLoad(HGE_LOADFUNC, LoadFromMemory);
+    hge->System_SetStateFuncFree(HGE_FREEFUNC, FreeBlock);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const auto small = reporter.seconds.find("BM_ParseScript/1000/repeats:5");
+    const auto large = reporter.seconds.find("BM_ParseScript/10000/repeats:5");
+    if (small != reporter.seconds.end() && large != reporter.seconds.end() && small->second > 0) {
+        std::printf("1,000 entries: %.0f entries/s; 10,000 entries: %.0f entries/s; time ratio 10k/1k = %.2f "
+                    "(linear: 10)\n",
+                    1000.0 / small->second, 10000.0 / large->second, large->second / small->second);
+    }
+    benchmark::Shutdown();
+    hge->Release();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "game/CBaseGame.h"
+
+BaseObject* CBaseGame::SelectStateObject()
+{
+    return nullptr;
+}

@@ -1,0 +1,6 @@
+#include "objects/CAnimObject.h"
+
+hgeSprite* CAnimObject::GetCurrentFrame()
+{
+    return nullptr;
+}

@@ -1,0 +1,415 @@
+// The render callback: letterbox bars around the logical screen, the
+// wide-screen stretch, the cursor choice, the mode switch, and the
+// screenshot and save-screen pictures written to disk.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <stb/stb_image.h>
+
+#include "app/Application.h"
+#include "app/FrameCallback.h"
+#include "app/HardwareCursors.h"
+#include "app/LogicalScreen.h"
+#include "app/RenderCallback.h"
+#include "app/RenderTargetList.h"
+#include "app/Stage.h"
+#include "engine/CursorSprites.h"
+#include "engine/HGE_Impl.h"
+#include "engine/RenderSystem.h"
+#include "features/GlobalMapData.h"
+#include "gamedata/GameParams.h"
+#include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
+#include "platform/Platform.h"
+#include "support/EngineFixture.h"
+#include "support/PixelReadback.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kBarBlack = 0xFF000000;
+constexpr uint32_t kCleared = 0x00000000;
+
+// ------------------------------------------------------------ cursor table --
+
+struct AngleCase {
+    float angle;
+    int type;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* os)
+{
+    *os << c.angle;
+}
+
+class TransitionCursorTable : public ::testing::TestWithParam<AngleCase> {};
+
+TEST_P(TransitionCursorTable, FirstMatchingTestWins)
+{
+    EXPECT_EQ(TransitionCursorType(GetParam().angle), GetParam().type) << GetParam().angle;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, TransitionCursorTable,
+    // The float 0.785 lies just above the double 0.785 the tests compare with.
+    ::testing::Values(AngleCase{0.0f, 5}, AngleCase{-2.0f, 5}, AngleCase{0.78f, 5}, AngleCase{0.785f, 12},
+                      AngleCase{1.0f, 12},
+                      AngleCase{1.6f, 11}, AngleCase{3.0f, 10}, AngleCase{3.92f, 9}, AngleCase{4.0f, 8},
+                      AngleCase{5.0f, 7}, AngleCase{5.6f, 6}, AngleCase{6.28f, 14}, AngleCase{6.3f, 14},
+                      AngleCase{std::numeric_limits<float>::quiet_NaN(), 14}));
+
+struct KindCase {
+    int kind;
+    int type;
+    bool arrow;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << "kind " << c.kind;
+}
+
+class HardwareCursorTable : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(HardwareCursorTable, KindToType)
+{
+    bool arrow = !GetParam().arrow;
+    EXPECT_EQ(HardwareCursorForKind(GetParam().kind, 1.0f, &arrow), GetParam().type) << GetParam().kind;
+    EXPECT_EQ(arrow, GetParam().arrow) << GetParam().kind;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HardwareCursorTable,
+                         ::testing::Values(KindCase{-1, -1, false}, KindCase{0, 0, true}, KindCase{4, 0, true},
+                                           KindCase{5, 12, false}, KindCase{6, 1, false}, KindCase{7, 3, false},
+                                           KindCase{8, 4, false}, KindCase{9, 3, false}, KindCase{10, 2, false},
+                                           KindCase{11, 13, false}, KindCase{12, 14, false},
+                                           KindCase{28, 30, false}, KindCase{29, 0, true},
+                                           KindCase{-2, 0, true}));
+
+// ------------------------------------------------------------------ frames --
+
+// What the render hook (the last step before the frame is presented) saw.
+struct HookView {
+    int calls = 0;
+    std::vector<uint32_t> samples;
+};
+HookView g_hookView;
+std::vector<std::pair<int, int>> g_samplePoints;
+bool g_hookDrawsLogicalArea = false;
+// A white block over the logical rectangle (0, 0)-(400, 300).
+bool g_hookDrawsBlock = false;
+
+bool SamplingHook()
+{
+    ++g_hookView.calls;
+    g_hookView.samples.clear();
+    for (const auto& [x, y] : g_samplePoints)
+        g_hookView.samples.push_back(test::BackBufferPixel(x, y));
+    if (g_hookDrawsBlock)
+        DrawRect(0.0f, 0.0f, 400.0f, 300.0f, kWhite);
+    if (g_hookDrawsLogicalArea) {
+        // The logical screen, as a scene would fill it.
+        DrawRect(0.0f, 0.0f, 1024.0f, 768.0f, kWhite);
+        for (size_t i = 0; i < g_samplePoints.size(); ++i) {
+            const uint32_t over = test::BackBufferPixel(g_samplePoints[i].first, g_samplePoints[i].second);
+            // Keep what the bars left where the logical area does not reach.
+            if (over == kWhite)
+                g_hookView.samples[i] = kWhite;
+        }
+    }
+    return false;
+}
+
+class RenderCallback : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine = test::SharedEngine();
+        ASSERT_NE(engine, nullptr);
+        g_pHGE = engine;
+        workDir = test::ScratchDir(true);
+        g_hookView = {};
+        g_samplePoints.clear();
+        g_hookDrawsLogicalArea = false;
+        g_hookDrawsBlock = false;
+        SetRenderHook(SamplingHook);
+        g_sceneReady = true;
+        g_saveScreenRequest = false;
+        g_screenshotRequest = false;
+        g_snapshotMarkerRequest = false;
+        ProfileManager::SetCurrentProfile(nullptr);
+        savedWindowW = g_gameParams.default_window_width;
+        savedWindowH = g_gameParams.default_window_height;
+    }
+    void TearDown() override
+    {
+        SetRenderHook(nullptr);
+        ProfileManager::SetCurrentProfile(nullptr);
+        SetRootStage(nullptr);
+        // A window fit changes the logical window size.
+        g_gameParams.default_window_width = savedWindowW;
+        g_gameParams.default_window_height = savedWindowH;
+        if (engine && resized) {
+            engine->System_SetStateBool(HGE_WINDOWED, true);
+            ResizeClient(1024, 768);
+        }
+        g_pHGE = nullptr;
+    }
+
+    // Gives the window and the back buffer a new client size.
+    void ResizeClient(int w, int h)
+    {
+        engine->System_SetStateInt(HGE_SCREENWIDTH, w);
+        engine->System_SetStateInt(HGE_SCREENHEIGHT, h);
+        platform::SetWindowPlacement(engine->System_GetStateHwnd(HGE_HWND), platform::WindowStyle::Windowed,
+                                     platform::Rect{0, 0, w, h}, false);
+        engine->GetRenderSystem()->OnResize(w, h);
+        int cw = 0, ch = 0;
+        platform::GetClientSize(engine->System_GetStateHwnd(HGE_HWND), &cw, &ch);
+        ASSERT_EQ(cw, w);
+        ASSERT_EQ(ch, h);
+        resized = true;
+    }
+
+    HGE_Impl* engine = nullptr;
+    std::string workDir;
+    bool resized = false;
+    int savedWindowW = 0;
+    int savedWindowH = 0;
+};
+
+struct LetterboxCase {
+    const char* name;
+    int clientW, clientH;
+    bool wide;
+    // Sample points and what they show once the logical area is drawn.
+    std::vector<std::pair<int, int>> points;
+    std::vector<uint32_t> expected;
+};
+
+void PrintTo(const LetterboxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LetterboxTable : public RenderCallback, public ::testing::WithParamInterface<LetterboxCase> {};
+
+TEST_P(LetterboxTable, BarsAreBlackAndTheLogicalAreaIsDrawn)
+{
+    const LetterboxCase& c = GetParam();
+    ResizeClient(c.clientW, c.clientH);
+    Profile profile;
+    profile.settings.wide_screen = c.wide ? 1 : 0;
+    ProfileManager::SetCurrentProfile(&profile);
+    g_samplePoints = c.points;
+    g_hookDrawsLogicalArea = true;
+
+    EXPECT_FALSE(OnRender());
+    ASSERT_EQ(g_hookView.calls, 1);
+    EXPECT_EQ(g_hookView.samples, c.expected) << c.name;
+}
+
+// 1280 x 720: the logical screen is 960 pixels wide, 160 from each side.
+// 1024 x 1000: it is 768 pixels high, 116 from the top and bottom.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, LetterboxTable,
+    ::testing::Values(
+        LetterboxCase{"pillar",
+                      1280,
+                      720,
+                      false,
+                      {{0, 360}, {159, 10}, {160, 10}, {640, 360}, {1119, 700}, {1120, 700}, {1279, 0}},
+                      {kBarBlack, kBarBlack, kWhite, kWhite, kWhite, kBarBlack, kBarBlack}},
+        LetterboxCase{"pillar_wide",
+                      1280,
+                      720,
+                      true,
+                      {{0, 360}, {159, 10}, {640, 360}, {1279, 719}},
+                      {kWhite, kWhite, kWhite, kWhite}},
+        LetterboxCase{"letterbox",
+                      1024,
+                      1000,
+                      false,
+                      {{512, 0}, {512, 115}, {512, 116}, {512, 883}, {512, 884}, {512, 999}},
+                      {kBarBlack, kBarBlack, kWhite, kWhite, kBarBlack, kBarBlack}},
+        LetterboxCase{"letterbox_wide",
+                      1024,
+                      1000,
+                      true,
+                      {{512, 0}, {512, 500}, {512, 999}},
+                      {kWhite, kWhite, kWhite}}),
+    [](const ::testing::TestParamInfo<LetterboxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RenderCallback, OutsideTheBarsTheFrameStartsCleared)
+{
+    ResizeClient(1280, 720);
+    g_samplePoints = {{640, 360}, {80, 360}};
+    OnRender();
+    ASSERT_EQ(g_hookView.calls, 1);
+    EXPECT_EQ(g_hookView.samples, (std::vector<uint32_t>{kCleared, kBarBlack}));
+}
+
+TEST_F(RenderCallback, WhileLoadingOnlyTheLoadingScreenIsDrawn)
+{
+    g_sceneReady = false;
+    GlobalMapDrawFlag = true;
+    EXPECT_FALSE(OnRender());
+    EXPECT_EQ(g_hookView.calls, 0);
+    EXPECT_FALSE(GlobalMapDrawFlag);
+    g_sceneReady = true;
+}
+
+TEST_F(RenderCallback, FrameCursorChoosesTheHardwareCursor)
+{
+    engine->System_SetStateInt(HGE_CURSOR, 1);
+    g_frameCursor = 7;  // magnifier
+    OnRender();
+    EXPECT_EQ(HardwareCursors::GetSelected(), 3);
+    EXPECT_EQ(engine->System_GetStateInt(HGE_CURSOR), 1);
+
+    g_frameCursor = 5;  // walking, in the transition direction
+    CursorSprites::SetTransitionAngle(4.0f);
+    OnRender();
+    EXPECT_EQ(HardwareCursors::GetSelected(), 8);
+
+    g_frameCursor = 3;  // a plain pointer: the engine's cursor becomes the arrow
+    OnRender();
+    EXPECT_EQ(HardwareCursors::GetSelected(), 0);
+    EXPECT_EQ(engine->System_GetStateInt(HGE_CURSOR), 32512);
+    g_frameCursor = 0;
+}
+
+TEST_F(RenderCallback, ProfileModeIsAppliedAtTheNextFrame)
+{
+    Profile profile;
+    ProfileManager::SetCurrentProfile(&profile);
+    ASSERT_TRUE(engine->System_GetStateBool(HGE_WINDOWED));
+    profile.settings.full_screen = 1;
+    OnRender();
+    EXPECT_FALSE(engine->System_GetStateBool(HGE_WINDOWED));
+    profile.settings.full_screen = 0;
+    OnRender();
+    EXPECT_TRUE(engine->System_GetStateBool(HGE_WINDOWED));
+    resized = true;  // the fit may have changed the screen size
+}
+
+// A PNG file read back as 0xAARRGGBB pixels.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+Picture ReadPicture(const std::string& path)
+{
+    Picture picture;
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (!data)
+        return picture;
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        const unsigned char* p = data + i * 4;
+        picture.pixels[i] = (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+    }
+    stbi_image_free(data);
+    return picture;
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(RenderCallback, SnapshotMarkerLeadsToAScreenshotInTheNextFrame)
+{
+    ResizeClient(1280, 720);
+    // The mouse over the window at logical (512, 384).
+    engine->Input_SetMousePos(640, 360, false);
+    test::RunFrames(1);
+    ASSERT_TRUE(engine->Input_IsMouseOver());
+    engine->Input_SetMousePos(640, 360, true);  // the engine's own record, at once
+
+    g_snapshotMarkerRequest = true;
+    g_hookDrawsBlock = true;
+    OnRender();
+    g_hookDrawsBlock = false;
+    EXPECT_FALSE(g_snapshotMarkerRequest);
+    EXPECT_TRUE(g_screenshotRequest);
+    EXPECT_TRUE(FilesIn(fs::path(workDir) / "ScreenShots").empty());
+
+    OnRender();
+    EXPECT_FALSE(g_screenshotRequest);
+    const std::vector<std::string> files = FilesIn(fs::path(workDir) / "ScreenShots");
+    ASSERT_EQ(files.size(), 1u);
+    const std::string& name = files[0];
+    EXPECT_EQ(name.substr(name.size() - 4), ".jpg");
+    EXPECT_EQ(name.find_first_not_of("-0123456789"), name.size() - 4) << name;
+
+    // The picture is the marker frame (the screen has no transparency): the
+    // white block that frame drew and the red arrow with its tip at the
+    // mouse, not the frame that wrote it.
+    const Picture shot = ReadPicture((fs::path(workDir) / "ScreenShots" / name).string());
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    EXPECT_EQ(shot.At(80, 360), kBarBlack);
+    EXPECT_EQ(shot.At(253, 93), kWhite) << "the block, logical (100, 100)";
+    EXPECT_EQ(shot.At(600, 300), kBarBlack) << "cleared";
+    EXPECT_EQ(shot.At(644, 364), kBarBlack) << "just before the red arrow";
+    EXPECT_EQ(shot.At(678, 398), 0xFFFF0000u) << "inside the red arrow, logical (553, 425)";
+}
+
+TEST_F(RenderCallback, SaveScreenCaptureWritesTheFrameWithBarsCovered)
+{
+    ResizeClient(1280, 720);
+    SetRootStage(Stage::Create());
+    g_rootStage->Release();  // the root keeps its own reference
+    g_saveScreenRequest = true;
+
+    OnRender();
+    EXPECT_FALSE(g_saveScreenRequest);
+    EXPECT_EQ(RenderTargetList::Find("screen_save_rt"), nullptr) << "the capture target is released";
+    // Without a profile the picture goes to the working folder.
+    const Picture picture = ReadPicture((fs::path(workDir) / "screen").string());
+    ASSERT_EQ(picture.width, 1280);
+    ASSERT_EQ(picture.height, 720);
+    EXPECT_EQ(picture.At(0, 360), kBarBlack);
+    EXPECT_EQ(picture.At(159, 0), kBarBlack);
+    EXPECT_EQ(picture.At(640, 360), kCleared);
+    EXPECT_EQ(picture.At(1120, 719), kBarBlack);
+    // The outer frame still ran to its end.
+    EXPECT_EQ(g_hookView.calls, 1);
+}
+
+TEST_F(RenderCallback, SaveScreenCaptureWithWideScreenDrawsNoBars)
+{
+    ResizeClient(1280, 720);
+    Profile profile;
+    profile.settings.wide_screen = 1;
+    ProfileManager::SetCurrentProfile(&profile);
+    SetRootStage(Stage::Create());
+    g_rootStage->Release();
+    g_saveScreenRequest = true;
+
+    OnRender();
+    const Picture picture = ReadPicture((fs::path(workDir) / "screen").string());
+    ASSERT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.At(0, 360), kCleared);
+    EXPECT_EQ(picture.At(1279, 360), kCleared);
+}
+
+}  // namespace

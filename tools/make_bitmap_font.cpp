@@ -1,0 +1,235 @@
+// Rasterises a TrueType font into a bitmap font for the game: a glyph
+// sheet (PNG, white glyphs whose alpha is the coverage) and its "[HGEFONT]"
+// description, for the printable ASCII characters 32-126.
+//
+// Build and run from the repository root:
+//   cmake -S . -B build-tools -G Ninja -DQUORVANE_TOOLS=ON
+//   ninja -C build-tools make_bitmap_font
+//   build-tools/tools/make_bitmap_font demo/Data/Fonts main
+//
+// Options (before the folder): --font PATH (default DejaVu Sans from
+// Debian's fonts-dejavu-core), --size PIXELS (default 24), --width PIXELS
+// (sheet width, default 256).
+//
+// Each glyph gets a cell as tall as the font's line (ascent + descent), so
+// glyphs drawn at the same pen y share a baseline; the cell is as wide as
+// the glyph's ink, and the room before and after it (the pre and post of
+// the description) make up the advance. Cells are one pixel apart so that
+// filtering never mixes neighbours. The output depends only on the font
+// file, the size and the FreeType version.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+#include <stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace {
+
+constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kFirstChar = 32;
+constexpr int kLastChar = 126;
+constexpr int kGap = 1;
+
+struct Glyph {
+    int code = 0;
+    int width = 0;  // cell width
+    int pre = 0;
+    int post = 0;
+    int left = 0;  // FreeType bitmap placement
+    int top = 0;
+    std::vector<uint8_t> coverage;  // bitmap rows, width x rows
+    int bitmapWidth = 0;
+    int bitmapRows = 0;
+    int x = 0;  // cell position on the sheet
+    int y = 0;
+};
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: make_bitmap_font [--font PATH] [--size PIXELS] [--width PIXELS] OUTPUT_FOLDER NAME\n"
+                 "writes OUTPUT_FOLDER/NAME.png and OUTPUT_FOLDER/NAME.fnt\n");
+    return 2;
+}
+
+int NextPowerOfTwo(int v)
+{
+    int p = 1;
+    while (p < v)
+        p *= 2;
+    return p;
+}
+
+// How a character is written in the description: quoted, or as a
+// hexadecimal code where quoting would read badly (space, the quote).
+std::string CharField(int code)
+{
+    if (code == ' ' || code == '"') {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%X", code);
+        return hex;
+    }
+    return std::string("\"") + static_cast<char>(code) + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string fontPath = kDefaultFont;
+    int pixelSize = 24;
+    int sheetWidth = 256;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--font" || arg == "--size" || arg == "--width") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--font")
+                fontPath = value;
+            else if (arg == "--size")
+                pixelSize = std::atoi(value.c_str());
+            else
+                sheetWidth = std::atoi(value.c_str());
+        } else if (arg.rfind("--", 0) == 0) {
+            return Usage();
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.size() != 2 || pixelSize < 4 || pixelSize > 256 || sheetWidth < 16)
+        return Usage();
+    const std::string folder = positional[0];
+    const std::string name = positional[1];
+
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) {
+        std::fprintf(stderr, "make_bitmap_font: FreeType does not start\n");
+        return 1;
+    }
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, fontPath.c_str(), 0, &face) != 0) {
+        std::fprintf(stderr, "make_bitmap_font: cannot open %s\n", fontPath.c_str());
+        FT_Done_FreeType(library);
+        return 1;
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
+    const int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+    const int descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
+    const int cellHeight = ascent + descent;
+
+    std::vector<Glyph> glyphs;
+    for (int code = kFirstChar; code <= kLastChar; ++code) {
+        if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
+            std::fprintf(stderr, "make_bitmap_font: no glyph for %d\n", code);
+            FT_Done_Face(face);
+            FT_Done_FreeType(library);
+            return 1;
+        }
+        const FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bitmap = slot->bitmap;
+        Glyph g;
+        g.code = code;
+        g.bitmapWidth = static_cast<int>(bitmap.width);
+        g.bitmapRows = static_cast<int>(bitmap.rows);
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        for (int row = 0; row < g.bitmapRows; ++row) {
+            const uint8_t* src = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+            g.coverage.insert(g.coverage.end(), src, src + g.bitmapWidth);
+        }
+        const int advance = static_cast<int>((slot->advance.x + 32) >> 6);
+        if (g.bitmapWidth == 0) {
+            // No ink (the space): a blank cell as wide as the advance, since
+            // a cell of width 0 would stand for the whole sheet.
+            g.width = std::max(advance, 1);
+            g.pre = 0;
+            g.post = advance - g.width;
+        } else {
+            g.width = g.bitmapWidth;
+            g.pre = g.left;
+            g.post = advance - g.left - g.width;
+        }
+        glyphs.push_back(std::move(g));
+    }
+
+    // Rows of cells, left to right.
+    int x = kGap;
+    int y = kGap;
+    for (Glyph& g : glyphs) {
+        if (x + g.width + kGap > sheetWidth) {
+            x = kGap;
+            y += cellHeight + kGap;
+        }
+        if (g.width + 2 * kGap > sheetWidth) {
+            std::fprintf(stderr, "make_bitmap_font: the sheet is too narrow\n");
+            return 1;
+        }
+        g.x = x;
+        g.y = y;
+        x += g.width + kGap;
+    }
+    const int sheetHeight = NextPowerOfTwo(y + cellHeight + kGap);
+
+    // White everywhere, so filtering at cell edges never darkens; the
+    // coverage goes into alpha.
+    std::vector<uint8_t> rgba(static_cast<size_t>(sheetWidth) * sheetHeight * 4, 0);
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
+    for (const Glyph& g : glyphs) {
+        const int offsetY = ascent - g.top;
+        for (int row = 0; row < g.bitmapRows; ++row) {
+            const int cy = offsetY + row;
+            if (cy < 0 || cy >= cellHeight)
+                continue;  // ink above the ascent or below the descent is cut
+            for (int col = 0; col < g.bitmapWidth && col < g.width; ++col) {
+                const uint8_t a = g.coverage[static_cast<size_t>(row) * g.bitmapWidth + col];
+                rgba[(static_cast<size_t>(g.y + cy) * sheetWidth + g.x + col) * 4 + 3] = a;
+            }
+        }
+    }
+
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+
+    const std::string pngPath = folder + "/" + name + ".png";
+    const std::string fntPath = folder + "/" + name + ".fnt";
+    stbi_write_png_compression_level = 9;
+    if (!stbi_write_png(pngPath.c_str(), sheetWidth, sheetHeight, 4, rgba.data(), sheetWidth * 4)) {
+        std::fprintf(stderr, "make_bitmap_font: cannot write %s\n", pngPath.c_str());
+        return 1;
+    }
+
+    std::ofstream fnt(fntPath, std::ios::binary);
+    fnt << "[HGEFONT]\n\n";
+    fnt << "; " << pixelSize << " px, rasterised from " << fontPath.substr(fontPath.find_last_of('/') + 1)
+        << " by make_bitmap_font\n";
+    fnt << "Bitmap=" << name << ".png\n\n";
+    for (const Glyph& g : glyphs)
+        fnt << "Char=" << CharField(g.code) << "," << g.x << "," << g.y << "," << g.width << "," << cellHeight << ","
+            << g.pre << "," << g.post << "\n";
+    if (!fnt) {
+        std::fprintf(stderr, "make_bitmap_font: cannot write %s\n", fntPath.c_str());
+        return 1;
+    }
+    std::printf("%s: %d glyphs, sheet %d x %d, line height %d\n", fntPath.c_str(), static_cast<int>(glyphs.size()),
+                sheetWidth, sheetHeight, cellHeight);
+    return 0;
+}
