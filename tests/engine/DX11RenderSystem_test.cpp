@@ -9,15 +9,10 @@
 
 namespace {
 
+using rtest::Engine;
+
 using rtest::Draw;
 using rtest::Quad;
-
-HGE_Impl* Engine()
-{
-    HGE_Impl* hge = test::SharedEngine();
-    EXPECT_NE(hge, nullptr);
-    return hge;
-}
 
 // A 4 x 4 texture whose texels are all different.
 HTEXTURE MakeCheckerTexture(HGE_Impl* hge, std::vector<uint8_t>* pixelsOut = nullptr)

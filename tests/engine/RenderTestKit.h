@@ -31,6 +31,22 @@ inline DX11RenderSystem* RS(HGE_Impl* hge)
     return static_cast<DX11RenderSystem*>(hge->GetRenderSystem());
 }
 
+// The shared engine with its offscreen window (a failure is recorded).
+inline HGE_Impl* Engine()
+{
+    HGE_Impl* hge = test::SharedEngine();
+    EXPECT_NE(hge, nullptr);
+    return hge;
+}
+
+inline bool InTextureList(HGE_Impl* hge, HTEXTURE tex)
+{
+    for (TextureContainer* t : RS(hge)->GetTextureList())
+        if (t == tex)
+            return true;
+    return false;
+}
+
 // RGBA pixels of a whole target, rows top first.
 struct Picture {
     int width = 0;

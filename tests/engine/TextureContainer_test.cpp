@@ -11,22 +11,9 @@
 namespace {
 
 using rtest::Draw;
+using rtest::Engine;
+using rtest::InTextureList;
 using rtest::Quad;
-
-HGE_Impl* Engine()
-{
-    HGE_Impl* hge = test::SharedEngine();
-    EXPECT_NE(hge, nullptr);
-    return hge;
-}
-
-bool InTextureList(HGE_Impl* hge, HTEXTURE tex)
-{
-    for (TextureContainer* t : rtest::RS(hge)->GetTextureList())
-        if (t == tex)
-            return true;
-    return false;
-}
 
 // Draws the texture one texel per pixel at (x, y) and reads the screen.
 rtest::Picture DrawTexture(HGE_Impl* hge, HTEXTURE tex, int x, int y)
