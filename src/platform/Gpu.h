@@ -101,8 +101,10 @@ const char* GetAdapterName();
 
 // ----------------------------------------------------------- swap chain --
 
-// The back buffer: an offscreen RGBA8 target of width x height (0 counts
-// as 1). Present stretches it to the window's drawable and swaps.
+// The back buffer: an RGBA8 target of width x height (0 counts as 1). When
+// that is the window's drawable size it is the window's own framebuffer and
+// Present only swaps; its contents are then undefined after Present. At any
+// other size it is offscreen and Present stretches it to the drawable.
 int32_t CreateSwapChain(PlatformWindow* window, int width, int height);
 int32_t ResizeSwapChain(int width, int height);
 void DestroySwapChain();

@@ -1,10 +1,15 @@
 // The GPU device over OpenGL 3.3 core: device and swap chain, the immediate
 // state and drawing, read-back and the failure simulation for tests.
 //
-// Every render target, the back buffer included, is a framebuffer object
-// on an RGBA8 texture that stores the top row of the picture first; the
-// programs mirror y to draw that way round (GpuShaders.cpp). Present copies
-// the back buffer to the window, mirrored back and stretched, and swaps.
+// Every render target is a framebuffer object on an RGBA8 texture that
+// stores the top row of the picture first; the programs mirror y to draw
+// that way round (GpuShaders.cpp). The back buffer is the window's own
+// framebuffer when it has the drawable's size, so presenting is only the
+// swap; the programs then draw unmirrored, viewports and read-back convert
+// y. At any other size it is such a texture target, which Present copies to
+// the window, mirrored back and stretched, before the swap.
+
+#include <EGL/egl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +45,59 @@ bool IsSoftwareRenderer(const std::string& renderer)
         if (renderer.find(word) != std::string::npos)
             return true;
     return false;
+}
+
+// True when the window's drawable has exactly the size of the back buffer.
+// Where the context draws on an EGL pbuffer (the offscreen video driver),
+// the surface keeps the size it was made with while SDL reports the
+// window's new size, so both must agree.
+bool FitsWindow(PlatformWindow* window, int width, int height)
+{
+    if (!window || !window->sdl)
+        return false;
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window->sdl, &dw, &dh);
+    if (dw != width || dh != height)
+        return false;
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
+        return true;
+    EGLint ew = 0, eh = 0;
+    if (!eglQuerySurface(display, surface, EGL_WIDTH, &ew) || !eglQuerySurface(display, surface, EGL_HEIGHT, &eh))
+        return false;
+    return ew == width && eh == height;
+}
+
+// The back buffer's storage for a size: the window's framebuffer when it
+// fits (a texture handle without GL storage, kept for its size), else an
+// offscreen target. Null with the last error set on failure.
+Texture2D* MakeBackBuffer(PlatformWindow* window, int width, int height, bool* onWindow)
+{
+    *onWindow = FitsWindow(window, width, height);
+    if (!*onWindow)
+        return CreateTexture2D(width, height, Usage::Default, true, nullptr, 0);
+    if (TakeInjectedCreateFailure())
+        return nullptr;
+    auto* texture = new Texture2D;
+    texture->width = width;
+    texture->height = height;
+    texture->renderTarget = true;
+    texture->serial = NextSerial();
+    texture->generation = Dev().generation;
+    return texture;
+}
+
+// Puts new storage under the back-buffer view (the view stays the same
+// pointer).
+void SwapBackBuffer(Texture2D* texture, bool onWindow)
+{
+    Device& dev = Dev();
+    Texture2D* old = dev.backBuffer;
+    dev.backBuffer = texture;
+    dev.backBufferOnWindow = onWindow;
+    dev.backBufferView->texture = texture;
+    Release(old);
 }
 
 }  // namespace
@@ -146,6 +204,24 @@ void DropFramebuffers(Texture2D* texture)
             ctx.deadFramebuffers.push_back(found->second);
         ctx.framebuffers.erase(found);
     }
+}
+
+bool OnWindow(const RenderTargetView* view)
+{
+    return view && view->backBuffer && Dev().backBufferOnWindow;
+}
+
+bool BindTarget(ContextObjects* ctx, RenderTargetView* view)
+{
+    if (OnWindow(view)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return true;
+    }
+    GLuint fbo = FramebufferFor(ctx, view->texture);
+    if (!fbo)
+        return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    return true;
 }
 
 bool OwnsNames(uint64_t generation)
@@ -320,7 +396,8 @@ int32_t CreateSwapChain(PlatformWindow* window, int width, int height)
         DestroySwapChain();
     width = std::max(width, 1);
     height = std::max(height, 1);
-    Texture2D* texture = CreateTexture2D(width, height, Usage::Default, true, nullptr, 0);
+    bool onWindow = false;
+    Texture2D* texture = MakeBackBuffer(window, width, height, &onWindow);
     if (!texture)
         return GetLastError();
     auto* view = new RenderTargetView;
@@ -328,6 +405,7 @@ int32_t CreateSwapChain(PlatformWindow* window, int width, int height)
     view->backBuffer = true;
     dev.window = window;
     dev.backBuffer = texture;
+    dev.backBufferOnWindow = onWindow;
     dev.backBufferView = view;
     return kOk;
 }
@@ -339,14 +417,11 @@ int32_t ResizeSwapChain(int width, int height)
         return kFail;
     width = std::max(width, 1);
     height = std::max(height, 1);
-    // A new texture under the same view, so the view stays the same pointer.
-    Texture2D* texture = CreateTexture2D(width, height, Usage::Default, true, nullptr, 0);
+    bool onWindow = false;
+    Texture2D* texture = MakeBackBuffer(dev.window, width, height, &onWindow);
     if (!texture)
         return GetLastError();
-    Texture2D* old = dev.backBuffer;
-    dev.backBuffer = texture;
-    dev.backBufferView->texture = texture;
-    Release(old);
+    SwapBackBuffer(texture, onWindow);
     return kOk;
 }
 
@@ -360,6 +435,7 @@ void DestroySwapChain()
     dev.backBufferView = nullptr;
     Release(dev.backBuffer);
     dev.backBuffer = nullptr;
+    dev.backBufferOnWindow = false;
     dev.window = nullptr;
 }
 
@@ -389,9 +465,12 @@ int32_t Present(int syncInterval)
     PlatformWindow* window = dev.window;
     if (!window || !window->sdl)
         return kOk;  // nothing to show it on
-    GLuint fbo = FramebufferFor(ctx, dev.backBuffer);
-    if (!fbo)
-        return kFail;
+    GLuint fbo = 0;
+    if (!dev.backBufferOnWindow) {
+        fbo = FramebufferFor(ctx, dev.backBuffer);
+        if (!fbo)
+            return kFail;
+    }
     if (syncInterval != dev.swapInterval) {
         SetSwapInterval(syncInterval);
         dev.swapInterval = syncInterval;
@@ -399,15 +478,25 @@ int32_t Present(int syncInterval)
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window->sdl, &dw, &dh);
     const int w = dev.backBuffer->width, h = dev.backBuffer->height;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDrawBuffer(GL_BACK);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
-    // Row 0 of the back buffer is the top of the picture; the window's is
-    // the bottom.
-    glBlitFramebuffer(0, 0, w, h, 0, dh, dw, 0, GL_COLOR_BUFFER_BIT, (w == dw && h == dh) ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (fbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDrawBuffer(GL_BACK);
+        glReadBuffer(GL_COLOR_ATTACHMENT0);
+        // Row 0 of the back buffer is the top of the picture; the window's
+        // is the bottom.
+        glBlitFramebuffer(0, 0, w, h, 0, dh, dw, 0, GL_COLOR_BUFFER_BIT,
+                          (w == dw && h == dh) ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     SwapWindow(window);
+    // The drawable may have changed size under the back buffer (or come to
+    // match it): the next frame draws into the storage that fits.
+    if (FitsWindow(window, w, h) != dev.backBufferOnWindow) {
+        bool onWindow = false;
+        if (Texture2D* texture = MakeBackBuffer(window, w, h, &onWindow))
+            SwapBackBuffer(texture, onWindow);
+    }
     return kOk;
 }
 
@@ -442,10 +531,8 @@ void ClearRenderTargetView(RenderTargetView* view, const float rgba[4])
     ContextObjects* ctx = CurrentContext();
     if (!ctx)
         return;
-    GLuint fbo = FramebufferFor(ctx, view->texture);
-    if (!fbo)
+    if (!BindTarget(ctx, view))
         return;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
@@ -454,7 +541,8 @@ void ClearRenderTargetView(RenderTargetView* view, const float rgba[4])
 
 void DiscardView(RenderTargetView*)
 {
-    // GL 3.3 has no way to say so; keeping the contents costs nothing here.
+    // GL 3.3 has no way to say so; keeping the contents costs nothing here
+    // (the window's framebuffer is undefined after each swap anyway).
 }
 
 void SetViewport(float left, float top, float width, float height, float minDepth, float maxDepth)
@@ -521,18 +609,20 @@ bool PrepareDraw(uint32_t verticesNeeded)
     ContextObjects* ctx = CurrentContext();
     if (!ctx)
         return false;
-    GLuint fbo = FramebufferFor(ctx, s.target->texture);
     Program* program = ProgramFor(s.vs->id, s.ps->id);
-    if (!fbo || !program)
+    if (!program || !BindTarget(ctx, s.target))
         return false;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    // Rows are stored top first, so the top-left viewport origin is GL's
-    // own origin here: no conversion.
+    // Texture targets store rows top first, so the top-left viewport origin
+    // is GL's own origin there; the window's framebuffer counts from the
+    // bottom.
+    const bool onWindow = OnWindow(s.target);
     const int vx = static_cast<int>(std::lround(s.viewport[0]));
-    const int vy = static_cast<int>(std::lround(s.viewport[1]));
+    int vy = static_cast<int>(std::lround(s.viewport[1]));
     const int vw = std::max(1, static_cast<int>(std::lround(s.viewport[2])));
     const int vh = std::max(1, static_cast<int>(std::lround(s.viewport[3])));
+    if (onWindow)
+        vy = s.target->texture->height - vy - vh;
     glViewport(vx, vy, vw, vh);
     glDepthRange(s.viewport[4], s.viewport[5]);
 
@@ -559,6 +649,11 @@ bool PrepareDraw(uint32_t verticesNeeded)
         glUniform2fv(program->pixelCentre, 1, centre);
         program->lastCentre[0] = centre[0];
         program->lastCentre[1] = centre[1];
+    }
+    const float yDirection = onWindow ? -1.0f : 1.0f;
+    if (program->yDirection >= 0 && yDirection != program->lastYDirection) {
+        glUniform1f(program->yDirection, yDirection);
+        program->lastYDirection = yDirection;
     }
 
     for (int slot = 0; slot < 2; ++slot) {
@@ -632,16 +727,23 @@ bool ReadPixels(RenderTargetView* view, int x, int y, int width, int height, uin
     ContextObjects* ctx = CurrentContext();
     if (!ctx)
         return false;
-    GLuint fbo = FramebufferFor(ctx, view->texture);
-    if (!fbo)
-        return false;
     ClearGLErrors();
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    if (!BindTarget(ctx, view))
+        return false;
+    const bool onWindow = OnWindow(view);
+    glReadBuffer(onWindow ? GL_BACK : GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgbaOut);
-    return !Failed(CheckGL());
+    glReadPixels(x, onWindow ? t->height - y - height : y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgbaOut);
+    if (Failed(CheckGL()))
+        return false;
+    if (onWindow) {
+        // The window's rows come bottom first.
+        const size_t row = static_cast<size_t>(width) * 4;
+        for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+            std::swap_ranges(rgbaOut + row * top, rgbaOut + row * (top + 1), rgbaOut + row * bottom);
+    }
+    return true;
 }
 
 }  // namespace platform::gpu

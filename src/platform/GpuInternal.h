@@ -118,10 +118,11 @@ struct ContextObjects {
 struct Program {
     GLuint name = 0;
     bool failed = false;
-    GLint model = -1, view = -1, projection = -1, maskTransform = -1, pixelCentre = -1;
+    GLint model = -1, view = -1, projection = -1, maskTransform = -1, pixelCentre = -1, yDirection = -1;
     uint64_t constantsSerial = 0;  // constant buffer and version last uploaded
     uint64_t constantsVersion = 0;
     float lastCentre[2] = {0, 0};
+    float lastYDirection = 0;
 };
 
 struct Device {
@@ -142,6 +143,11 @@ struct Device {
     PlatformWindow* window = nullptr;
     Texture2D* backBuffer = nullptr;
     RenderTargetView* backBufferView = nullptr;
+    // The back buffer is the window's own framebuffer (same size as the
+    // drawable, so Present only swaps); otherwise it is an offscreen
+    // texture that Present stretches to the window. backBuffer->name is 0
+    // in the first case.
+    bool backBufferOnWindow = false;
     int swapInterval = -1;
 };
 
@@ -158,6 +164,11 @@ int32_t CheckGL();
 ContextObjects* CurrentContext();
 // The framebuffer of a render-target texture in the current context.
 GLuint FramebufferFor(ContextObjects* ctx, Texture2D* texture);
+// True when the view is the back buffer drawn straight into the window.
+bool OnWindow(const RenderTargetView* view);
+// Binds the framebuffer a view draws into (GL_FRAMEBUFFER); false when it
+// has none.
+bool BindTarget(ContextObjects* ctx, RenderTargetView* view);
 // Forgets a texture's framebuffers in every context (deleted at once in the
 // current one, later in the others).
 void DropFramebuffers(Texture2D* texture);

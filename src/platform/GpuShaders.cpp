@@ -10,9 +10,11 @@
 //            (s, t) = (dot(r0, p), dot(r1, p)), p = (u, v, 0, 1), r0 and r1
 //            the first two stored rows of the mask transform.
 // Two device conventions are added after the clip position: y is mirrored
-// because every target stores its top row first, and the picture moves half
-// a pixel right and down so that pixel centres sit at whole coordinates
-// (the projection's half-pixel shift then lands quads on exact pixels).
+// because every texture target stores its top row first, and the picture
+// moves half a pixel right and down so that pixel centres sit at whole
+// coordinates (the projection's half-pixel shift then lands quads on exact
+// pixels). The window's own framebuffer stores its bottom row first, so
+// there y_direction (-1) undoes the mirror, half-pixel shift included.
 
 #include <cstdio>
 
@@ -29,12 +31,14 @@ uniform mat4 model;
 uniform mat4 view;
 uniform mat4 projection;
 uniform vec2 pixel_centre;
+uniform float y_direction;
 out vec4 v_colour;
 out vec2 v_tex;
 void main()
 {
     vec4 clip = vec4(in_position, 1.0) * model * view * projection;
-    gl_Position = vec4(clip.x + pixel_centre.x * clip.w, -clip.y + pixel_centre.y * clip.w, clip.z, clip.w);
+    gl_Position = vec4(clip.x + pixel_centre.x * clip.w, y_direction * (-clip.y + pixel_centre.y * clip.w), clip.z,
+                       clip.w);
     v_colour = in_colour;
     v_tex = in_tex;
 }
@@ -50,13 +54,15 @@ uniform mat4 view;
 uniform mat4 projection;
 uniform mat4 tex_mask_transform;
 uniform vec2 pixel_centre;
+uniform float y_direction;
 out vec4 v_colour;
 out vec2 v_tex;
 out vec2 v_mask;
 void main()
 {
     vec4 clip = vec4(in_position, 1.0) * model * view * projection;
-    gl_Position = vec4(clip.x + pixel_centre.x * clip.w, -clip.y + pixel_centre.y * clip.w, clip.z, clip.w);
+    gl_Position = vec4(clip.x + pixel_centre.x * clip.w, y_direction * (-clip.y + pixel_centre.y * clip.w), clip.z,
+                       clip.w);
     v_colour = in_colour;
     v_tex = in_tex;
     vec4 p = vec4(in_mask, 0.0, 1.0);
@@ -192,6 +198,7 @@ Program* ProgramFor(ShaderId vs, ShaderId ps)
     program.projection = glGetUniformLocation(name, "projection");
     program.maskTransform = glGetUniformLocation(name, "tex_mask_transform");
     program.pixelCentre = glGetUniformLocation(name, "pixel_centre");
+    program.yDirection = glGetUniformLocation(name, "y_direction");
     glUseProgram(name);
     GLint diffuse = glGetUniformLocation(name, "tex_diffuse");
     GLint mask = glGetUniformLocation(name, "tex_mask");

@@ -556,6 +556,72 @@ TEST_F(GpuTest, SwapChainBackBufferKeepsItsViewAcrossResizes)
     EXPECT_EQ(gpu::GetBackBufferView(), nullptr);
 }
 
+// At the window's size the back buffer is the window's own framebuffer,
+// which counts rows from the bottom; at any other size it is offscreen.
+// Either way, and across resizes between the two, it draws, clears and
+// reads back like every other target: top-left viewport origin, exact
+// pixel edges, rows top first.
+TEST_F(GpuTest, BackBufferOnTheWindowOrOffscreenKeepsTheTargetConventions)
+{
+    struct Step {
+        int width, height;
+        bool onWindow;
+    };
+    // The test window is 64 x 64.
+    const Step steps[] = {{64, 64, true}, {40, 30, false}, {64, 64, true}};
+    gpu::RenderTargetView* view = nullptr;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << step.width << "x" << step.height);
+        if (!view) {
+            ASSERT_EQ(gpu::CreateSwapChain(gputest::Window(), step.width, step.height), gpu::kOk);
+            view = gpu::GetBackBufferView();
+        } else {
+            ASSERT_EQ(gpu::ResizeSwapChain(step.width, step.height), gpu::kOk);
+            ASSERT_EQ(gpu::GetBackBufferView(), view);
+        }
+        ASSERT_TRUE(view);
+        EXPECT_EQ(gpu::detail::Dev().backBufferOnWindow, step.onWindow);
+
+        const float black[4] = {0, 0, 0, 1};
+        gpu::ClearRenderTargetView(view, black);
+        gpu::SetRenderTarget(view);
+        gpu::SetViewport(0, 0, static_cast<float>(step.width), static_cast<float>(step.height), 0, 1);
+        SetMatrices(gputest::Identity(), step.width, step.height);
+        DrawQuad(10, 4, 20, 12, 0xFFFF0000);
+        // A viewport away from the origin, with the projection of its size.
+        gpu::SetViewport(30, 20, 16, 10, 0, 1);
+        SetMatrices(gputest::Identity(), 16, 10);
+        DrawQuad(0, 0, 4, 2, 0xFF00FF00);
+
+        std::vector<uint8_t> pixels(static_cast<size_t>(step.width) * step.height * 4);
+        ASSERT_TRUE(gpu::ReadPixels(view, 0, 0, step.width, step.height, pixels.data()));
+        int red = 0, green = 0, strayRed = 0, strayGreen = 0;
+        for (int y = 0; y < step.height; ++y)
+            for (int x = 0; x < step.width; ++x) {
+                const uint8_t* p = &pixels[(static_cast<size_t>(y) * step.width + x) * 4];
+                const uint32_t c = Rgba(p[0], p[1], p[2], p[3]);
+                const bool inRed = x >= 10 && x < 20 && y >= 4 && y < 12;
+                const bool inGreen = x >= 30 && x < 34 && y >= 20 && y < 22;
+                (inRed ? red : strayRed) += c == Rgba(255, 0, 0, 255);
+                (inGreen ? green : strayGreen) += c == Rgba(0, 255, 0, 255);
+            }
+        EXPECT_EQ(red, 10 * 8);
+        EXPECT_EQ(strayRed, 0);
+        EXPECT_EQ(green, 4 * 2);
+        EXPECT_EQ(strayGreen, 0);
+
+        // A part of the picture, read top row first.
+        uint8_t column[4 * 4];
+        ASSERT_TRUE(gpu::ReadPixels(view, 31, 19, 1, 4, column));
+        EXPECT_EQ(Rgba(column[0], column[1], column[2], column[3]), Rgba(0, 0, 0, 255));
+        EXPECT_EQ(Rgba(column[4], column[5], column[6], column[7]), Rgba(0, 255, 0, 255));
+        EXPECT_EQ(Rgba(column[8], column[9], column[10], column[11]), Rgba(0, 255, 0, 255));
+        EXPECT_EQ(Rgba(column[12], column[13], column[14], column[15]), Rgba(0, 0, 0, 255));
+        EXPECT_EQ(gpu::Present(0), gpu::kOk);
+    }
+    gpu::DestroySwapChain();
+}
+
 TEST_F(GpuTest, SoftwareRasteriserIsReportedAndAccepted)
 {
     // CI runs llvmpipe; the device reports it and works anyway.
