@@ -15,6 +15,7 @@
 #include "engine/hgeSprite.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
+#include "support/TextureMaker.h"
 
 namespace {
 
@@ -25,27 +26,7 @@ constexpr uint32_t kBlue = 0xFF0000FF;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kBlack = 0xFF000000;
 
-// A w x h texture filled by a function of the pixel (0xAARRGGBB).
-template <typename Fn>
-HTEXTURE MakeTexture(HGE* engine, int w, int h, Fn color)
-{
-    HTEXTURE tex = engine->Texture_Create(w, h, 0, 0);
-    if (!tex)
-        return nullptr;
-    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t c = color(x, y);
-            uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-            p[0] = (c >> 16) & 0xFF;
-            p[1] = (c >> 8) & 0xFF;
-            p[2] = c & 0xFF;
-            p[3] = c >> 24;
-        }
-    }
-    engine->Texture_SetPixels(tex, 0, 0, rgba.data(), w, h, w * 4);
-    return tex;
-}
+using test::MakeTexture;
 
 // 16 x 16 in four quadrants: red top-left, green top-right, blue
 // bottom-left, white bottom-right.
