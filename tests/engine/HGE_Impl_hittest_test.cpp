@@ -19,6 +19,7 @@
 #include "engine/HGE_Impl.h"
 #include "engine/TextureContainer.h"
 #include "support/EngineFixture.h"
+#include "support/DiskFile.h"
 
 namespace {
 
@@ -27,18 +28,7 @@ namespace fs = std::filesystem;
 // Whole files from the disk, as the engine's resource loader hands them out.
 void* DiskLoad(const char* path, uint32_t* size)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::ostringstream data;
-    data << in.rdbuf();
-    const std::string bytes = data.str();
-    auto* buffer = static_cast<char*>(std::malloc(bytes.size() + 1));
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    buffer[bytes.size()] = 0;
-    if (size)
-        *size = static_cast<uint32_t>(bytes.size());
-    return buffer;
+    return test::ReadDiskFile(path, size);
 }
 
 void DiskFree(void* buffer)

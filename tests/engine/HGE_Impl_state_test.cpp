@@ -15,6 +15,7 @@
 #include "engine/hgeResourceManager.h"
 #include "support/EngineFixture.h"
 #include "HGE_ImplTestAccess.h"
+#include "support/DiskFile.h"
 
 namespace fs = std::filesystem;
 
@@ -409,18 +410,7 @@ LoadLog g_loads;
 void* LoadFromDisk(const char* path, uint32_t* size)
 {
     ++g_loads.loads[path];
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    char* block = static_cast<char*>(std::malloc(s.size() + 1));
-    std::memcpy(block, s.data(), s.size());
-    block[s.size()] = 0;
-    if (size)
-        *size = static_cast<uint32_t>(s.size());
-    return block;
+    return test::ReadDiskFile(path, size);
 }
 
 void FreeBlock(void* block)

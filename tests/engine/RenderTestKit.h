@@ -23,6 +23,7 @@
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
+#include "support/DiskFile.h"
 
 namespace rtest {
 
@@ -168,16 +169,7 @@ public:
 private:
     static void* Load(const char* path, uint32_t* size)
     {
-        std::ifstream in(platform::ResolvePath(path), std::ios::binary);
-        if (!in)
-            return nullptr;
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        void* block = std::malloc(bytes.size() + 1);
-        std::memcpy(block, bytes.data(), bytes.size());
-        static_cast<char*>(block)[bytes.size()] = 0;
-        if (size)
-            *size = static_cast<uint32_t>(bytes.size());
-        return block;
+        return test::ReadDiskFile(platform::ResolvePath(path).c_str(), size);
     }
 
     HGE_Impl* m_hge;

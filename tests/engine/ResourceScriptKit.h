@@ -18,6 +18,7 @@
 
 #include "engine/hge.h"
 #include "support/EngineFixture.h"
+#include "support/DiskFile.h"
 
 namespace reskit {
 
@@ -38,17 +39,9 @@ inline void* LoadFromDisk(const char* path, uint32_t* size)
 {
     Counts().loads[path] += 1;
     Counts().order.push_back(path);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    void* block = test::ReadDiskFile(path, size);
+    if (!block)
         return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    char* block = static_cast<char*>(std::malloc(s.size() + 1));
-    std::memcpy(block, s.data(), s.size());
-    block[s.size()] = 0;
-    if (size)
-        *size = static_cast<uint32_t>(s.size());
     Counts().live[block] = path;
     return block;
 }

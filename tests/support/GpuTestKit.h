@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RenderMatrix.h"
 #include "platform/Gpu.h"
 
 struct PlatformWindow;
@@ -27,20 +28,15 @@ PlatformWindow* Window();
 // Makes sure a device exists on the kit's window; false when none can be had.
 bool EnsureDevice();
 
-// Row-vector 4x4 matrices (a point is a row vector multiplied from the left),
-// m[row * 4 + column].
-struct Mat4 {
-    float m[16];
-};
-Mat4 Identity();
-Mat4 Mul(const Mat4& a, const Mat4& b);
-Mat4 Transposed(const Mat4& a);
-Mat4 Translation(float x, float y, float z);
-Mat4 Scaling(float x, float y, float z);
-// Rz(angle) with rows (cos, sin), (-sin, cos).
-Mat4 RotationZ(float angle);
-// Left-handed orthographic off-centre projection.
-Mat4 OrthoOffCenterLH(float left, float right, float bottom, float top, float zn, float zf);
+// The render system's matrices, shared with the engine.
+using ::Mat4;
+using ::Identity;
+using ::Mul;
+using ::Transposed;
+using ::Translation;
+using ::Scaling;
+using ::RotationZ;
+using ::OrthoOffCenterLH;
 // The render system's projection for a full target of width x height, with
 // its half-pixel shift (not transposed).
 Mat4 FullTargetProjection(int width, int height);

@@ -1,0 +1,27 @@
+#include "support/DiskFile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace test {
+
+void* ReadDiskFile(const char* path, uint32_t* size)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return nullptr;
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto* block = static_cast<char*>(std::malloc(bytes.size() + 1));
+    if (!block)
+        return nullptr;
+    std::memcpy(block, bytes.data(), bytes.size());
+    block[bytes.size()] = 0;
+    if (size)
+        *size = static_cast<uint32_t>(bytes.size());
+    return block;
+}
+
+}  // namespace test

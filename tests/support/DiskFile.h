@@ -1,0 +1,13 @@
+// Whole files from the disk in the shape the engine's resource loader hands
+// them out: a malloc'd block with one zero byte after its size bytes.
+#pragma once
+
+#include <cstdint>
+
+namespace test {
+
+// Null when the file cannot be read; the caller frees the block with free().
+// The path is taken as given (no case-insensitive resolution).
+void* ReadDiskFile(const char* path, uint32_t* size);
+
+}  // namespace test
