@@ -38,6 +38,10 @@ target_include_directories(quorvane_platform PRIVATE ${STB_INCLUDE_DIR})
 target_link_libraries(quorvane_engine PUBLIC
   pugixml::pugixml PkgConfig::MINIZIP PkgConfig::ZLIB Threads::Threads)
 target_include_directories(quorvane_engine PRIVATE ${STB_INCLUDE_DIR})
+# The TrueType faces of the GUI fonts are opened with FreeType.
+if(TARGET quorvane_xml)
+  target_link_libraries(quorvane_xml PRIVATE PkgConfig::FREETYPE)
+endif()
 
 add_library(quorvane_all INTERFACE)
 target_include_directories(quorvane_all INTERFACE ${CMAKE_SOURCE_DIR}/src)

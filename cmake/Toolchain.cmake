@@ -14,6 +14,11 @@ endif()
 # Numbers are specified to the bit (random generator, volume rounding):
 # never -ffast-math.
 set(QUORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+# g++ 12 at -O3 reports overlapping copies inside std::string's own
+# concatenation (a known false positive of -Wrestrict), so that check is off there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QUORVANE_WARNINGS -Wno-restrict)
+endif()
 if(QUORVANE_WERROR)
   list(APPEND QUORVANE_WARNINGS -Werror)
 endif()

@@ -218,6 +218,8 @@ int InitApplication(int argc, char** argv)
 
     SetDesignSize(static_cast<float>(g_gameParams.default_window_width),
                   static_cast<float>(g_gameParams.default_window_height));
+    g_gameParams.logical_screen_width = static_cast<float>(g_gameParams.default_window_width);
+    g_gameParams.logical_screen_height = static_cast<float>(g_gameParams.default_window_height);
 
     g_loadingMutex.reset(CMutex::Create());
     if (g_loadingMutex) {
@@ -299,9 +301,7 @@ bool RunApplication()
         return false;
     }
     g_defaultMaterial = std::make_unique<STDMaterial>();
-    Stage* stage = Stage::Create();
-    SetRootStage(stage);
-    stage->Release();
+    SetRootStage(Stage::Create());
 
     CGammaCorrection::Instance()->Init();
     if (g_cheatManager) {
@@ -313,7 +313,7 @@ bool RunApplication()
     UpdateScreenTransform();
 
     ParticleResources::Load();
-    CAnimationLibrary::Load();
+    CAnimationLibrary::Instance().LoadDefault();
     CSoundSystem::Init();
     if (g_mouseParticleForce) {
         g_mouseParticleForce->Init();
@@ -393,7 +393,7 @@ void ShutdownApplication()
     SceneSwitcher::ReleaseCurrentScene();
     CMovieManager::ReleaseAll();
     ParticleResources::Release();
-    CAnimationLibrary::ReleaseAll();
+    CAnimationLibrary::Instance().ReleaseAll();
     RenderTargetList::ReleaseAll();
     CSoundSystem::Release();
     CAchievementManager::RemoveListeners();
@@ -511,7 +511,7 @@ bool OnFocusLost()
             }
         }
     }
-    CEventsManager::SendEvent(1, 9, nullptr);
+    CEventsManager::SendEvent(1, 9, CEventsManager::AnySender);
     return true;
 }
 
@@ -535,7 +535,7 @@ bool OnFocusGain()
     if (g_pHGE) {
         g_pHGE->Timer_Resume(0);
     }
-    CEventsManager::SendEvent(1, 10, nullptr);
+    CEventsManager::SendEvent(1, 10, CEventsManager::AnySender);
     return true;
 }
 

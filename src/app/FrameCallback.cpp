@@ -4,7 +4,9 @@
 #include "app/FrameCallback.h"
 
 #include "app/Application.h"
+#include "app/Stage.h"
 #include "engine/hge.h"
+#include "objects/CEventsManager.h"
 
 bool g_sceneReady = true;
 bool g_loadingDone = true;
@@ -21,8 +23,14 @@ bool OnFrame()
     if (FrameHook hook = GetFrameHook()) {
         hook(dtGame);
     }
+    // Removals queued during the last frame take effect once, here.
+    CEventsManager::Update(dtGame);
     if (g_loadingDone) {
         g_sceneReady = true;
+    }
+    // The display tree, from the root down (the scenes hang below it).
+    if (g_rootStage) {
+        g_rootStage->Update(dtGame);
     }
     return false;
 }

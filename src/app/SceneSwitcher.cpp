@@ -1,5 +1,7 @@
 #include "app/SceneSwitcher.h"
 
+#include "objects/CEventsManager.h"
+
 namespace {
 
 int g_currentKind = 0;
@@ -9,6 +11,11 @@ int g_currentKind = 0;
 bool SceneSwitcher::SwitchTo(int kind, bool immediate)
 {
     (void)immediate;
+    if (kind >= 1 && kind <= 4) {
+        // Creating a scene: the old scene is gone, so none of its listeners
+        // may be called any more; the new scene registers its own.
+        CEventsManager::ClearSceneListeners();
+    }
     g_currentKind = kind;
     return true;
 }

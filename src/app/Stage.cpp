@@ -5,9 +5,11 @@
 #include "app/Application.h"
 #include "app/LogicalScreen.h"
 #include "app/RenderCallback.h"
+#include "engine/STDMaterial.h"
 #include "engine/hge.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
+#include "gui/PopupDialogs.h"
 
 Stage* g_rootStage = nullptr;
 bool g_saveScreenRequest = false;
@@ -26,25 +28,44 @@ Stage* Stage::Create()
     return new Stage();
 }
 
-void Stage::AddRef()
+Stage::~Stage()
 {
-    ++m_refs;
-}
-
-void Stage::Release()
-{
-    if (--m_refs == 0) {
-        delete this;
-    }
+    if (GetRootDrawList() == &m_visible)
+        SetRootDrawList(nullptr);
+    m_visible.Clear();
 }
 
 void Stage::Update(float dt)
 {
-    (void)dt;
+    BaseObject::Update(dt);
+    if (PopupDialogs* popups = GetPopupDialogs())
+        popups->Update(dt);
 }
 
 bool Stage::Render()
 {
+    // The walk files into the root's draw list; while this stage draws,
+    // that is its own map (it is the root's in the game).
+    DrawList* const previousList = GetRootDrawList();
+    SetRootDrawList(&m_visible);
+    m_visible.Clear();
+
+    RenderState root;
+    root.material = g_defaultMaterial.get();
+    RenderTree(root);
+
+    const bool capture = g_saveScreenRequest;
+    m_visible.ForEach([capture](int layer, BaseObject* object) {
+        if (capture && layer >= kCaptureLayerLimit)
+            return false;
+        object->Render(object->GetRenderState());
+        return true;
+    });
+    SetRootDrawList(previousList);
+
+    if (PopupDialogs* popups = GetPopupDialogs())
+        popups->Render(root);
+
     if (!g_saveScreenRequest)
         return true;
 
@@ -69,12 +90,15 @@ bool Stage::Render()
 
 void SetRootStage(Stage* stage)
 {
-    if (stage) {
+    if (stage)
         stage->AddRef();
-    }
     Stage* previous = g_rootStage;
     g_rootStage = stage;
+    BaseObject::SetRootDrawList(stage ? &stage->GetVisibleMap() : nullptr);
     if (previous) {
-        previous->Release();
+        // The map holds the stage itself after a frame: without emptying
+        // it the stage would keep itself alive.
+        previous->ClearVisible();
+        previous->ReleaseRef();
     }
 }

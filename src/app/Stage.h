@@ -1,39 +1,57 @@
-// The root stage: the root of the display tree, which every scene hangs its
-// subtree under and which draws the visible objects by layer.
+// The root stage: the root of the display tree. Every scene hangs its
+// subtree under it; the frame callback updates the tree through it and the
+// render callback draws it. Drawing is two passes: the tree walk files each
+// drawn object, with its render state, in the stage's visible map by layer,
+// then the stage draws the map in ascending layer order (filing order
+// within a layer). The same map serves picking.
 //
-// One instance, made by run and held by one global reference until
-// shutdown; reference counted; main thread. For now the stage holds no
-// objects and draws only the save-screen capture; the display tree and the
-// visible map will live here.
+// One instance, made by run and held by the one global reference
+// (SetRootStage) until shutdown; reference counted like every display
+// object. Main thread only.
 #pragma once
 
-class Stage {
+#include "objects/BaseObject.h"
+#include "objects/DrawList.h"
+
+class Stage : public BaseObject {
 public:
-    // A new stage holding one reference for the caller.
+    // Objects filed at this layer or above are left out of the save-screen
+    // picture.
+    static constexpr int kCaptureLayerLimit = 29900;
+
+    // A new stage, not yet counted: the first counted pointer (the root
+    // reference of SetRootStage) holds it.
     static Stage* Create();
 
-    void AddRef();
-    // Drops a reference; the last one deletes the stage.
-    void Release();
-    int GetRefCount() const { return m_refs; }
+    ~Stage() override;
 
-    void Update(float dt);
-    // Draws the tree; false only after a save-screen capture.
+    // The tree's update, then the popup dialogs'.
+    void Update(float dt) override;
+    // Draws the frame's tree; false only after a save-screen capture.
     bool Render();
+    using BaseObject::Render;
+
+    // The visible map: filled by the drawing walk each frame, and by
+    // CollectVisible for picking.
+    DrawList& GetVisibleMap() { return m_visible; }
+    int GetVisibleCount() const { return m_visible.Count(); }
+    // Empties the visible map (each entry drops its reference).
+    void ClearVisible() { m_visible.Clear(); }
 
 private:
     Stage() = default;
-    ~Stage() = default;
 
-    int m_refs = 1;
+    DrawList m_visible;
 };
 
 // Set by the game's save code when it wants a picture of the screen;
 // cleared by Stage::Render once the picture is written.
 extern bool g_saveScreenRequest;
 
-// The root stage of the process (one reference held), or null.
+// The root stage of the process (one counted reference held), or null.
 extern Stage* g_rootStage;
-// Makes a stage the root: takes a reference to it and drops the previous
-// root's reference. Null clears the root.
+// Makes a stage the root: takes a reference to it, makes its visible map
+// the draw list that drawing and picking fill, and lets the previous root
+// go (its map emptied first, since it may hold the stage itself). Null
+// clears the root.
 void SetRootStage(Stage* stage);

@@ -50,16 +50,13 @@ void Material::RenderTree(BaseObject* object, const RenderState& parent, int mod
     RenderState state;
     if (!BaseObject::PrepareRenderState(object, &state, parent, mode))
         return;
-    BaseObject* child = object->GetFirstChild();
+    intrusive_ptr<BaseObject> child(object->GetFirstChild());
     while (child) {
         // The reference keeps the child alive through its own visit, even
         // when it leaves the tree meanwhile (its links are then cleared and
         // the walk over its siblings ends).
-        child->AddRef();
         child->RenderTree(state, mode);
-        BaseObject* next = child->GetNextSibling();
-        child->Release();
-        child = next;
+        child = child->GetNextSibling();
     }
 }
 

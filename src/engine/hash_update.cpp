@@ -36,3 +36,48 @@ void HashUpdate(uint32_t& value, const void* bytes, size_t length)
     }
     value = h;
 }
+
+uint32_t HashToken(std::string_view token)
+{
+    uint32_t value = 0;
+    HashUpdate(value, token.data(), token.size());
+    return value;
+}
+
+uint32_t HashPackPath(std::string_view path)
+{
+    uint32_t value = 0;
+    for (char c : path) {
+        if (c == '\\')
+            c = '/';
+        else if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        HashUpdate(value, &c, 1);
+    }
+    return value;
+}
+
+uint32_t FileChecksum(std::FILE* file, long offset)
+{
+    if (!file || offset < 0)
+        return 0;
+    const long start = std::ftell(file);
+    if (start < 0 || std::fseek(file, offset, SEEK_SET) != 0)
+        return 0;
+    uint32_t value = 0;
+    size_t total = 0;
+    bool failed = false;
+    unsigned char chunk[4096];
+    for (;;) {
+        const size_t got = std::fread(chunk, 1, sizeof(chunk), file);
+        HashUpdate(value, chunk, got);
+        total += got;
+        if (got < sizeof(chunk)) {
+            failed = std::ferror(file) != 0;
+            break;
+        }
+    }
+    std::clearerr(file);
+    std::fseek(file, start, SEEK_SET);
+    return failed || total == 0 ? 0 : value;
+}

@@ -4,30 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/EngineRef.h"
 #include "engine/ResDesc.h"
 #include "engine/hge.h"
 #include "engine/hgeResourceManager.h"
 #include "engine/resource_lexer.h"
 
 namespace {
-
-// An engine reference for the time one script is parsed.
-class EngineRef {
-public:
-    EngineRef() : m_hge(HGE::Create(HGE_VERSION)) {}
-    ~EngineRef()
-    {
-        if (m_hge)
-            m_hge->Release();
-    }
-    EngineRef(const EngineRef&) = delete;
-    EngineRef& operator=(const EngineRef&) = delete;
-    HGE* operator->() const { return m_hge; }
-    explicit operator bool() const { return m_hge != nullptr; }
-
-private:
-    HGE* m_hge;
-};
 
 // ------------------------------------------------------------ recovery --
 

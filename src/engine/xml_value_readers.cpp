@@ -1,6 +1,7 @@
 #include "engine/xml_value_readers.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -78,4 +79,24 @@ hgeVector XmlReadChildVector(const pugi::xml_node& node, const char* name, const
     if (*ay)
         result.y = static_cast<float>(std::atof(ay));
     return result;
+}
+
+std::string XmlNodeToBuffer(const pugi::xml_node& node)
+{
+    struct StringWriter final : pugi::xml_writer {
+        std::string text;
+        void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    } writer;
+    if (!node)
+        return std::string();
+    if (node.type() == pugi::node_document) {
+        bool hasDeclaration = false;
+        for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            hasDeclaration = hasDeclaration || child.type() == pugi::node_declaration;
+        // What the document's own save writes.
+        if (!hasDeclaration)
+            writer.text = "<?xml version=\"1.0\"?>\n";
+    }
+    node.print(writer, "\t", pugi::format_default);
+    return std::move(writer.text);
 }

@@ -33,3 +33,9 @@ int XmlReadAttributeInt(const pugi::xml_node& node, const char* name, int def);
 // overridden by a non-empty attribute of the same name; missing parts keep
 // the default's.
 hgeVector XmlReadChildVector(const pugi::xml_node& node, const char* name, const hgeVector& def);
+
+// The node written as XML text, indented with one tab per level: a whole
+// document gets an XML declaration first (unless it holds one), an element
+// is written without. Minigames turn their "Serialize" state documents into
+// their state texts with it.
+std::string XmlNodeToBuffer(const pugi::xml_node& node);

@@ -1,6 +1,7 @@
 #include "gamedata/ProfileManager.h"
 
 #include "gamedata/GameParams.h"
+#include "gamedata/StringUtils.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -47,7 +48,11 @@ std::string GetGamePath()
     if (folder.empty()) {
         return {};
     }
-    for (const std::string* part : {&g_gameParams.publisher, &g_gameParams.company, &g_gameParams.game_tech_name}) {
+    // The game's folder name is wide text in the parameters; folder names on
+    // disk are UTF-8.
+    const std::string techName = WideToUtf8(g_gameParams.game_tech_name);
+    const std::string* parts[] = {&g_gameParams.publisher, &g_gameParams.company, &techName};
+    for (const std::string* part : parts) {
         if (part->empty()) {
             continue;
         }

@@ -1,25 +1,104 @@
-// Text helpers shared by the whole game: UTF-8 <-> wide text, splitting
-// parameter strings, reading points.
+// Text helpers shared by the whole game: printf-style formatting into
+// rotating buffers, splitting parameter strings and reading points, and the
+// conversions between UTF-8, wide text and the ANSI code page.
 //
-// Pure functions, any thread. Formatting into rotating buffers joins them
-// here.
+// Wide text: a `std::wstring` holds UTF-16 code units, one unit per
+// `wchar_t`, with characters beyond U+FFFF as surrogate pairs, exactly as
+// the game's wide text has always been. So length(), indexing, comparison
+// and map order are the UTF-16 ones, per-unit lower-casing works unit by
+// unit, and limits counted in UTF-16 units are plain size() checks. Build
+// wide text with Utf8ToWide (or from literals inside U+0000..U+FFFF);
+// WideToUtf8 also accepts a whole code point in one unit, so a stray
+// literal outside that range still converts.
+//
+// The ANSI code page is UTF-8 here: the system calls that wanted it on
+// Windows take UTF-8 on this platform.
+//
+// Conversions cut their result at 4095 units or bytes, as the fixed
+// buffers of stored texts always have (a profile name written to the save,
+// localised texts); every cut is written to the engine log, so long texts
+// do not vanish unnoticed (while the engine is up).
+//
+// The conversions and splitters are pure and safe on any thread. The
+// format buffers are shared and unguarded: FormatString and FormatStringW
+// belong to the main thread.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 struct hgeVector;
 
-// UTF-8 to wide text; invalid bytes become U+FFFD.
-std::wstring Utf8ToWide(const std::string& text);
-// Wide text to UTF-8; values that are no code point become U+FFFD.
-std::string WideToUtf8(const std::wstring& text);
+// ------------------------------------------------------------ formatting --
 
-// Splits a text at any of the delimiter characters, after removing all
-// white space when asked. Empty items stay, so item positions hold ("a||b"
-// gives "a", "", "b"); an empty text gives no items.
+// Formats into the next of 16 narrow buffers of 4096 bytes and answers it;
+// longer results are cut to 4095 bytes. The text stays valid until 16 more
+// calls of FormatString have been made: callers that keep it copy it.
+const char* FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The same with 16 wide buffers of 4096 units. Numbers use a point as the
+// decimal separator. Narrow arguments (%s, %hs) must be ASCII: pass other
+// text as wide text (%ls). A result longer than 4095 units is cut there and
+// the cut is logged.
+const wchar_t* FormatStringW(const wchar_t* format, ...);
+
+// -------------------------------------------------------- parameter text --
+
+// Appends the pieces of `text` split at any of the delimiter characters
+// (a null or empty set splits nothing) to `pieces`, which is not cleared.
+// With `removeWhiteSpace`, every space, tab, line feed, carriage return,
+// vertical tab and form feed is removed first. A delimiter at the start or
+// right after another adds no piece; the rest after the last delimiter is
+// always added: "a|b|" gives "a", "b", ""; "a||b" gives "a", "b"; an empty
+// text gives one empty piece.
+void SplitParamString(const std::string& text, const char* delimiters, std::vector<std::string>& pieces,
+                      bool removeWhiteSpace);
+// (baseX + first number, baseY + second number) when `text` splits (rule
+// above, no white-space removal) into two or more pieces, each read as a
+// C number from its start (0 when it starts with none); later pieces are
+// ignored. Fewer than two pieces give (baseX, baseY).
+hgeVector ParsePointString(const std::string& text, const char* delimiters, float baseX, float baseY);
+// Splits `text` at the outer delimiters with white space removed and
+// appends one point per piece, read by ParsePointString with the inner
+// delimiters from (0, 0): "10x20 | 30x40" gives (10, 20), (30, 40); an
+// empty text gives one point (0, 0). `points` is not cleared.
+void ParsePointList(const std::string& text, const char* outerDelimiters, const char* innerDelimiters,
+                    std::vector<hgeVector>& points);
+
+// The older, position-keeping split used by mesh files: empty items stay,
+// so item positions hold ("a||b" gives "a", "", "b"); an empty text gives
+// no items.
 std::vector<std::string> SplitParamString(const std::string& text, const std::string& delimiters,
                                           bool removeWhiteSpace);
-// "A" delimiter "B" gives (base.x + atof(A), base.y + atof(B)); fewer than
-// two parts give the base point.
+// "A" delimiter "B" gives (base.x + atof(A), base.y + atof(B)), items as
+// the position-keeping split above makes them ("x5" is (base.x, base.y +
+// 5)); fewer than two items give the base point.
 hgeVector ParsePointString(const std::string& text, const std::string& delimiter, const hgeVector& base);
+
+// ----------------------------------------------------------- conversions --
+
+// Longest result of a conversion, in UTF-16 units or bytes.
+inline constexpr size_t kMaxConvertedLength = 4095;
+
+// UTF-8 to wide text (UTF-16 units); invalid bytes become U+FFFD. The
+// result ends at the first zero and holds at most 4095 units (never half
+// a surrogate pair). Always true.
+bool Utf8ToWide(const std::string& source, std::wstring& destination);
+// Wide text to UTF-8; lone surrogates become U+FFFD. The result ends at the
+// first zero and holds at most 4095 bytes (never half a character). Always
+// true.
+bool WideToUtf8(const std::wstring& source, std::string& destination);
+// Value-returning forms of the two above, same rules.
+std::wstring Utf8ToWide(const std::string& text);
+std::string WideToUtf8(const std::wstring& text);
+
+// A zero-terminated UTF-8 text to the ANSI code page, through wide text
+// (4095 units, then 4095 bytes). `maxLength` is the room the caller has,
+// terminator included, as for a buffer of that many bytes: the result holds
+// at most maxLength - 1 bytes, cut at a character boundary (the cut is
+// logged). False, with the destination unchanged, for a null source or
+// destination or a maxLength below 1.
+bool Utf8ToAnsi(const char* source, std::string* destination, int maxLength);
+// An empty source gives an empty result; otherwise Utf8ToAnsi with room for
+// 512 bytes. Always true.
+bool Utf8StringToAnsi(const std::string& source, std::string& destination);

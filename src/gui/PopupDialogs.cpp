@@ -9,6 +9,11 @@ void PopupDialogs::Update(float dt)
     (void)dt;
 }
 
+void PopupDialogs::Render(const RenderState& state)
+{
+    (void)state;
+}
+
 void PopupDialogs::Release()
 {
 }

@@ -4,10 +4,14 @@
 // drawing will live here.
 #pragma once
 
+struct RenderState;
+
 class PopupDialogs {
 public:
     void Hide();
     void Update(float dt);
+    // Draws the popups above the stage's tree with the root render state.
+    void Render(const RenderState& state);
     void Release();
 };
 

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 
+#include "objects/Matrix23.h"
+
 class Material;
-// A clipping rectangle (x, y, width, height); it belongs to the clip stack
-// (engine/debug_draw.h).
+// A clipping rectangle (x, y, width, height) in screen coordinates; it
+// belongs to the clip stack (engine/debug_draw.h).
 struct ClipRect;
 
 struct RenderState {
@@ -22,4 +24,6 @@ struct RenderState {
 
     float MapX(float x, float y) const { return m[0] * x + m[2] * y + m[4]; }
     float MapY(float x, float y) const { return m[1] * x + m[3] * y + m[5]; }
+    Matrix23 GetMatrix() const { return Matrix23::FromArray(m); }
+    void SetMatrix(const Matrix23& matrix) { matrix.CopyTo(m); }
 };

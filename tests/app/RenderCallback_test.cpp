@@ -377,7 +377,6 @@ TEST_F(RenderCallback, SaveScreenCaptureWritesTheFrameWithBarsCovered)
 {
     ResizeClient(1280, 720);
     SetRootStage(Stage::Create());
-    g_rootStage->Release();  // the root keeps its own reference
     g_saveScreenRequest = true;
 
     OnRender();
@@ -402,7 +401,6 @@ TEST_F(RenderCallback, SaveScreenCaptureWithWideScreenDrawsNoBars)
     profile.settings.wide_screen = 1;
     ProfileManager::SetCurrentProfile(&profile);
     SetRootStage(Stage::Create());
-    g_rootStage->Release();
     g_saveScreenRequest = true;
 
     OnRender();

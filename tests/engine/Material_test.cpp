@@ -94,9 +94,12 @@ public:
     explicit RecordingObject(std::vector<std::string>* log) : m_log(log) {}
     void Render(const RenderState& state) override
     {
-        m_log->push_back(name + " at " + std::to_string(static_cast<int>(state.m[4])) + "," +
+        lastMaterial = state.material;
+        m_log->push_back(GetName() + " at " + std::to_string(static_cast<int>(state.m[4])) + "," +
                          std::to_string(static_cast<int>(state.m[5])) + " alpha " + std::to_string(state.alpha));
     }
+
+    Material* lastMaterial = nullptr;
 
 private:
     std::vector<std::string>* m_log;
@@ -105,8 +108,8 @@ private:
 RecordingObject* MakeObject(std::vector<std::string>* log, const char* name, float tx, float ty)
 {
     auto* object = new RecordingObject(log);
-    object->name = name;
-    object->SetLocalTransform(1, 0, 0, 1, tx, ty);
+    object->SetName(name);
+    object->SetPos(tx, ty);
     return object;
 }
 
@@ -114,8 +117,7 @@ TEST(Material, RenderTreeWalksVisibleDrawnObjectsInOrder)
 {
     std::vector<std::string> log;
     STDMaterial material;
-    RecordingObject* root = MakeObject(&log, "root", 10, 20);
-    root->AddRef();
+    intrusive_ptr<RecordingObject> root(MakeObject(&log, "root", 10, 20));
     root->SetMaterial(&material);
     RecordingObject* a = MakeObject(&log, "a", 1, 2);
     RecordingObject* a1 = MakeObject(&log, "a1", 100, 100);
@@ -141,22 +143,19 @@ TEST(Material, RenderTreeWalksVisibleDrawnObjectsInOrder)
     EXPECT_EQ(log, (std::vector<std::string>{"root at 10,20 alpha 255", "a at 11,22 alpha 128",
                                              "a1 at 111,122 alpha 128", "b at 15,25 alpha 255"}));
     // The walk handed the state down with the object's own material.
-    EXPECT_EQ(a1->GetRenderState().material, &material);
-    root->Release();
+    EXPECT_EQ(a1->lastMaterial, &material);
 }
 
 TEST(Material, RenderTreeModeZeroStoresTheStateWithoutDrawing)
 {
     std::vector<std::string> log;
     STDMaterial material;
-    RecordingObject* root = MakeObject(&log, "root", 3, 4);
-    root->AddRef();
+    intrusive_ptr<RecordingObject> root(MakeObject(&log, "root", 3, 4));
     root->SetMaterial(&material);
     root->RenderTree(RenderState(), 0);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(root->GetRenderState().m[4], 3.0f);
     EXPECT_EQ(root->GetRenderState().m[5], 4.0f);
-    root->Release();
 }
 
 // --------------------------------------------------------------- drawing --

@@ -31,7 +31,7 @@ TEST_F(GamePathTest, PublisherCompanyAndGameFoldersAreCreated)
 {
     g_gameParams.publisher = "Pub";
     g_gameParams.company = "Co";
-    g_gameParams.game_tech_name = "Game";
+    g_gameParams.game_tech_name = L"Game";
     const std::string path = GetGamePath();
     EXPECT_EQ(path, m_root + "/Pub/Co/Game");
     EXPECT_TRUE(platform::FolderExists(path));
@@ -49,7 +49,7 @@ TEST_F(GamePathTest, EmptyPartsAreLeftOut)
 
 TEST_F(GamePathTest, LoadAllMakesTheProfilesFolder)
 {
-    g_gameParams.game_tech_name = "Game";
+    g_gameParams.game_tech_name = L"Game";
     ProfileManager::LoadAll();
     EXPECT_TRUE(platform::FolderExists(m_root + "/Game/Profiles"));
     EXPECT_EQ(ProfileManager::GetCurrentProfile(), nullptr);

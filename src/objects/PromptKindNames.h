@@ -1,0 +1,19 @@
+// The kinds of a game's "promts" items: each item begins with one of these
+// names, and its position keys the game's map of prompts (0 time, 1 find,
+// 2 count). An item whose kind matches no name is ignored.
+//
+// Constant data; any thread.
+#pragma once
+
+#include <string_view>
+
+class PromptKindNames {
+public:
+    static constexpr int kCount = 3;
+
+    // The position of a name (exact bytes, whole text: letter case counts),
+    // or -1; an empty name gives -1.
+    static int GetCode(std::string_view name);
+    // The name at a position; empty outside the table.
+    static std::string_view GetName(int code);
+};

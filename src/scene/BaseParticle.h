@@ -1,0 +1,54 @@
+// The particle display object: a display-tree object that runs one particle
+// system of the particle layer, with a sound description that plays when it
+// starts. Scenes, minigames and the inventory flight create it by name; a
+// hidden-object description carries one bound from XML (its
+// "particle_inventory_kill"), declared under the same names as the particle
+// description (`DeclareXml` below, defined with the other particle records
+// in "xml/TSoundDesc.cpp").
+//
+// For now only its fields, constructors and copies: starting, stopping and
+// drawing the system come with the particle layer.
+//
+// Main thread, like every display object.
+#pragma once
+
+#include <string>
+
+#include "engine/hgeVector.h"
+#include "objects/BaseObject.h"
+#include "xml/PuXmlBindingFwd.h"
+#include "xml/TSoundDesc.h"
+
+class BaseParticle : public BaseObject {
+public:
+    BaseParticle() = default;
+    explicit BaseParticle(const std::string& name) : name(name) {}
+    // A copy takes the description (name, position, loop, limits, sound
+    // and flags) but neither the running system nor the display state: the
+    // handle belongs to the object that created the system, which destroys
+    // it, so a shared handle would be destroyed twice. Assignment keeps
+    // the target's own system for the same reason.
+    BaseParticle(const BaseParticle& other);
+    BaseParticle& operator=(const BaseParticle& other);
+    ~BaseParticle() override;
+
+    int GetHandle() const { return m_nHandle; }
+
+    // ---- bound (see the particle description)
+    std::string name;                    // a particle-system description
+    hgeVector position;                  // start position; owners write it before starting
+    bool loop = false;
+    float period_time_min_limit = 0.0f;
+    float period_time_max_limit = 0.0f;
+    TSoundDesc sound;                    // played when the system starts
+
+    // ---- not bound
+    bool m_bAutoRemove = false;      // leaves the tree once its system has died
+    bool m_bUpdateInAnimate = false; // steps its system in Animate rather than Update
+
+private:
+    void CopyDescription(const BaseParticle& other);
+
+    int m_nHandle = -1;  // the running system, -1 for none
+};
+void DeclareXml(pugi::XmlDecl<BaseParticle>& d);

@@ -1,0 +1,48 @@
+#include "xml/TSoundDesc.h"
+
+#include "scene/BaseParticle.h"
+#include "xml/PuXmlBinding.h"
+
+void DeclareXml(pugi::XmlDecl<TSoundDesc>& d)
+{
+    d.Element("name", &TSoundDesc::m_srSoundName);
+    d.Element("loop", &TSoundDesc::loop);
+    d.Element("period", &TSoundDesc::period);
+    d.Element("period_min", &TSoundDesc::period_min);
+    d.Element("period_max", &TSoundDesc::period_max);
+    d.Element("release_with_fade", &TSoundDesc::release_with_fade);
+    d.Element("frame_paused", &TSoundDesc::frame_paused);
+    d.Element("catch_sound", &TSoundDesc::catch_sound);
+    d.Element("override_block", &TSoundDesc::override_block);
+    d.ItemName("sound");
+}
+
+void DeclareXml(pugi::XmlDecl<TSoundArray>& d)
+{
+    d.List("sounds", &TSoundArray::sounds, "sound");
+    d.Element("min_limit_time", &TSoundArray::min_limit_time);
+    d.Element("max_limit_time", &TSoundArray::max_limit_time);
+    d.Element("play_all", &TSoundArray::play_all);
+}
+
+void DeclareXml(pugi::XmlDecl<TMagicParticleDescStruct>& d)
+{
+    d.Element("name", &TMagicParticleDescStruct::name);
+    d.Element("position", &TMagicParticleDescStruct::position);
+    d.Element("loop", &TMagicParticleDescStruct::loop);
+    d.Element("period_time_min_limit", &TMagicParticleDescStruct::period_time_min_limit);
+    d.Element("period_time_max_limit", &TMagicParticleDescStruct::period_time_max_limit);
+    d.Element("sound", &TMagicParticleDescStruct::sound);
+    d.ItemName("instance");
+}
+
+// The particle display object declares the same names on itself.
+void DeclareXml(pugi::XmlDecl<BaseParticle>& d)
+{
+    d.Element("name", &BaseParticle::name);
+    d.Element("position", &BaseParticle::position);
+    d.Element("loop", &BaseParticle::loop);
+    d.Element("period_time_min_limit", &BaseParticle::period_time_min_limit);
+    d.Element("period_time_max_limit", &BaseParticle::period_time_max_limit);
+    d.Element("sound", &BaseParticle::sound);
+}

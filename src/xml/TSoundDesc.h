@@ -1,0 +1,66 @@
+// The bound records that describe a sound or a particle effect wherever a
+// scene, an object state, a movie layer, a global-map image or a game names
+// one: the sound description, the background sound set of a game and the
+// particle description with its sound. (The particle display object
+// `BaseParticle` binds the same names on itself: "scene/BaseParticle.h".)
+//
+// Plain value types with their defaults in their member initialisers; none
+// keeps undeclared names (they are dropped when read). Reading and writing
+// go through the binding layer ("xml/PuXmlBinding.h"); playing, stopping
+// and updating what they describe is the business of their owners' run-time
+// operations. Any thread may bind them; the run-time state is main thread.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/hgeVector.h"
+#include "xml/PuXmlBindingFwd.h"
+
+// One described sound; list items "sound".
+struct TSoundDesc {
+    // ---- bound
+    std::string m_srSoundName;       // "name": a sound of the sound system
+    bool loop = false;               // plays in a loop while its owner lives
+    bool period = false;             // replays after every random pause, else plays once
+    float period_min = 0.0f;         // bounds of the random pause, seconds
+    float period_max = 0.0f;
+    bool release_with_fade = false;  // fades out when its owner lets it go
+    bool frame_paused = false;       // silent while a game is open over its owner
+    bool catch_sound = false;
+    bool override_block = false;     // plays even while sounds are blocked
+
+    // ---- run time, not bound (the channel handles join these with the
+    // sound descriptions' operations)
+    float m_fCountdown = 0.0f;  // seconds left until the next play of a non-looping sound
+    bool m_bPending = true;     // a non-looping sound still has a play to make
+    bool m_bStarted = false;    // the owner has started the description
+};
+void DeclareXml(pugi::XmlDecl<TSoundDesc>& d);
+
+// A set of background sounds of a game (its "SoundsBack").
+struct TSoundArray {
+    std::vector<TSoundDesc> sounds;  // items "sound"
+    float min_limit_time = 0.0f;
+    float max_limit_time = 0.0f;
+    bool play_all = false;
+};
+void DeclareXml(pugi::XmlDecl<TSoundArray>& d);
+
+// One described particle effect with the sound that plays with it; list
+// items "instance". Fields in storage order.
+struct TMagicParticleDescStruct {
+    std::string name;              // bound: a particle-system description
+    int m_nHandle = -1;            // the running system, -1 for none
+    int m_nReserved = 0;
+    hgeVector position;            // bound: where the owner places the effect
+    bool loop = true;              // bound: loop mode applied at every (re)start
+    float period_time_min_limit = 0.0f;  // bound: bounds of the owners' random pause
+    float period_time_max_limit = 0.0f;
+    float m_fTimer = 0.0f;         // timers kept by the owners
+    float m_fTimerLimit = 0.0f;
+    TSoundDesc sound;              // bound: starts and stops with the effect
+    bool auto_play_on_parent_ctrl_visible = false;  // read by the hand-written reader only
+    bool skip_render_in_xo_and_mini = false;        // likewise
+};
+void DeclareXml(pugi::XmlDecl<TMagicParticleDescStruct>& d);

@@ -1,0 +1,83 @@
+#include "xml/TTFFace.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "app/Application.h"
+#include "xml/TTFBitmapFontDesc.h"
+
+TTFFace::TTFFace(TTFBitmapFont* owner, const TTFBitmapFontDesc* desc) : m_owner(owner), m_desc(desc) {}
+
+TTFFace::~TTFFace()
+{
+    Close();
+}
+
+int32_t TTFFace::WholePixels(long fixed26dot6)
+{
+    // Right shift of a negative value is arithmetic since C++20.
+    return static_cast<int32_t>(fixed26dot6 >> 6);
+}
+
+void TTFFace::Close()
+{
+    if (m_face) {
+        FT_Done_Face(m_face);
+        m_face = nullptr;
+    }
+    if (m_library) {
+        FT_Done_FreeType(m_library);
+        m_library = nullptr;
+    }
+    if (m_fileBuffer) {
+        VfsFreeFile(m_fileBuffer);
+        m_fileBuffer = nullptr;
+    }
+    m_fileSize = 0;
+}
+
+bool TTFFace::Open()
+{
+    // A face is opened once; opening again starts from nothing rather than
+    // leaking the first face.
+    Close();
+    m_maxAdvance = 0;
+    m_lineHeight = 0;
+    if (!m_desc) {
+        return false;
+    }
+
+    if (FT_Init_FreeType(&m_library) != 0) {
+        m_library = nullptr;
+        return false;
+    }
+
+    uint32_t size = 0;
+    m_fileBuffer = VfsLoadFile(m_desc->ttf_file.c_str(), &size);
+    if (m_fileBuffer) {
+        m_fileSize = size;
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(m_library, static_cast<const FT_Byte*>(m_fileBuffer),
+                               static_cast<FT_Long>(m_fileSize), 0, &face) == 0) {
+            if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0 &&
+                FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(m_desc->size), 0) == 0) {
+                m_face = face;
+                m_maxAdvance = WholePixels(face->size->metrics.max_advance);
+                m_lineHeight = WholePixels(face->size->metrics.height);
+                return true;
+            }
+            FT_Done_Face(face);
+        }
+    }
+
+    Close();
+    return false;
+}
+
+int32_t TTFFace::GetAscender() const
+{
+    if (!m_face) {
+        return 0;
+    }
+    return WholePixels(m_face->size->metrics.ascender);
+}
