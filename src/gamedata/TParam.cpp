@@ -197,12 +197,5 @@ float GetMapValueAsFloat(const UnregisteredMembers::Map& map, const char* key)
 
 bool GetMapValueAsBool(const UnregisteredMembers::Map& map, const char* key)
 {
-    const char* text = GetMapValueAsCStr(map, key);
-    if (!text)
-        return false;
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower != "false" && lower != "0";
+    return UnregisteredMembers::TextAsFlag(GetMapValueAsCStr(map, key));
 }

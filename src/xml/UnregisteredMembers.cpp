@@ -43,7 +43,11 @@ float UnregisteredMembers::GetMemberAsFloat(const char* key, float def) const
 
 bool UnregisteredMembers::GetMemberAsBool(const char* key) const
 {
-    const char* text = GetMemberAsCStr(key);
+    return TextAsFlag(GetMemberAsCStr(key));
+}
+
+bool UnregisteredMembers::TextAsFlag(const char* text)
+{
     if (!text)
         return false;
     std::string lower(text);

@@ -45,6 +45,9 @@ public:
     float GetMemberAsFloat(const char* key, float def) const;
     // False only for "false" (any letter case) or "0"; absent gives false.
     bool GetMemberAsBool(const char* key) const;
+    // The flag rule of stored texts: false only for "false" (any letter
+    // case) or "0"; a missing text is false.
+    static bool TextAsFlag(const char* text);
     // The undeclared attribute as a base-10 integer, 0 when absent.
     int GetAttributeAsInt(const char* key) const;
 
