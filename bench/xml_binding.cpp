@@ -150,21 +150,28 @@ const std::string& SceneXml()
     return xml;
 }
 
-void BM_BindingLoad(benchmark::State& state)
+// Parses the text and binds its root element into a fresh record of type
+// Root (anything with an `objects` list) on every iteration.
+template <class Root>
+void RunBindingLoad(benchmark::State& state, const std::string& xml, const char* rootName)
 {
-    const std::string& xml = SceneXml();
     size_t objects = 0;
     for (auto _ : state) {
         pugi::xml_document doc;
         doc.load_buffer(xml.data(), xml.size());
-        BenchScene scene;
-        pugi::fromXml(doc.child("Scene"), scene);
-        objects = scene.objects.size();
-        benchmark::DoNotOptimize(scene.objects.data());
+        Root root;
+        pugi::fromXml(doc.child(rootName), root);
+        objects = root.objects.size();
+        benchmark::DoNotOptimize(root.objects.data());
     }
     state.counters["bytes"] = static_cast<double>(xml.size());
     state.counters["objects"] = static_cast<double>(objects);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+}
+
+void BM_BindingLoad(benchmark::State& state)
+{
+    RunBindingLoad<BenchScene>(state, SceneXml(), "Scene");
 }
 BENCHMARK(BM_BindingLoad)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
@@ -257,19 +264,7 @@ const std::string& ObjectDescsXml()
 
 void BM_ObjectDescBindingLoad(benchmark::State& state)
 {
-    const std::string& xml = ObjectDescsXml();
-    size_t objects = 0;
-    for (auto _ : state) {
-        pugi::xml_document doc;
-        doc.load_buffer(xml.data(), xml.size());
-        BenchObjectDescs all;
-        pugi::fromXml(doc.child("Objects"), all);
-        objects = all.objects.size();
-        benchmark::DoNotOptimize(all.objects.data());
-    }
-    state.counters["bytes"] = static_cast<double>(xml.size());
-    state.counters["objects"] = static_cast<double>(objects);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+    RunBindingLoad<BenchObjectDescs>(state, ObjectDescsXml(), "Objects");
 }
 BENCHMARK(BM_ObjectDescBindingLoad)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
