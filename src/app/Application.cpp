@@ -358,7 +358,7 @@ bool RunApplication()
     }
 
     int kind = 1;
-    if (g_gameParams.auto_continue_game && ProfileManager::CanContinueGame()) {
+    if (g_gameParams.auto_continue_game && ProfileManager::ShouldResumeGameScene()) {
         kind = 4;
         BrandingShown = true;
     }

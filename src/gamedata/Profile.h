@@ -1,29 +1,60 @@
-// A player profile: settings and progress of one player.
+// A player profile: the player's name and rank title, settings, and two
+// progress blocks (main game and extra content). A companion profile (the
+// main name followed by ".extra") holds the progress of the extra content.
 //
-// Owned by the profile manager; main thread only. For now it carries the
-// settings that start-up and the logical screen read; the progress blocks,
-// the saving and the settings application will live here.
+// Profiles are values owned by the profile manager; main thread.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-struct ProfileSettings {
-    int level_difficulty = 1;
-    uint8_t full_screen = 0;
-    uint8_t wide_screen = 0;
-    uint8_t custom_cursor = 0;
-};
+#include "gamedata/ProfileProgress.h"
+#include "gamedata/ProfileSettings.h"
+
+struct TLocation;
+struct TSubLocation;
+struct TGame;
 
 class Profile {
 public:
-    std::wstring name;
+    std::wstring name;                  // UTF-16 units; UTF-8 on disk
+    std::string rankTitle = "Recruit";  // UTF-8
     ProfileSettings settings;
+    ProfileProgress main;
+    ProfileProgress extra;
 
-    // Writes the profile file (nothing yet).
-    void Save();
+    // The active block: `extra` while the extra content is played.
+    ProfileProgress& GetProgress();
+    const ProfileProgress& GetProgress() const;
+
+    // ---- files (profile folder: <user data>/Profiles/<name>/)
+    // Writes <name>.prf through a temporary file; false (logged) when it
+    // could not be written, the previous file then stays as it was.
+    bool Save();
+    // Reads a profile file into this profile and sets the manager's status
+    // word (0 read, 1 unreadable, 2 wrong version, 3 bad checksum, 5 broken).
+    bool Load(const std::string& path);
+    // Reads (load) or writes the game state <name>.save of the main block.
+    bool SaveOrLoadGameState(bool load);
+    void SaveGameState();
+    bool LoadGameState();
+    // Removes the profile's folder with all its files.
+    void DeleteFiles();
+
+    // ---- settings
+    void ApplyDefaultSettings();
+    void ApplyDifficultyPreset(ProfileSettings& target, const CustomDifficultySettings* custom);
+    void ApplySettings(const ProfileSettings& newSettings);
+    void SetMusicVolume(int32_t percent);
+
+    // ---- progress
+    bool StoreCurrentScene(int kind);
+    bool TakeInventoryItem(const std::string& itemName);
+    GameSaveRecord* FindGameState(int32_t gameNumber);
+    void SetProgressCounter(const std::string& counterName, int32_t value);
+    void StoreGameState(TLocation* location, TSubLocation* subLocation, TGame* game, bool withState);
 };
 
-// Applies a profile's settings to the running program (volumes, gamma,
-// cursor); nothing for a null profile.
+// Applies a profile's own settings to the running program (music and sound
+// group volumes, gamma, cursor); nothing for a null profile.
 void ApplyProfileSettings(Profile* profile);

@@ -21,23 +21,6 @@ constexpr uint32_t kReplacement = 0xFFFD;
 
 // ------------------------------------------------------------------ log --
 
-// Writes a line to the engine log while the engine is up. Uses the global
-// engine pointer rather than taking a reference: the loading thread
-// converts texts too, and the engine's reference count is not locked.
-void LogLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void LogLine(const char* format, ...)
-{
-    HGE* hge = g_pHGE;
-    if (!hge)
-        return;
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
-    va_end(args);
-    hge->System_Log("%s", line);
-}
-
 // ----------------------------------------------------------- formatting --
 
 constexpr size_t kFormatBufferCount = 16;
@@ -181,10 +164,27 @@ bool ConvertWideToUtf8(std::wstring_view text, std::string& out, size_t limit)
 
 void LogCut(const char* what, size_t sourceLength, const char* sourceUnit, size_t kept, const char* keptUnit)
 {
-    LogLine("%s: text cut to %zu %s (source %zu %s)", what, kept, keptUnit, sourceLength, sourceUnit);
+    LogDataLine("%s: text cut to %zu %s (source %zu %s)", what, kept, keptUnit, sourceLength, sourceUnit);
 }
 
 }  // namespace
+
+// Writes a line to the engine log while the engine is up. Uses the global
+// engine pointer rather than taking a reference: the loading thread
+// converts texts too, and the engine's reference count is not locked.
+void LogDataLine(const char* format, ...)
+{
+    HGE* hge = g_pHGE;
+    if (!hge)
+        return;
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    hge->System_Log("%s", line);
+}
+
 
 // ------------------------------------------------------------ formatting --
 
@@ -218,7 +218,7 @@ const wchar_t* FormatStringW(const wchar_t* format, ...)
     va_end(args);
     buffer[kFormatBufferSize - 1] = L'\0';
     if (written < 0)
-        LogLine("FormatStringW: a text was cut to %zu units", std::wcslen(buffer));
+        LogDataLine("FormatStringW: a text was cut to %zu units", std::wcslen(buffer));
     return buffer;
 }
 

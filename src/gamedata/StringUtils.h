@@ -30,6 +30,12 @@
 
 struct hgeVector;
 
+// ------------------------------------------------------------------ log --
+
+// Writes a printf-style line (cut at 511 bytes) to the engine log while the
+// engine is up; nothing otherwise. Safe on the loading thread.
+void LogDataLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // ------------------------------------------------------------ formatting --
 
 // Formats into the next of 16 narrow buffers of 4096 bytes and answers it;

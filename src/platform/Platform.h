@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -201,9 +202,16 @@ bool DeleteFile(const std::string& path);
 // Deletes a folder and everything in it; never follows symbolic links.
 bool DeleteFolderTree(const std::string& path);
 
+// Pushes a written file's data to the disk (fflush, then fsync).
+bool SyncFile(std::FILE* file);
+// Renames `from` onto `to` in one step, replacing `to` (rename(2)); both
+// paths are resolved case-insensitively.
+bool ReplaceFile(const std::string& from, const std::string& to);
+
 struct FolderEntry {
     std::string name;
     bool isFolder;
+    bool isLink = false;   // a symbolic link (isFolder is then false)
 };
 // Lists a folder sorted case-insensitively, without "." and "..";
 // the pattern takes '*' and '?' ("*.*" matches every name).

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -283,6 +284,16 @@ bool DeleteFolderTree(const std::string& path) {
     return rmdir(p.c_str()) == 0;
 }
 
+bool SyncFile(std::FILE* file) {
+    if (!file || std::fflush(file) != 0)
+        return false;
+    return fsync(fileno(file)) == 0;
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to) {
+    return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& pattern) {
     std::vector<FolderEntry> entries;
     std::string dir = ResolvePath(folder.empty() ? std::string("./") : folder);
@@ -291,7 +302,9 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
     for (const std::string& name : ReadNames(dir)) {
         if (!MatchWildcard(pattern, name))
             continue;
-        entries.push_back({name, IsDirectory(dir + name)});
+        struct stat st {};
+        const bool link = lstat((dir + name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        entries.push_back({name, !link && IsDirectory(dir + name), link});
     }
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry& a, const FolderEntry& b) { return LessNoCase(a.name, b.name); });

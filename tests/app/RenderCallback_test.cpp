@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -30,6 +31,7 @@
 #include "gamedata/ProfileManager.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
+#include "support/ProfileTestKit.h"
 #include "support/PixelReadback.h"
 
 namespace {
@@ -138,6 +140,10 @@ protected:
         ASSERT_NE(engine, nullptr);
         g_pHGE = engine;
         workDir = test::ScratchDir(true);
+        // The screen grab lands in the current profile's folder under the
+        // user data folder: keep that inside the scratch folder.
+        setenv("XDG_DATA_HOME", workDir.c_str(), 1);
+        ResetGamePathCache();
         g_hookView = {};
         g_samplePoints.clear();
         g_hookDrawsLogicalArea = false;
@@ -147,14 +153,14 @@ protected:
         g_saveScreenRequest = false;
         g_screenshotRequest = false;
         g_snapshotMarkerRequest = false;
-        ProfileManager::SetCurrentProfile(nullptr);
+        test::ClearProfiles();
         savedWindowW = g_gameParams.default_window_width;
         savedWindowH = g_gameParams.default_window_height;
     }
     void TearDown() override
     {
         SetRenderHook(nullptr);
-        ProfileManager::SetCurrentProfile(nullptr);
+        test::ClearProfiles();
         SetRootStage(nullptr);
         // A window fit changes the logical window size.
         g_gameParams.default_window_width = savedWindowW;
@@ -208,9 +214,8 @@ TEST_P(LetterboxTable, BarsAreBlackAndTheLogicalAreaIsDrawn)
 {
     const LetterboxCase& c = GetParam();
     ResizeClient(c.clientW, c.clientH);
-    Profile profile;
+    Profile& profile = test::UseProfile();
     profile.settings.wide_screen = c.wide ? 1 : 0;
-    ProfileManager::SetCurrentProfile(&profile);
     g_samplePoints = c.points;
     g_hookDrawsLogicalArea = true;
 
@@ -291,9 +296,8 @@ TEST_F(RenderCallback, FrameCursorChoosesTheHardwareCursor)
 
 TEST_F(RenderCallback, ProfileModeIsAppliedAtTheNextFrame)
 {
-    Profile profile;
-    ProfileManager::SetCurrentProfile(&profile);
-    ASSERT_TRUE(engine->System_GetStateBool(HGE_WINDOWED));
+    Profile& profile = test::UseProfile();
+        ASSERT_TRUE(engine->System_GetStateBool(HGE_WINDOWED));
     profile.settings.full_screen = 1;
     OnRender();
     EXPECT_FALSE(engine->System_GetStateBool(HGE_WINDOWED));
@@ -397,14 +401,14 @@ TEST_F(RenderCallback, SaveScreenCaptureWritesTheFrameWithBarsCovered)
 TEST_F(RenderCallback, SaveScreenCaptureWithWideScreenDrawsNoBars)
 {
     ResizeClient(1280, 720);
-    Profile profile;
+    Profile& profile = test::UseProfile();
     profile.settings.wide_screen = 1;
-    ProfileManager::SetCurrentProfile(&profile);
     SetRootStage(Stage::Create());
     g_saveScreenRequest = true;
+    platform::CreateFolders(GetProfileFolder());
 
     OnRender();
-    const Picture picture = ReadPicture((fs::path(workDir) / "screen").string());
+    const Picture picture = ReadPicture(GetProfileFolder() + "screen");
     ASSERT_EQ(picture.width, 1280);
     EXPECT_EQ(picture.At(0, 360), kCleared);
     EXPECT_EQ(picture.At(1279, 360), kCleared);

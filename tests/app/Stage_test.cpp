@@ -18,6 +18,7 @@
 #include "engine/hgeSprite.h"
 #include "gamedata/ProfileManager.h"
 #include "support/EngineFixture.h"
+#include "support/ProfileTestKit.h"
 #include "support/PixelReadback.h"
 #include "support/TextureMaker.h"
 
@@ -68,7 +69,7 @@ protected:
             g_defaultMaterial = std::make_unique<STDMaterial>();
             ownMaterial = true;
         }
-        ProfileManager::SetCurrentProfile(nullptr);
+        test::ClearProfiles();
         g_saveScreenRequest = false;
         SetRootStage(Stage::Create());
     }

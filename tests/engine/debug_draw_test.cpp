@@ -13,6 +13,7 @@
 #include "engine/hgeSprite.h"
 #include "engine/hgeVector.h"
 #include "gamedata/Profile.h"
+#include "support/ProfileTestKit.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/SceneZoom.h"
 
@@ -41,17 +42,17 @@ protected:
         g_sceneZoom.scale = 1.0f;
         g_sceneZoom.offsetX = 0.0f;
         g_sceneZoom.offsetY = 0.0f;
-        ProfileManager::SetCurrentProfile(&m_profile);
+        m_profile = &test::UseProfile();
     }
     void TearDown() override
     {
         g_sceneZoom = m_zoom;
-        ProfileManager::SetCurrentProfile(nullptr);
+        test::ClearProfiles();
         while (ClipStack::Size() > 0)
             ClipStack::Pop();
     }
 
-    Profile m_profile;
+    Profile* m_profile = nullptr;
 
 private:
     SceneZoom m_zoom;
@@ -297,7 +298,7 @@ TEST_F(DebugDraw, ClipRectanglesAreMappedThroughTheLetterboxOfTheTarget)
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m_profile.settings.wide_screen = c.wide ? 1 : 0;
+        m_profile->settings.wide_screen = c.wide ? 1 : 0;
         const std::string name = "debug_draw_clip_" + std::to_string(c.targetW) + "x" + std::to_string(c.targetH);
         RenderTargetEntry* entry = RenderTargetList::GetOrCreate(name, c.targetW, c.targetH, false);
         ASSERT_NE(entry, nullptr);
@@ -329,7 +330,7 @@ TEST_F(DebugDraw, WithoutAProfileClippingStaysAndResetStillClearsIt)
 {
     HGE_Impl* hge = Engine();
     ASSERT_NE(hge, nullptr);
-    ProfileManager::SetCurrentProfile(nullptr);
+    test::ClearProfiles();
     rtest::BeginPlainScene(hge);
     hge->Gfx_SetClipping(10, 20, 30, 40);
     SetClipping(hgeVector(500.0f, 500.0f), hgeVector(100.0f, 100.0f));
