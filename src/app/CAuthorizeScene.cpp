@@ -1,4 +1,5 @@
 #include "app/CAuthorizeScene.h"
 
 bool BrandingShown = false;
+bool MenuMusicResumeRequested = false;
 bool MenuReached = false;

@@ -8,3 +8,15 @@ void CExtraContentManager::Update(float dt)
 {
     (void)dt;
 }
+
+// The extras' unlock groups will live in the profile; until the extras
+// exist there is nothing to copy either way.
+void CExtraContentManager::LoadFromProfile(Profile* profile)
+{
+    (void)profile;
+}
+
+void CExtraContentManager::SaveToProfile(Profile* profile)
+{
+    (void)profile;
+}

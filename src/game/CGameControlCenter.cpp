@@ -10,6 +10,7 @@ uint8_t ReenterGameFlag = 0;
 
 int CGameControlCenter::m_nCurrentSubLocation = -1;
 int CGameControlCenter::m_nCurrentPlayer = 0;
+CBaseGame* CGameControlCenter::m_pPersistentGame = nullptr;
 
 bool IsBlockingDialogOpen()
 {

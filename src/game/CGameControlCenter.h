@@ -39,6 +39,9 @@ public:
     static int m_nCurrentSubLocation;
     // The current play mode (the index of the player who plays: 0 or 1).
     static int m_nCurrentPlayer;
+    // The persistent game (number 999), kept across games; null when none.
+    // Not owned here yet.
+    static CBaseGame* m_pPersistentGame;
 
     // The game now running, or null.
     CBaseGame* GetCurrentGame() const { return m_currentGame; }

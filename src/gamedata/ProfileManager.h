@@ -46,7 +46,10 @@ public:
     static Profile* GetExtraProfile(const std::wstring& name);
     static Profile* GetPairedProfile(const std::wstring* name);
     static int CountMainProfiles();
-    // False (nothing made) for a name that cannot be a folder name.
+    // False (nothing made) for a name that cannot be a folder name or whose
+    // folder would be another profile's (names differing in letter case
+    // only); false too when the profile file could not be written, the
+    // profile then being kept in memory.
     static bool CreateProfile(const std::wstring* name, const char* rankTitle);
     static void CreateDefaultNamedProfile();
     static void SelectProfile(const std::wstring& name);
@@ -69,8 +72,10 @@ public:
 };
 
 // True for a name that can be a profile (and folder) name: not empty, at
-// most 64 UTF-16 units, no control characters, no '/', '\\' or ':', and
-// neither "." nor "..".
+// most 64 UTF-16 units, no control characters, no '/', '\\' or ':', no
+// half surrogate pair, neither "." nor "..", no trailing '.' or space, none
+// of the names the folder walker skips ("options.cfg", "Thumbs.db", ".svn",
+// in any letter case) and no moved-aside suffix (".corrupt", ".corrupt2"...).
 bool IsValidProfileName(const std::wstring& name);
 // True when the name ends in ".extra" (exact case).
 bool IsExtraProfileName(const std::wstring& name);

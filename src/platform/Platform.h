@@ -201,6 +201,11 @@ bool CreateFolders(const std::string& path);
 bool DeleteFile(const std::string& path);
 // Deletes a folder and everything in it; never follows symbolic links.
 bool DeleteFolderTree(const std::string& path);
+// Removes an empty folder (never a symbolic link); false when it is not
+// empty or cannot be removed.
+bool RemoveFolder(const std::string& path);
+// True when the path itself (a trailing '/' ignored) is a symbolic link.
+bool IsSymbolicLink(const std::string& path);
 
 // Pushes a written file's data to the disk (fflush, then fsync).
 bool SyncFile(std::FILE* file);

@@ -284,6 +284,24 @@ bool DeleteFolderTree(const std::string& path) {
     return rmdir(p.c_str()) == 0;
 }
 
+bool RemoveFolder(const std::string& path) {
+    std::string p = ResolvePath(path);
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    struct stat st {};
+    if (p.empty() || lstat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    return rmdir(p.c_str()) == 0;
+}
+
+bool IsSymbolicLink(const std::string& path) {
+    std::string p = ResolvePath(path);
+    while (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    struct stat st {};
+    return !p.empty() && lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool SyncFile(std::FILE* file) {
     if (!file || std::fflush(file) != 0)
         return false;

@@ -17,3 +17,13 @@ void CGammaCorrection::Render()
 void CGammaCorrection::Restore()
 {
 }
+
+void CGammaCorrection::SetLevel(float level)
+{
+    if (level < 0.0f) {
+        level = 0.0f;
+    } else if (level > 100.0f) {
+        level = 100.0f;
+    }
+    m_level = level;
+}

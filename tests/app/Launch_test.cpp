@@ -350,3 +350,50 @@ TEST_F(LaunchTest, WindowThatCannotOpenIsAFailedStart)
 }
 
 }  // namespace
+
+namespace {
+
+// The folder that holds "options.cfg", wherever the game parameters put the
+// user data folder; empty when there is none.
+std::string FindProfilesFolder(const std::string& root)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && entry.path().filename() == "options.cfg") {
+            return entry.path().parent_path().string();
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(LaunchTest, FirstStartMakesTheDefaultProfileAndTheNextStartKeepsIt)
+{
+    for (int run = 0; run < 2; ++run) {
+        // A program folder per run, so the wait sees this run's log only.
+        const std::string program = run == 0 ? m_program : MakeProgramFolder("prog_second");
+        const pid_t pid = Start(program, {"logs"});
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(program, "Init done."); })) << ChildOutput(run);
+        kill(pid, SIGTERM);
+        ASSERT_EQ(WaitExit(pid), 0) << ChildOutput(run);
+
+        const std::string profiles = FindProfilesFolder(m_userData);
+        ASSERT_FALSE(profiles.empty()) << "run " << run;
+        // The options file names the demo's default player.
+        const std::string options = ReadFile(profiles + "/options.cfg");
+        EXPECT_EQ(options, std::string("\x06\0\0\0Player", 10)) << "run " << run;
+        // Its profile file carries the header of the current format.
+        const std::string prf = ReadFile(profiles + "/Player/Player.prf");
+        ASSERT_GE(prf.size(), 12u) << "run " << run;
+        EXPECT_EQ(prf.substr(0, 8), std::string("\x04\0\0\0" "15.5", 8));
+        // The second start loads that profile instead of making another.
+        std::vector<std::string> folders;
+        for (const auto& entry : fs::directory_iterator(profiles)) {
+            if (entry.is_directory()) {
+                folders.push_back(entry.path().filename().string());
+            }
+        }
+        EXPECT_EQ(folders, std::vector<std::string>{"Player"}) << "run " << run;
+    }
+}
