@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
+#include "BestTimeReporter.h"
 
 namespace {
 
@@ -57,29 +57,12 @@ void BM_SendEvent(benchmark::State& state)
 }
 BENCHMARK(BM_SendEvent)->Arg(0)->Arg(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-class BestReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
-                continue;
-            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
-            auto [it, added] = seconds.emplace(run.benchmark_name(), perIteration);
-            if (!added && perIteration < it->second)
-                it->second = perIteration;
-        }
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    BestReporter reporter;
+    BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const char* labels[] = {"sender + every-sender listeners", "every-sender listeners only"};
     for (int mode = 0; mode < 2; ++mode) {

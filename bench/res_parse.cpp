@@ -11,6 +11,7 @@
 
 #include "engine/hge.h"
 #include "engine/hgeResourceManager.h"
+#include "BestTimeReporter.h"
 
 namespace {
 
@@ -92,25 +93,6 @@ void BM_ParseScript(benchmark::State& state)
 // the one least disturbed by whatever else the machine runs.
 BENCHMARK(BM_ParseScript)->Arg(1000)->Arg(10000)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
-// Keeps the best time per iteration of each benchmark to compare them
-// afterwards.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
-            auto [it, added] = seconds.emplace(run.benchmark_name(), perIteration);
-            if (!added && perIteration < it->second)
-                it->second = perIteration;
-        }
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -120,7 +102,7 @@ int main(int argc, char** argv)
     hge->System_SetStateFuncFree(HGE_FREEFUNC, FreeBlock);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto small = reporter.seconds.find("BM_ParseScript/1000/repeats:5");

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "xml/TStateHidingObjDesc.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/bound_xml_loader.h"
+#include "BestTimeReporter.h"
 
 namespace {
 
@@ -187,9 +187,10 @@ size_t Walk(pugi::xml_node node)
     return sum;
 }
 
-void BM_PugiParseWalk(benchmark::State& state)
+// The floor the binding is measured against: parsing the same text and
+// touching every node, with nothing bound.
+void ParseAndWalk(benchmark::State& state, const std::string& xml)
 {
-    const std::string& xml = SceneXml();
     for (auto _ : state) {
         pugi::xml_document doc;
         doc.load_buffer(xml.data(), xml.size());
@@ -197,6 +198,11 @@ void BM_PugiParseWalk(benchmark::State& state)
     }
     state.counters["bytes"] = static_cast<double>(xml.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+}
+
+void BM_PugiParseWalk(benchmark::State& state)
+{
+    ParseAndWalk(state, SceneXml());
 }
 BENCHMARK(BM_PugiParseWalk)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
@@ -270,14 +276,7 @@ BENCHMARK(BM_ObjectDescBindingLoad)->Repetitions(5)->Unit(benchmark::kMillisecon
 
 void BM_ObjectDescPugiParseWalk(benchmark::State& state)
 {
-    const std::string& xml = ObjectDescsXml();
-    for (auto _ : state) {
-        pugi::xml_document doc;
-        doc.load_buffer(xml.data(), xml.size());
-        benchmark::DoNotOptimize(Walk(doc));
-    }
-    state.counters["bytes"] = static_cast<double>(xml.size());
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+    ParseAndWalk(state, ObjectDescsXml());
 }
 BENCHMARK(BM_ObjectDescPugiParseWalk)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
@@ -313,31 +312,12 @@ void BM_GameParamsLoad(benchmark::State& state)
 }
 BENCHMARK(BM_GameParamsLoad)->Unit(benchmark::kMicrosecond);
 
-// Keeps the best time per iteration of each benchmark to compare them
-// afterwards.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
-            auto [it, added] = seconds.emplace(run.benchmark_name(), perIteration);
-            if (!added && perIteration < it->second)
-                it->second = perIteration;
-        }
-    }
-    std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const auto bound = reporter.seconds.find("BM_BindingLoad/repeats:5");

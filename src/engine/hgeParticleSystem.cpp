@@ -5,6 +5,7 @@
 
 #include "engine/hge.h"
 #include "engine/hgeSprite.h"
+#include "engine/little_endian.h"
 
 namespace {
 
@@ -13,19 +14,6 @@ namespace {
 constexpr double kHalfPi = 1.57079632679489661923;
 // The same quarter turn as the float the relative direction adds.
 constexpr float kHalfPiFloat = 1.5707964f;
-
-uint32_t ReadU32(const uint8_t* p)
-{
-    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
-}
-
-float ReadF32(const uint8_t* p)
-{
-    const uint32_t bits = ReadU32(p);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 // A colour channel (0-1) as the integer its byte is made from, truncated
 // toward zero. Values that no int holds (a broken description) give 0
@@ -48,33 +36,33 @@ bool ReadParticleSystemInfo(const void* data, size_t size, hgeParticleSystemInfo
     hgeParticleSystemInfo out;
     // Offset 0 is a pointer slot of the tool that wrote the file: ignored.
     out.sprite = nullptr;
-    out.emission = static_cast<int32_t>(ReadU32(p + 4));
-    out.lifetime = ReadF32(p + 8);
-    out.particleLifeMin = ReadF32(p + 12);
-    out.particleLifeMax = ReadF32(p + 16);
-    out.direction = ReadF32(p + 20);
-    out.spread = ReadF32(p + 24);
+    out.emission = static_cast<int32_t>(GetLE32(p + 4));
+    out.lifetime = GetLE32Float(p + 8);
+    out.particleLifeMin = GetLE32Float(p + 12);
+    out.particleLifeMax = GetLE32Float(p + 16);
+    out.direction = GetLE32Float(p + 20);
+    out.spread = GetLE32Float(p + 24);
     out.relative = p[28] != 0;  // one byte, three bytes of padding
-    out.speedMin = ReadF32(p + 32);
-    out.speedMax = ReadF32(p + 36);
-    out.gravityMin = ReadF32(p + 40);
-    out.gravityMax = ReadF32(p + 44);
-    out.radialAccelMin = ReadF32(p + 48);
-    out.radialAccelMax = ReadF32(p + 52);
-    out.tangentialAccelMin = ReadF32(p + 56);
-    out.tangentialAccelMax = ReadF32(p + 60);
-    out.sizeStart = ReadF32(p + 64);
-    out.sizeEnd = ReadF32(p + 68);
-    out.sizeVar = ReadF32(p + 72);
-    out.spinStart = ReadF32(p + 76);
-    out.spinEnd = ReadF32(p + 80);
-    out.spinVar = ReadF32(p + 84);
+    out.speedMin = GetLE32Float(p + 32);
+    out.speedMax = GetLE32Float(p + 36);
+    out.gravityMin = GetLE32Float(p + 40);
+    out.gravityMax = GetLE32Float(p + 44);
+    out.radialAccelMin = GetLE32Float(p + 48);
+    out.radialAccelMax = GetLE32Float(p + 52);
+    out.tangentialAccelMin = GetLE32Float(p + 56);
+    out.tangentialAccelMax = GetLE32Float(p + 60);
+    out.sizeStart = GetLE32Float(p + 64);
+    out.sizeEnd = GetLE32Float(p + 68);
+    out.sizeVar = GetLE32Float(p + 72);
+    out.spinStart = GetLE32Float(p + 76);
+    out.spinEnd = GetLE32Float(p + 80);
+    out.spinVar = GetLE32Float(p + 84);
     for (int i = 0; i < 4; ++i) {
-        out.colorStart[i] = ReadF32(p + 88 + 4 * i);
-        out.colorEnd[i] = ReadF32(p + 104 + 4 * i);
+        out.colorStart[i] = GetLE32Float(p + 88 + 4 * i);
+        out.colorEnd[i] = GetLE32Float(p + 104 + 4 * i);
     }
-    out.colorVar = ReadF32(p + 120);
-    out.alphaVar = ReadF32(p + 124);
+    out.colorVar = GetLE32Float(p + 120);
+    out.alphaVar = GetLE32Float(p + 124);
     *info = out;
     return true;
 }

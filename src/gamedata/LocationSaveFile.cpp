@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/little_endian.h"
 #include "game/CGameControlCenter.h"
 #include "game/GameSaveRecord.h"
 #include "gamedata/InventoryItemList.h"
@@ -44,20 +45,6 @@ constexpr uint32_t kStatusWorking = 1;
 constexpr uint32_t kStatusWrongVersion = 4;
 constexpr uint32_t kStatusBroken = 5;
 constexpr uint32_t kStatusNoFile = 6;
-
-void PutLE32(unsigned char* out, uint32_t value)
-{
-    out[0] = static_cast<unsigned char>(value);
-    out[1] = static_cast<unsigned char>(value >> 8);
-    out[2] = static_cast<unsigned char>(value >> 16);
-    out[3] = static_cast<unsigned char>(value >> 24);
-}
-
-uint32_t GetLE32(const unsigned char* in)
-{
-    return static_cast<uint32_t>(in[0]) | (static_cast<uint32_t>(in[1]) << 8) |
-           (static_cast<uint32_t>(in[2]) << 16) | (static_cast<uint32_t>(in[3]) << 24);
-}
 
 // A float stored as a whole number: truncated toward zero. NaN and values
 // out of the int32 range give INT32_MIN, as the x86 conversion always did.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/hash_update.h"
+#include "engine/little_endian.h"
 #include "features/CExtraContentManager.h"
 #include "game/CGameControlCenter.h"
 #include "gamedata/LocationSaveFile.h"
@@ -42,9 +43,9 @@ class ByteWriter {
 public:
     void U32(uint32_t value)
     {
-        for (int shift = 0; shift < 32; shift += 8) {
-            m_bytes.push_back(static_cast<char>((value >> shift) & 0xFFu));
-        }
+        unsigned char bytes[4];
+        PutLE32(bytes, value);
+        m_bytes.append(reinterpret_cast<const char*>(bytes), sizeof(bytes));
     }
     void Int(int32_t& value) { U32(static_cast<uint32_t>(value)); }
     void UInt(uint32_t& value) { U32(value); }
@@ -116,8 +117,7 @@ public:
         if (!Exact(bytes, sizeof(bytes))) {
             return false;
         }
-        value = static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-                (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+        value = GetLE32(bytes);
         return true;
     }
     void Int(int32_t& value)

@@ -101,15 +101,6 @@ size_t StoredFile::Read(void* bytes, size_t length)
     return got;
 }
 
-bool StoredFile::AtEnd() const
-{
-    if (!m_file) {
-        return true;
-    }
-    const long here = Tell();
-    return here < 0 || here >= Size();
-}
-
 bool StoredFile::Seek(long offset, int origin)
 {
     if (!m_file || std::fseek(m_file, offset, origin) != 0) {

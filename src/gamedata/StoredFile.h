@@ -48,7 +48,6 @@ public:
     // of the file, or when the read failed (then ReadFailed is true).
     size_t Read(void* bytes, size_t length);
     bool ReadFailed() const { return m_readFailed; }
-    bool AtEnd() const;
 
     bool Seek(long offset, int origin = SEEK_SET);
     long Tell() const;
@@ -63,8 +62,6 @@ public:
     // Closes the file; false when an earlier write, the final flush or the
     // close itself failed.
     bool Close();
-    // True once a write, flush or seek has failed.
-    bool WriteFailed() const { return m_writeFailed; }
 
 private:
     std::FILE* m_file = nullptr;
