@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "app/Stage.h"
-#include "engine/STDMaterial.h"
+#include "objects/STDMaterial.h"
 #include "objects/BaseObject.h"
 #include "objects/EaseKind.h"
 #include "objects/TweenT.h"

@@ -29,7 +29,7 @@
 #include <GL/glcorearb.h>
 #include <SDL.h>
 
-#include "engine/HGE_Impl.h"
+#include "engine/core/HGE_Impl.h"
 #include "platform/Platform.h"
 
 namespace {

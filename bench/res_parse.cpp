@@ -9,8 +9,8 @@
 #include <map>
 #include <string>
 
-#include "engine/hge.h"
-#include "engine/hgeResourceManager.h"
+#include "engine/core/hge.h"
+#include "engine/resources/hgeResourceManager.h"
 #include "BestTimeReporter.h"
 
 namespace {

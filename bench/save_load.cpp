@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "gamedata/GameParams.h"
+#include "xml/GameParams.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
-#include "gamedata/GameParams.h"
+#include "engine/geometry/hgeVector.h"
+#include "xml/GameParams.h"
 #include "xml/GenericRecords.h"
-#include "xml/THidingObjectDesc.h"
-#include "xml/TStateHidingObjDesc.h"
+#include "scene/THidingObjectDesc.h"
+#include "scene/TStateHidingObjDesc.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/bound_xml_loader.h"
 #include "BestTimeReporter.h"

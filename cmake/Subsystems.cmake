@@ -1,21 +1,21 @@
-# One static library per subsystem folder of src/, so a change rebuilds
-# little. Sources are found by glob: a new file needs no edit here.
-#
-# The folders depend on each other both ways (the engine calls the
-# application's callbacks, the application drives the engine), so everything
-# is linked through one group that the linker rescans.
-
-set(QUORVANE_SUBSYSTEMS
-  platform engine objects xml gamedata scene media gui game minigames
-  features debug app)
+# One static library per subsystem folder of src/, in layer order. Each one
+# links PRIVATE to the libraries of the layers below it, never above: where
+# a lower layer has to reach a higher one it calls through a hook slot that
+# the higher layer fills at start-up (docs/architecture.md). Sources are
+# found by glob: a new file needs no edit here.
+include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
 
 # The precompiled header, built once and reused by every subsystem.
 add_library(quorvane_pch STATIC cmake/pch.cpp)
 target_compile_options(quorvane_pch PRIVATE ${QUORVANE_WARNINGS})
 target_precompile_headers(quorvane_pch PRIVATE ${CMAKE_SOURCE_DIR}/src/pch.h)
 
-set(_libs)
-foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
+set(_below)
+set(QUORVANE_TOP_LIBRARY)
+foreach(sub IN LISTS QUORVANE_LAYERS)
+  if(sub STREQUAL "launcher")
+    continue()
+  endif()
   file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
   list(FILTER _src EXCLUDE REGEX "/src/app/Launch\\.cpp$")
   if(NOT _src)
@@ -26,7 +26,11 @@ foreach(sub IN LISTS QUORVANE_SUBSYSTEMS)
   target_include_directories(${_lib} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(${_lib} PRIVATE ${QUORVANE_WARNINGS})
   target_precompile_headers(${_lib} REUSE_FROM quorvane_pch)
-  list(APPEND _libs ${_lib})
+  if(_below)
+    target_link_libraries(${_lib} PRIVATE ${_below})
+  endif()
+  list(APPEND _below ${_lib})
+  set(QUORVANE_TOP_LIBRARY ${_lib})
 endforeach()
 
 # Only the platform layer sees the system libraries' headers.
@@ -39,10 +43,9 @@ target_link_libraries(quorvane_engine PUBLIC
   pugixml::pugixml PkgConfig::MINIZIP PkgConfig::ZLIB Threads::Threads)
 target_include_directories(quorvane_engine PRIVATE ${STB_INCLUDE_DIR})
 # The TrueType faces of the GUI fonts are opened with FreeType.
-if(TARGET quorvane_xml)
-  target_link_libraries(quorvane_xml PRIVATE PkgConfig::FREETYPE)
-endif()
+target_link_libraries(quorvane_xml PRIVATE PkgConfig::FREETYPE)
 
+# The whole game: the top library and, through it, every layer below.
 add_library(quorvane_all INTERFACE)
 target_include_directories(quorvane_all INTERFACE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(quorvane_all INTERFACE "$<LINK_GROUP:RESCAN,${_libs}>")
+target_link_libraries(quorvane_all INTERFACE ${QUORVANE_TOP_LIBRARY})

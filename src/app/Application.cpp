@@ -8,30 +8,31 @@
 #include <locale>
 #include <memory>
 
+#include "app/LayerHooks.h"
 #include "app/CAuthorizeScene.h"
-#include "app/CommandLine.h"
+#include "engine/core/CommandLine.h"
 #include "app/FrameCallback.h"
 #include "app/HardwareCursors.h"
 #include "app/LogicalScreen.h"
 #include "app/RenderCallback.h"
-#include "app/RenderTargetList.h"
+#include "engine/render/RenderTargetList.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "app/Translations.h"
-#include "app/TweenPresets.h"
+#include "objects/TweenPresets.h"
 #include "debug/AutoTestDriver.h"
 #include "debug/CCheatManager.h"
 #include "debug/CrashReporter.h"
 #include "debug/SavePoints.h"
-#include "engine/CMeshImplMan.h"
-#include "engine/CursorSprites.h"
-#include "engine/STDMaterial.h"
-#include "engine/Thread.h"
-#include "engine/hge.h"
-#include "engine/hgeResourceManager.h"
-#include "engine/hgeSprite.h"
-#include "engine/vfs/CVfs.h"
-#include "engine/vfs/FileHierarchy.h"
+#include "objects/CMeshImplMan.h"
+#include "engine/render/CursorSprites.h"
+#include "objects/STDMaterial.h"
+#include "engine/core/Thread.h"
+#include "engine/core/hge.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/render/hgeSprite.h"
+#include "engine/files/vfs/CVfs.h"
+#include "engine/files/vfs/FileHierarchy.h"
 #include "features/AchievementData.h"
 #include "features/CAchievementDialogManager.h"
 #include "features/CAchievementManager.h"
@@ -41,16 +42,16 @@
 #include "features/GlobalMapData.h"
 #include "game/CGameControlCenter.h"
 #include "game/HintDataStorage.h"
-#include "gamedata/GameParams.h"
+#include "xml/GameParams.h"
 #include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
-#include "gamedata/SceneZoom.h"
+#include "engine/render/SceneZoom.h"
 #include "gui/CBaseGui.h"
 #include "gui/CGuiManager.h"
 #include "gui/CXDialog.h"
 #include "gui/FontLibrary.h"
-#include "gui/GuiMessageNames.h"
+#include "objects/names/GuiMessageNames.h"
 #include "gui/PopupDialogs.h"
 #include "media/CAVIObject.h"
 #include "media/CMovieManager.h"
@@ -67,7 +68,6 @@
 #include "scene/ObjectRedefiner.h"
 #include "scene/SceneEffects.h"
 
-HGE* g_pHGE = nullptr;
 std::unique_ptr<CMutex> g_loadingMutex;
 hgeResourceManager* g_mainResources = nullptr;
 std::unique_ptr<hgeSprite> g_fullScreenSprite;
@@ -78,7 +78,6 @@ namespace {
 // The window icon is resource 111 of the program.
 constexpr intptr_t kWindowIconResource = 111;
 
-std::string g_logFolder;
 // The "C" locale of the formatted-text helpers.
 std::unique_ptr<std::locale> g_cLocale;
 bool g_videoStarted = false;
@@ -165,15 +164,7 @@ int LaunchApplication(char* commandLine)
     return RunLaunchSequence(steps);
 }
 
-const std::string& GetLogFolder()
-{
-    return g_logFolder;
-}
 
-void SetLogFolder(const std::string& folder)
-{
-    g_logFolder = folder;
-}
 
 // --------------------------------------------------------------- init --
 
@@ -196,6 +187,7 @@ int InitApplication(int argc, char** argv)
     }
     ObjectChecker::Instance()->SetHierarchy(g_pVfs.get());
 
+    InstallLayerHooks();
     ParseCommandLine(argc, argv);
 
     Translations::Load();
@@ -462,28 +454,8 @@ void ShutdownApplication()
 
 // ---------------------------------------------------- engine callbacks --
 
-void* VfsLoadFile(const char* path, uint32_t* size)
-{
-    return g_pVfs ? g_pVfs->LoadFile(path, size) : nullptr;
-}
 
-void VfsFreeFile(void* buffer)
-{
-    if (g_pVfs) {
-        g_pVfs->FreeFile(&buffer);
-    } else {
-        CVfs::FreeBuffer(buffer);
-    }
-}
 
-int EnumFolderFiles(const char* folder, std::vector<std::string>* out)
-{
-    if (!g_pVfs || !g_pVfs->GetFileHierarchy()) {
-        return -1;
-    }
-    FileHierarchy::CollectFiles(folder ? folder : "", out, true);
-    return 0;
-}
 
 bool OnFocusLost()
 {
@@ -607,18 +579,7 @@ bool AutoTestIterateHook(CWorldObject* object, int state)
 
 // -------------------------------------------------------------- files --
 
-bool FileExists(const char* path)
-{
-    return path && platform::FileExists(platform::ResolvePath(path));
-}
 
-void DeleteFolderTree(const std::string& path)
-{
-    if (path.empty()) {
-        return;
-    }
-    platform::DeleteFolderTree(platform::ResolvePath(path));
-}
 
 std::optional<std::string> ExtractLinkText(const std::string& content)
 {

@@ -16,14 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hge.h"
+#include "engine/files/GameFiles.h"
+
 class HGE;
 class CMutex;
 class CWorldObject;
 class hgeResourceManager;
 class hgeSprite;
 
-// The engine object; null outside init..shutdown.
-extern HGE* g_pHGE;
 // Guards the loading-progress counters shared with the loading thread.
 extern std::unique_ptr<CMutex> g_loadingMutex;
 // The main resource script "Data/main.res".
@@ -62,19 +63,9 @@ int InitApplication(int argc, char** argv);
 bool RunApplication();
 void ShutdownApplication();
 
-// The folder of the game's own logs, "Logs\" (with a backslash).
-const std::string& GetLogFolder();
-void SetLogFolder(const std::string& folder);
 
 // ---- engine callbacks ----
 
-// Whole file through the file system (func state 1010); null when absent.
-void* VfsLoadFile(const char* path, uint32_t* size);
-// Gives a buffer of VfsLoadFile back (func state 1020).
-void VfsFreeFile(void* buffer);
-// The files below a folder, recursively (func state 0); -1 without a file
-// system or file hierarchy.
-int EnumFolderFiles(const char* folder, std::vector<std::string>* out);
 bool OnFocusLost();
 bool OnFocusGain();
 bool OnGfxRestore();
@@ -98,11 +89,6 @@ bool AutoTestIterateHook(CWorldObject* object, int state);
 
 // ---- files ----
 
-// True when the path names an existing file (not a folder).
-bool FileExists(const char* path);
-// Deletes a folder with everything in it; symbolic links inside are
-// removed, never followed. Nothing for an empty path.
-void DeleteFolderTree(const std::string& path);
 // The text a link file holds: its content without the last byte (the line
 // end the file is written with); nothing for an empty file.
 std::optional<std::string> ExtractLinkText(const std::string& content);

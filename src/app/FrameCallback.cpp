@@ -5,7 +5,7 @@
 
 #include "app/Application.h"
 #include "app/Stage.h"
-#include "engine/hge.h"
+#include "engine/core/hge.h"
 #include "objects/CEventsManager.h"
 
 bool g_sceneReady = true;

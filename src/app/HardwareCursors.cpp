@@ -1,8 +1,8 @@
 #include "app/HardwareCursors.h"
 
 #include "app/Application.h"
-#include "engine/hge.h"
-#include "gamedata/GameParams.h"
+#include "engine/core/hge.h"
+#include "xml/GameParams.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 

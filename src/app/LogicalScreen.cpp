@@ -3,21 +3,28 @@
 #include <cmath>
 
 #include "app/Application.h"
-#include "engine/hge.h"
-#include "gamedata/GameParams.h"
+#include "engine/core/hge.h"
+#include "xml/GameParams.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
-#include "gamedata/SceneZoom.h"
+#include "engine/render/SceneZoom.h"
 
 namespace {
 
-constexpr float kDefaultDesignW = 1024.0f;
-constexpr float kDefaultDesignH = 768.0f;
+float DesignWidth()
+{
+    float w = 0.0f;
+    GetDesignSize(&w, nullptr);
+    return w;
+}
 
-float g_designW = kDefaultDesignW;
-float g_designH = kDefaultDesignH;
-int g_screenW = 1024;
-int g_screenH = 768;
+float DesignHeight()
+{
+    float h = 0.0f;
+    GetDesignSize(nullptr, &h);
+    return h;
+}
+
 ScreenLayout g_layout;
 
 bool CurrentProfileWide()
@@ -144,49 +151,22 @@ WindowMove ComputeTaskbarClearance(const platform::Rect& window, const platform:
     return move;
 }
 
-void SetDesignSize(float width, float height)
-{
-    g_designW = width > 0.0f ? width : kDefaultDesignW;
-    g_designH = height > 0.0f ? height : kDefaultDesignH;
-}
 
-void GetDesignSize(float* w, float* h)
-{
-    if (w) {
-        *w = g_designW;
-    }
-    if (h) {
-        *h = g_designH;
-    }
-}
 
 WindowSize GetWindowSize()
 {
     WindowSize size{g_gameParams.default_window_width, g_gameParams.default_window_height};
     if (size.width <= 0) {
-        size.width = static_cast<int>(g_designW);
+        size.width = static_cast<int>(DesignWidth());
     }
     if (size.height <= 0) {
-        size.height = static_cast<int>(g_designH);
+        size.height = static_cast<int>(DesignHeight());
     }
     return size;
 }
 
-int GetScreenWidth()
-{
-    return g_screenW;
-}
 
-int GetScreenHeight()
-{
-    return g_screenH;
-}
 
-void SetScreenSize(int width, int height)
-{
-    g_screenW = width;
-    g_screenH = height;
-}
 
 const ScreenLayout& GetScreenLayout()
 {
@@ -197,8 +177,8 @@ void UpdateScreenTransform()
 {
     g_layout.scaleX = 1.0f;
     g_layout.scaleY = 1.0f;
-    const int designW = static_cast<int>(g_designW);
-    const int designH = static_cast<int>(g_designH);
+    const int designW = static_cast<int>(DesignWidth());
+    const int designH = static_cast<int>(DesignHeight());
     SetScreenSize(designW, designH);
     g_sceneZoom.screenWidth = designW;
     g_sceneZoom.screenHeight = designH;
@@ -253,7 +233,7 @@ void FitWindowSize(bool force)
     int desktopW = 0;
     int desktopH = 0;
     platform::GetDesktopSize(&desktopW, &desktopH);
-    const WindowSize fit = FitDesignToDesktop(g_designW, g_designH, desktopW, desktopH);
+    const WindowSize fit = FitDesignToDesktop(DesignWidth(), DesignHeight(), desktopW, desktopH);
     g_gameParams.default_window_width = fit.width;
     g_gameParams.default_window_height = fit.height;
 

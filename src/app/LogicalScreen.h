@@ -9,6 +9,8 @@
 // the engine, the game parameters and the current profile.
 #pragma once
 
+#include "engine/render/SceneZoom.h"
+
 #include "platform/Platform.h"
 
 // A letterbox bar in logical coordinates.
@@ -54,18 +56,12 @@ WindowMove ComputeTaskbarClearance(const platform::Rect& window, const platform:
 
 // ---- the logical screen of the running game ----
 
-// The design size; a missing (0 or negative) width or height counts as
-// 1024 or 768.
-void SetDesignSize(float width, float height);
-void GetDesignSize(float* w, float* h);
+// The design size: engine/render/SceneZoom.h.
 // The window size: the game parameters' default_window_width and
 // default_window_height, the design size when they are not set.
 WindowSize GetWindowSize();
 
-// The pair read system-wide as the screen's width and height.
-int GetScreenWidth();
-int GetScreenHeight();
-void SetScreenSize(int width, int height);
+// The screen size: engine/render/SceneZoom.h.
 
 // The layout of the last UpdateScreenTransform.
 const ScreenLayout& GetScreenLayout();

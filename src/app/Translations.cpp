@@ -4,7 +4,7 @@
 #include <pugixml.hpp>
 
 #include "app/Application.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/StringUtils.h"
 
 namespace {
 

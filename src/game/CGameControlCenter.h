@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "gamedata/PlayState.h"
+
 class CBaseGame;
 
 // The game-flow state; 1, 5 and 6 block the in-game menu.
@@ -19,26 +21,13 @@ extern int GameFlowState;
 // there are no such dialogs: always false.
 bool IsBlockingDialogOpen();
 
-// Set while the player plays the extra content: the profiles' extra
-// progress blocks are active, and game states are neither saved nor loaded.
-extern uint8_t g_extraContentPlay;
-// Cleared by the game flow around game transitions; a game-state save is
-// skipped while it is 0.
-extern uint8_t g_gameStateSavingAllowed;
-// Cleared when the flow starts moving to the next game, set once that game
-// has started.
-extern uint8_t g_nextGameStarted;
-// Set only around the play call of the end-of-level dialog.
-extern uint8_t EndLevelPlayFlag;
-// Set only around the play call that re-enters a game.
-extern uint8_t ReenterGameFlag;
 
 class CGameControlCenter {
 public:
     // The sub-location being played (the key of its game state); -1 when none.
-    static int m_nCurrentSubLocation;
+    static inline int& m_nCurrentSubLocation = PlayState::currentSubLocation;
     // The current play mode (the index of the player who plays: 0 or 1).
-    static int m_nCurrentPlayer;
+    static inline int& m_nCurrentPlayer = PlayState::currentPlayer;
     // The persistent game (number 999), kept across games; null when none.
     // Not owned here yet.
     static CBaseGame* m_pPersistentGame;

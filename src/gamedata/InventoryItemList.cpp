@@ -1,7 +1,7 @@
 #include "gamedata/InventoryItemList.h"
 
 #include "objects/CEventsManager.h"
-#include "scene/CWorldObjectRegistry.h"
+#include "gamedata/PlayState.h"
 
 namespace {
 
@@ -16,7 +16,9 @@ constexpr int kItemRemovedCondition = 20;
 void AnnounceRemoval(const std::string& name)
 {
     CEventsManager::PushArgument(name);
-    CWorldObjectRegistry::AddTimedCall(kItemRemovedCondition, name, std::string());
+    if (g_playStateHooks.addTimedCall) {
+        g_playStateHooks.addTimedCall(kItemRemovedCondition, name, std::string());
+    }
     CEventsManager::PushArgument(name);
     CEventsManager::SendEvent(kGameGroup, kItemRemovedEvent, CEventsManager::AnySender);
 }

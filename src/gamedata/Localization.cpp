@@ -6,12 +6,12 @@
 #include <pugixml.hpp>
 #include <vector>
 
-#include "app/Application.h"
-#include "engine/hash_update.h"
-#include "engine/hge.h"
+#include "engine/files/GameFiles.h"
+#include "engine/core/hash_update.h"
+#include "engine/core/hge.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/StringUtils.h"
 #include "media/CSoundSystem.h"
 
 namespace {

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/little_endian.h"
-#include "game/CGameControlCenter.h"
-#include "game/GameSaveRecord.h"
+#include "engine/files/little_endian.h"
+#include "gamedata/PlayState.h"
+#include "gamedata/GameSaveRecord.h"
 #include "gamedata/InventoryItemList.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileProgress.h"
 #include "gamedata/StoredFile.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/StringUtils.h"
 
 namespace {
 

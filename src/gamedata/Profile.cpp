@@ -4,14 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/hash_update.h"
-#include "engine/little_endian.h"
-#include "features/CExtraContentManager.h"
-#include "game/CGameControlCenter.h"
+#include "engine/core/hash_update.h"
+#include "engine/files/little_endian.h"
+#include "gamedata/PlayState.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/StoredFile.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
 
 // The profile file "<name>.prf", little-endian:
@@ -468,7 +467,9 @@ bool Profile::SaveOrLoadGameState(bool load)
     if (load) {
         const Profile* current = ProfileManager::GetCurrentProfile();
         if (current && current->name == name && !main.m_vecExtraContent.empty()) {
-            CExtraContentManager::LoadFromProfile(this);
+            if (g_playStateHooks.loadExtraContent) {
+                g_playStateHooks.loadExtraContent(this);
+            }
         }
         return true;
     }

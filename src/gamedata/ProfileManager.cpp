@@ -7,15 +7,14 @@
 #include <set>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/SceneSwitcher.h"
-#include "debug/DebugStrings.h"
-#include "features/CExtraContentManager.h"
-#include "gamedata/GameParams.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/DebugStrings.h"
+#include "gamedata/PlayState.h"
+#include "xml/GameParams.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
 #include "gamedata/StoredFile.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -376,7 +375,9 @@ bool ProfileManager::CreateProfile(const std::wstring* name, const char* rankTit
     Profile fresh;
     fresh.name = *name;
     fresh.rankTitle = rankTitle;
-    CExtraContentManager::SaveToProfile(&fresh);
+    if (g_playStateHooks.saveExtraContent) {
+        g_playStateHooks.saveExtraContent(&fresh);
+    }
     fresh.ApplyDefaultSettings();
     // A profile whose file cannot be written still plays; the failure is
     // logged by Save and answered here.
@@ -411,10 +412,12 @@ void ProfileManager::SelectProfile(const std::wstring& name)
     }
     currentName = name;
     Profile* profile = &it->second;
-    CExtraContentManager::LoadFromProfile(profile);
+    if (g_playStateHooks.loadExtraContent) {
+        g_playStateHooks.loadExtraContent(profile);
+    }
     SaveOptions();
     CheckCheatProfile(name);
-    const int kind = SceneSwitcher::GetCurrentKind();
+    const int kind = g_playStateHooks.currentSceneKind ? g_playStateHooks.currentSceneKind() : 0;
     if (kind != 0) {
         profile->StoreCurrentScene(kind);
     }

@@ -4,14 +4,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/hgeVector.h"
-#include "features/GlobalMapLocations.h"
-#include "game/CBaseGame.h"
-#include "game/CGameControlCenter.h"
+#include "engine/geometry/hgeVector.h"
+#include "gamedata/PlayState.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "objects/CEventsManager.h"
-#include "scene/CWorldObjectRegistry.h"
 #include "xml/TLocation.h"
 
 namespace {
@@ -113,7 +110,9 @@ std::vector<ResourceItem> ParseResourceList(const std::string& list)
 // `count`.
 void AnnounceResource(const std::string& name, int32_t count)
 {
-    CWorldObjectRegistry::NotifyCondition(kResourceCondition, name, count);
+    if (g_playStateHooks.notifyCondition) {
+        g_playStateHooks.notifyCondition(kResourceCondition, name, count);
+    }
     CEventsManager::PushArgument(name);
     CEventsManager::PushArgument(std::to_string(count));
     CEventsManager::SendEvent(kGameGroup, kResourceChangedEvent, CEventsManager::AnySender);
@@ -374,7 +373,7 @@ int32_t ProfileProgress::GetGameDifficultyFlag(int32_t key)
     if (!current) {
         return 1;
     }
-    if (const GameSaveRecord* state = FindGameState(CGameControlCenter::m_nCurrentSubLocation)) {
+    if (const GameSaveRecord* state = FindGameState(PlayState::currentSubLocation)) {
         auto it = state->m_mapGameDifficulty.find(key);
         if (it != state->m_mapGameDifficulty.end()) {
             return it->second;
@@ -449,7 +448,7 @@ bool Profile::StoreCurrentScene(int kind)
 bool Profile::TakeInventoryItem(const std::string& itemName)
 {
     const std::string name = itemName;
-    GameRecord& record = GetProgress().GetOrAddGameRecord(CGameControlCenter::m_nCurrentPlayer);
+    GameRecord& record = GetProgress().GetOrAddGameRecord(PlayState::currentPlayer);
     if (!record.items.Find(name)) {
         return false;
     }
@@ -469,13 +468,16 @@ void Profile::SetProgressCounter(const std::string& counterName, int32_t value)
 
 void Profile::StoreGameState(TLocation* location, TSubLocation* subLocation, TGame* game, bool withState)
 {
-    if (!subLocation || !game || !game->m_pGame || CWorldObjectRegistry::IsBusy()) {
+    if (!subLocation || !game || !game->m_pGame || (g_playStateHooks.isWorldBusy && g_playStateHooks.isWorldBusy())) {
         return;
     }
-    CBaseGame* running = game->m_pGame;
+    StoredGame* running = g_playStateHooks.storedGame ? g_playStateHooks.storedGame(game->m_pGame) : nullptr;
+    if (!running) {
+        return;
+    }
 
     // The persistent game's state goes into the same game state, first.
-    CBaseGame* persistent = CGameControlCenter::m_pPersistentGame;
+    StoredGame* persistent = g_playStateHooks.persistentGame ? g_playStateHooks.persistentGame() : nullptr;
     if (persistent && persistent->m_pGameDesc && persistent->m_pGameDesc != game) {
         StoreGameState(location, subLocation, persistent->m_pGameDesc, withState);
     }
@@ -485,7 +487,7 @@ void Profile::StoreGameState(TLocation* location, TSubLocation* subLocation, TGa
     const int32_t g = game->n;           // keys the per-game entries inside it
 
     GameSaveRecord record;
-    record.SetValueByMode(CGameControlCenter::m_nCurrentPlayer, g);
+    record.SetValueByMode(PlayState::currentPlayer, g);
     record.gameNumber = key;
     record.flagA = subLocation->m_bFlagA ? 1 : 0;
     record.flagB = subLocation->m_bFlagB ? 1 : 0;
@@ -585,7 +587,8 @@ void Profile::StoreGameState(TLocation* location, TSubLocation* subLocation, TGa
     if (location) {
         const std::string& techName = location->TechName;
         progress.m_srLocationParam =
-            progress.m_bGameFinished ? techName : GlobalMapLocations::GetPreviousLevel(techName);
+            progress.m_bGameFinished ? techName
+            : (g_playStateHooks.previousLevel ? g_playStateHooks.previousLevel(techName) : std::string());
         progress.m_srLocation = techName;
     }
 

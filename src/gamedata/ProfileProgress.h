@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameSaveRecord.h"
+#include "gamedata/GameSaveRecord.h"
 #include "gamedata/InventoryItemList.h"
 
 class Profile;

@@ -1,12 +1,11 @@
 #include "gamedata/ProfileSettings.h"
 
-#include "app/CAuthorizeScene.h"
-#include "engine/CursorSprites.h"
-#include "gamedata/GameParams.h"
+#include "engine/render/CursorSprites.h"
+#include "xml/GameParams.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "media/CSoundSystem.h"
-#include "scene/CGammaCorrection.h"
+#include "gamedata/PlayState.h"
 
 ProfileSettings::ProfileSettings() : hint_recharge(g_gameParams.hint_charge_time) {}
 
@@ -170,6 +169,8 @@ void ApplyProfileSettings(Profile* profile)
         MenuMusicResumeRequested = false;
     }
     SetSoundGroupVolumes(s.sound_volume, s.sound_effects_volume, s.sound_envirinment_volume, s.sound_voice_volume);
-    CGammaCorrection::Instance()->SetLevel(static_cast<float>(s.gamma_correction));
+    if (g_playStateHooks.setGammaLevel) {
+        g_playStateHooks.setGammaLevel(static_cast<float>(s.gamma_correction));
+    }
     CursorSprites::Select(s.custom_cursor ? 0 : 1);
 }

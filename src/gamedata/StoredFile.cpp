@@ -1,7 +1,7 @@
 #include "gamedata/StoredFile.h"
 
-#include "engine/hash_update.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/hash_update.h"
+#include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
 
 namespace {

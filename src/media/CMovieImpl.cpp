@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/STDMaterial.h"
-#include "engine/hgeVector.h"
+#include "objects/STDMaterial.h"
+#include "engine/geometry/hgeVector.h"
 
 CMovieImpl::CMovieImpl() = default;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Material.h"
-#include "engine/debug_draw.h"
+#include "objects/Material.h"
+#include "engine/render/debug_draw.h"
 #include "objects/DrawList.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "objects/CActionHolder.h"
 #include "objects/CEventObject.h"
 #include "objects/Matrix23.h"

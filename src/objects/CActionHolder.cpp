@@ -5,8 +5,8 @@
 
 #include <pugixml.hpp>
 
-#include "gamedata/StringUtils.h"
-#include "gui/GuiMessage.h"
+#include "engine/core/StringUtils.h"
+#include "xml/GuiMessage.h"
 #include "objects/CActionHooks.h"
 #include "xml/PuXmlBinding.h"
 

@@ -1,9 +1,8 @@
 #include "objects/CActionHooks.h"
 
-#include "app/LogicalScreen.h"
-#include "app/SceneSwitcher.h"
-#include "gui/GuiMessage.h"
-#include "gui/GuiMessageNames.h"
+#include "xml/GuiMessage.h"
+#include "objects/names/GuiMessageNames.h"
+#include "objects/ObjectHooks.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ CActionHooks* g_hooks = nullptr;
 
 CActionHooks::~CActionHooks() = default;
 
-bool CActionHooks::HasControlCenter() { return SceneSwitcher::GetControlCenter() != nullptr; }
+bool CActionHooks::HasControlCenter() { return HookHasControlCenter(); }
 
 // The control center's game flow, the games' linked games and the engine
 // messages arrive with the game control center; until then these do
@@ -40,7 +39,9 @@ void CActionHooks::GetMousePos(float& x, float& y)
 {
     x = 0.0f;
     y = 0.0f;
-    ::GetMousePos(&x, &y);
+    if (g_objectHooks.getMousePos) {
+        g_objectHooks.getMousePos(&x, &y);
+    }
 }
 
 // Live movies arrive with the movie manager, scene objects with their

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/CMeshImpl.h"
-#include "engine/Material.h"
-#include "engine/debug_draw.h"
-#include "engine/hgeResourceManager.h"
-#include "engine/hgeSprite.h"
-#include "engine/hgeVector.h"
+#include "objects/CMeshImpl.h"
+#include "objects/Material.h"
+#include "engine/render/debug_draw.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/render/hgeSprite.h"
+#include "engine/geometry/hgeVector.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <pugixml.hpp>
 
-#include "engine/EngineRef.h"
-#include "engine/hge.h"
-#include "engine/hgeAnimation.h"
-#include "engine/hgeResourceManager.h"
+#include "engine/core/EngineRef.h"
+#include "engine/core/hge.h"
+#include "engine/render/hgeAnimation.h"
+#include "engine/resources/hgeResourceManager.h"
 
 // The library is a static object that outlives the engine, so it holds no
 // engine reference of its own: each operation that needs the engine takes

@@ -5,7 +5,7 @@
 // Plain value type; any thread.
 #pragma once
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 
 struct Matrix23 {
     float m[6] = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};

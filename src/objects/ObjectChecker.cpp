@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/vfs/CVfs.h"
+#include "engine/files/vfs/CVfs.h"
 
 namespace {
 

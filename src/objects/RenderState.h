@@ -11,7 +11,7 @@
 
 class Material;
 // A clipping rectangle (x, y, width, height) in screen coordinates; it
-// belongs to the clip stack (engine/debug_draw.h).
+// belongs to the clip stack (engine/render/debug_draw.h).
 struct ClipRect;
 
 struct RenderState {

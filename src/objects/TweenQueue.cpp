@@ -1,6 +1,6 @@
 #include "objects/TweenQueue.h"
 
-#include "engine/PolyCurve.h"
+#include "engine/geometry/PolyCurve.h"
 #include "objects/TweenT.h"
 
 TweenQueue::TweenQueue() = default;

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "objects/Tween.h"
 
 class PolyCurve;

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/PolyCurve.h"
-#include "engine/hgeVector.h"
+#include "engine/geometry/PolyCurve.h"
+#include "engine/geometry/hgeVector.h"
 #include "objects/Tween.h"
 #include "objects/TweenerObject.h"
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "objects/EventDispatcher.h"
 #include "objects/Tween.h"
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <memory>
 
-#include "app/TweenPresets.h"
-#include "engine/PolyCurve.h"
-#include "gamedata/StringUtils.h"
-#include "gamedata/TweensPool.h"
+#include "objects/TweenPresets.h"
+#include "engine/geometry/PolyCurve.h"
+#include "engine/core/StringUtils.h"
+#include "xml/TweensPool.h"
 #include "objects/BaseObject.h"
 #include "objects/EaseKind.h"
 #include "objects/TweenQueue.h"

@@ -2,7 +2,7 @@
 //
 // One process-wide AudioManager, made by Audio_Init and destroyed by
 // Audio_Shutdown; the engine reaches it only through the C-linkage
-// functions of engine/AudioBackend.h. Handles are the OpenAL names
+// functions of platform/AudioBackend.h. Handles are the OpenAL names
 // themselves: an effect is a buffer, a channel is a source, 0 is nothing.
 //
 // No call waits for decoding. Loading queues the decode, playing queues the
@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/AudioBackend.h"
+#include "platform/AudioBackend.h"
 #include "platform/AudioDecoder.h"
 
 // One loaded effect.

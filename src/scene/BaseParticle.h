@@ -3,8 +3,7 @@
 // starts. Scenes, minigames and the inventory flight create it by name; a
 // hidden-object description carries one bound from XML (its
 // "particle_inventory_kill"), declared under the same names as the particle
-// description (`DeclareXml` below, defined with the other particle records
-// in "xml/TSoundDesc.cpp").
+// description (`DeclareXml` below).
 //
 // For now only its fields, constructors and copies: starting, stopping and
 // drawing the system come with the particle layer.
@@ -14,7 +13,7 @@
 
 #include <string>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "objects/BaseObject.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/TSoundDesc.h"

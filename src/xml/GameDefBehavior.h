@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
-#include "gamedata/TParam.h"
+#include "engine/geometry/hgeVector.h"
+#include "xml/TParam.h"
 #include "xml/PuXmlBindingFwd.h"
 
 class CWorldObject;

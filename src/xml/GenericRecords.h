@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/UnregisteredMembers.h"
 

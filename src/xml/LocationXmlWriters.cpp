@@ -1,6 +1,6 @@
 #include "xml/LocationXmlWriters.h"
 
-#include "engine/system_services.h"
+#include "engine/core/system_services.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/THOScene.h"
 #include "xml/TLocation.h"

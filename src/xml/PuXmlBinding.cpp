@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/hgeRect.h"
-#include "engine/hgeVector.h"
-#include "gamedata/StringUtils.h"
+#include "engine/geometry/hgeRect.h"
+#include "engine/geometry/hgeVector.h"
+#include "engine/core/StringUtils.h"
 #include "xml/XmlNumberText.h"
 
 namespace pugi {

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeRect.h"
-#include "engine/hgeVector.h"
-#include "gamedata/TweensPool.h"
-#include "gui/GuiMessage.h"
+#include "engine/geometry/hgeRect.h"
+#include "engine/geometry/hgeVector.h"
+#include "xml/TweensPool.h"
+#include "xml/GuiMessage.h"
 #include "xml/GenericRecords.h"
 #include "xml/PuXmlBindingFwd.h"
 

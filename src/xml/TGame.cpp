@@ -1,6 +1,6 @@
 #include "xml/TGame.h"
 
-#include "gamedata/GameParams.h"
+#include "xml/GameParams.h"
 #include "xml/PuXmlBinding.h"
 
 TGame::TGame()

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/THintBehavior.h"
 #include "xml/TSoundDesc.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "xml/GenericRecords.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/StaticText.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "xml/GenericRecords.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/TSoundDesc.h"

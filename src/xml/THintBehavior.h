@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
-#include "gamedata/TParam.h"
-#include "gamedata/TweensPool.h"
+#include "engine/geometry/hgeVector.h"
+#include "xml/TParam.h"
+#include "xml/TweensPool.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/StaticText.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/TGame.h"
 #include "xml/TGlobalMapDesc.h"

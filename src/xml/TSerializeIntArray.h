@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
 
 // A list of integers in the game's own order.

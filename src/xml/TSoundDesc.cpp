@@ -1,6 +1,5 @@
 #include "xml/TSoundDesc.h"
 
-#include "scene/BaseParticle.h"
 #include "xml/PuXmlBinding.h"
 
 void DeclareXml(pugi::XmlDecl<TSoundDesc>& d)
@@ -34,15 +33,4 @@ void DeclareXml(pugi::XmlDecl<TMagicParticleDescStruct>& d)
     d.Element("period_time_max_limit", &TMagicParticleDescStruct::period_time_max_limit);
     d.Element("sound", &TMagicParticleDescStruct::sound);
     d.ItemName("instance");
-}
-
-// The particle display object declares the same names on itself.
-void DeclareXml(pugi::XmlDecl<BaseParticle>& d)
-{
-    d.Element("name", &BaseParticle::name);
-    d.Element("position", &BaseParticle::position);
-    d.Element("loop", &BaseParticle::loop);
-    d.Element("period_time_min_limit", &BaseParticle::period_time_min_limit);
-    d.Element("period_time_max_limit", &BaseParticle::period_time_max_limit);
-    d.Element("sound", &BaseParticle::sound);
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
 
 // One described sound; list items "sound".

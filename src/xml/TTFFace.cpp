@@ -3,7 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include "app/Application.h"
+#include "engine/files/GameFiles.h"
 #include "xml/TTFBitmapFontDesc.h"
 
 TTFFace::TTFFace(TTFBitmapFont* owner, const TTFBitmapFontDesc* desc) : m_owner(owner), m_desc(desc) {}

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
-#include "gamedata/TweensPool.h"
+#include "engine/geometry/hgeVector.h"
+#include "xml/TweensPool.h"
 #include "xml/GenericRecords.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/StaticText.h"

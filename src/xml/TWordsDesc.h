@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeRect.h"
-#include "engine/hgeVector.h"
-#include "gamedata/TParam.h"
+#include "engine/geometry/hgeRect.h"
+#include "engine/geometry/hgeVector.h"
+#include "xml/TParam.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/UnregisteredMembers.h"
 

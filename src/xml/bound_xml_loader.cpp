@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/Application.h"
-#include "engine/hge.h"
+#include "engine/files/GameFiles.h"
+#include "engine/core/hge.h"
 #include "platform/Platform.h"
 
 namespace bound_xml {

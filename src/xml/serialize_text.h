@@ -17,7 +17,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/xml_value_readers.h"
+#include "engine/resources/xml_value_readers.h"
 #include "xml/bound_xml_loader.h"
 
 // The name of the root element of every minigame state text.

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "app/Application.h"
-#include "app/CommandLine.h"
+#include "engine/core/CommandLine.h"
 #include "app/FrameCallback.h"
 #include "app/LogicalScreen.h"
 #include "app/RenderCallback.h"
-#include "engine/hge.h"
-#include "engine/vfs/CVfs.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
 

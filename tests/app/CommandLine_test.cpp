@@ -7,10 +7,11 @@
 #include <string>
 
 #include "app/Application.h"
-#include "app/CommandLine.h"
+#include "app/LayerHooks.h"
+#include "engine/core/CommandLine.h"
 #include "app/QATextCheck.h"
-#include "engine/hge.h"
-#include "engine/vfs/CVfs.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
 
@@ -20,6 +21,7 @@ class CommandLineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallLayerHooks();
         ResetAppFlags();
         SetFrameHook(nullptr);
         SetRenderHook(nullptr);

@@ -6,7 +6,7 @@
 
 #include "app/Application.h"
 #include "app/FrameCallback.h"
-#include "engine/hge.h"
+#include "engine/core/hge.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
 

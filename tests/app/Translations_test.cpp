@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/Translations.h"
-#include "engine/vfs/CVfs.h"
+#include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
 

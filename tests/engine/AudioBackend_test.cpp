@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/AudioBackend.h"
+#include "platform/AudioBackend.h"
 #include "support/AudioTestKit.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CRSpline.h"
-#include "engine/hgeVector.h"
+#include "engine/geometry/CRSpline.h"
+#include "engine/geometry/hgeVector.h"
 
 namespace {
 

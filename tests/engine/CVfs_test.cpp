@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
-#include "engine/hge.h"
-#include "engine/vfs/CVfs.h"
-#include "engine/vfs/FileHierarchy.h"
+#include "engine/files/GameFiles.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
+#include "engine/files/vfs/FileHierarchy.h"
 #include "support/EngineFixture.h"
 #include "PackTestKit.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ResourceScriptKit.h"
-#include "engine/CursorSprites.h"
-#include "engine/hgeFont.h"
-#include "engine/hgeResourceManager.h"
-#include "engine/hgeSprite.h"
+#include "engine/render/CursorSprites.h"
+#include "engine/resources/hgeFont.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/render/hgeSprite.h"
 
 namespace {
 

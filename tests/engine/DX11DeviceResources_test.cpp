@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/DX11DeviceResources.h"
-#include "engine/DX11Exception.h"
+#include "engine/render/DX11DeviceResources.h"
+#include "engine/render/DX11Exception.h"
 #include "platform/Gpu.h"
 #include "support/GpuTestKit.h"
 

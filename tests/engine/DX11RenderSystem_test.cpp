@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "RenderTestKit.h"
-#include "engine/ShaderStageSetup.h"
+#include "engine/render/ShaderStageSetup.h"
 
 namespace {
 

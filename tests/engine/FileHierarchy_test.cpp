@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/vfs/FileHierarchy.h"
+#include "engine/files/vfs/FileHierarchy.h"
 #include "support/EngineFixture.h"
 #include "PackTestKit.h"
 

@@ -3,7 +3,7 @@
 // interval.
 #pragma once
 
-#include "engine/HGE_Impl.h"
+#include "engine/core/HGE_Impl.h"
 
 struct HGE_ImplTestAccess {
     static void SoundInit(HGE_Impl* e) { e->SoundInit(); }

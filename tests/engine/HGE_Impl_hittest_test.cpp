@@ -16,8 +16,8 @@
 
 #include <stb/stb_image_write.h>
 
-#include "engine/HGE_Impl.h"
-#include "engine/TextureContainer.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/render/TextureContainer.h"
 #include "support/EngineFixture.h"
 #include "support/DiskFile.h"
 

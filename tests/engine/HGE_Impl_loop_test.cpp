@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/HGE_Impl.h"
-#include "engine/frame_timing.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/core/frame_timing.h"
 #include "support/EngineFixture.h"
 
 namespace {

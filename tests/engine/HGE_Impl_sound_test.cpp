@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "HGE_ImplTestAccess.h"
-#include "engine/AudioBackend.h"
-#include "engine/HGE_Impl.h"
+#include "platform/AudioBackend.h"
+#include "engine/core/HGE_Impl.h"
 #include "platform/AudioManager.h"
 #include "support/AudioTestKit.h"
 #include "support/EngineFixture.h"

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/AudioBackend.h"
-#include "engine/HGE_Impl.h"
-#include "engine/hgeResourceManager.h"
+#include "platform/AudioBackend.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/resources/hgeResourceManager.h"
 #include "support/EngineFixture.h"
 #include "HGE_ImplTestAccess.h"
 #include "support/DiskFile.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "HGE_ImplTestAccess.h"
-#include "engine/HGE_Impl.h"
+#include "engine/core/HGE_Impl.h"
 
 namespace {
 

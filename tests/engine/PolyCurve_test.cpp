@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PolyCurve.h"
-#include "engine/hgeVector.h"
+#include "engine/geometry/PolyCurve.h"
+#include "engine/geometry/hgeVector.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/RenderLock.h"
+#include "engine/render/RenderLock.h"
 
 namespace {
 

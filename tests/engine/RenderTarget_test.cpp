@@ -2,7 +2,7 @@
 // scenes on a target clear and draw into it (not the back buffer), and the
 // picture drawn as a texture comes out the right way up.
 #include "RenderTestKit.h"
-#include "engine/DX11Exception.h"
+#include "engine/render/DX11Exception.h"
 
 namespace {
 

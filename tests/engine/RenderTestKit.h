@@ -16,10 +16,10 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-#include "engine/DX11RenderSystem.h"
-#include "engine/HGE_Impl.h"
-#include "engine/RenderTarget.h"
-#include "engine/TextureContainer.h"
+#include "engine/render/DX11RenderSystem.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/TextureContainer.h"
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"

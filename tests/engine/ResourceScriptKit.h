@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "engine/hge.h"
+#include "engine/core/hge.h"
 #include "support/EngineFixture.h"
 #include "support/DiskFile.h"
 

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ResDesc.h"
-#include "engine/hgeResourceManager.h"
-#include "engine/resource_lexer.h"
+#include "engine/resources/ResDesc.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/resources/resource_lexer.h"
 #include "ResourceScriptKit.h"
 
 namespace {

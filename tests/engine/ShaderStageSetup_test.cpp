@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/DX11Exception.h"
-#include "engine/RenderSystemState.h"
-#include "engine/ShaderStageSetup.h"
+#include "engine/render/DX11Exception.h"
+#include "engine/render/RenderSystemState.h"
+#include "engine/render/ShaderStageSetup.h"
 #include "platform/Gpu.h"
 #include "support/GpuTestKit.h"
 

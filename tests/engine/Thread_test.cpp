@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Thread.h"
+#include "engine/core/Thread.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/VPolygon.h"
-#include "engine/hgeVector.h"
+#include "engine/geometry/VPolygon.h"
+#include "engine/geometry/hgeVector.h"
 
 namespace {
 

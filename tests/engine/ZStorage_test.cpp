@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/hash_update.h"
-#include "engine/vfs/CVfs.h"
-#include "engine/vfs/xstorage/ZStorage.h"
+#include "engine/core/hash_update.h"
+#include "engine/files/vfs/CVfs.h"
+#include "engine/files/vfs/xstorage/ZStorage.h"
 #include "support/EngineFixture.h"
 #include "PackTestKit.h"
 

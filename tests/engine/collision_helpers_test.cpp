@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/HGE_Impl.h"
+#include "engine/core/HGE_Impl.h"
 #include "engine/RenderTestKit.h"
-#include "engine/collision_helpers.h"
-#include "engine/hgeSprite.h"
+#include "engine/geometry/collision_helpers.h"
+#include "engine/render/hgeSprite.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -5,17 +5,13 @@
 #include <cmath>
 
 #include "RenderTestKit.h"
-#include "app/Application.h"
-#include "app/CommandLine.h"
-#include "app/LogicalScreen.h"
-#include "app/RenderTargetList.h"
-#include "engine/debug_draw.h"
-#include "engine/hgeSprite.h"
-#include "engine/hgeVector.h"
-#include "gamedata/Profile.h"
-#include "support/ProfileTestKit.h"
-#include "gamedata/ProfileManager.h"
-#include "gamedata/SceneZoom.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/hge.h"
+#include "engine/geometry/hgeVector.h"
+#include "engine/render/RenderTargetList.h"
+#include "engine/render/SceneZoom.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/hgeSprite.h"
 
 namespace {
 
@@ -24,6 +20,9 @@ using rtest::Quad;
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
+// The screen fill the clip stack asks for: -1 stands for "no profile".
+int g_screenFill = 0;
+
 HGE_Impl* Engine()
 {
     HGE_Impl* hge = test::SharedEngine();
@@ -31,8 +30,9 @@ HGE_Impl* Engine()
     return hge;
 }
 
-// Puts the scene zoom, the design size and the current profile back after
-// each test, so that the cases stay independent.
+// Puts the scene zoom, the design size and the screen fill back after each
+// test, so that the cases stay independent. The fill stands in for the
+// current profile's wide-screen option.
 class DebugDraw : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,17 +42,16 @@ protected:
         g_sceneZoom.scale = 1.0f;
         g_sceneZoom.offsetX = 0.0f;
         g_sceneZoom.offsetY = 0.0f;
-        m_profile = &test::UseProfile();
+        g_screenFill = 0;
+        SetScreenFillQuery([] { return g_screenFill; });
     }
     void TearDown() override
     {
         g_sceneZoom = m_zoom;
-        test::ClearProfiles();
+        SetScreenFillQuery(nullptr);
         while (ClipStack::Size() > 0)
             ClipStack::Pop();
     }
-
-    Profile* m_profile = nullptr;
 
 private:
     SceneZoom m_zoom;
@@ -298,7 +297,7 @@ TEST_F(DebugDraw, ClipRectanglesAreMappedThroughTheLetterboxOfTheTarget)
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m_profile->settings.wide_screen = c.wide ? 1 : 0;
+        g_screenFill = c.wide ? 1 : 0;
         const std::string name = "debug_draw_clip_" + std::to_string(c.targetW) + "x" + std::to_string(c.targetH);
         RenderTargetEntry* entry = RenderTargetList::GetOrCreate(name, c.targetW, c.targetH, false);
         ASSERT_NE(entry, nullptr);
@@ -330,7 +329,7 @@ TEST_F(DebugDraw, WithoutAProfileClippingStaysAndResetStillClearsIt)
 {
     HGE_Impl* hge = Engine();
     ASSERT_NE(hge, nullptr);
-    test::ClearProfiles();
+    g_screenFill = -1;
     rtest::BeginPlainScene(hge);
     hge->Gfx_SetClipping(10, 20, 30, 40);
     SetClipping(hgeVector(500.0f, 500.0f), hgeVector(100.0f, 100.0f));

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/hash_update.h"
-#include "engine/vfs/xstorage/ZStorage.h"
+#include "engine/core/hash_update.h"
+#include "engine/files/vfs/xstorage/ZStorage.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/HGE_Impl.h"
-#include "engine/hgeAnimation.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/render/hgeAnimation.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RenderTestKit.h"
-#include "engine/hgeDistortionMesh.h"
+#include "engine/render/hgeDistortionMesh.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
 

@@ -12,9 +12,9 @@
 
 #include "RenderTestKit.h"
 #include "ResourceScriptKit.h"
-#include "engine/hgeFont.h"
-#include "engine/hgeResourceManager.h"
-#include "engine/hgeSprite.h"
+#include "engine/resources/hgeFont.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/render/hgeSprite.h"
 
 namespace {
 

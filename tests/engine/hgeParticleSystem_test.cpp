@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "RenderTestKit.h"
-#include "engine/hgeParticleSystem.h"
-#include "engine/hgeSprite.h"
+#include "engine/render/hgeParticleSystem.h"
+#include "engine/render/hgeSprite.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
 

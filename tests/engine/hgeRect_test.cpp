@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "engine/hgeRect.h"
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeRect.h"
+#include "engine/geometry/hgeVector.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "ResourceScriptKit.h"
-#include "engine/ResDesc.h"
-#include "engine/hgeAnimation.h"
-#include "engine/hgeDistortionMesh.h"
-#include "engine/hgeFont.h"
-#include "engine/hgeParticleSystem.h"
-#include "engine/hgeResourceManager.h"
-#include "engine/hgeSprite.h"
-#include "engine/hgeStringTable.h"
+#include "engine/resources/ResDesc.h"
+#include "engine/render/hgeAnimation.h"
+#include "engine/render/hgeDistortionMesh.h"
+#include "engine/resources/hgeFont.h"
+#include "engine/render/hgeParticleSystem.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/render/hgeSprite.h"
+#include "engine/resources/hgeStringTable.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <ostream>
 #include <vector>
 
-#include "engine/HGE_Impl.h"
-#include "engine/hgeRect.h"
-#include "engine/hgeSprite.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/geometry/hgeRect.h"
+#include "engine/render/hgeSprite.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
 #include "support/TextureMaker.h"

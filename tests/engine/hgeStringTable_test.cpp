@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ResourceScriptKit.h"
-#include "engine/hgeStringTable.h"
+#include "engine/resources/hgeStringTable.h"
 
 namespace {
 

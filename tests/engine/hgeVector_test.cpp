@@ -9,7 +9,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 
 namespace {
 

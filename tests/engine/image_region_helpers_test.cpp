@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/image_region_helpers.h"
+#include "engine/resources/image_region_helpers.h"
 
 namespace {
 

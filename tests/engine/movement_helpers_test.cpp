@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/HGE_Impl.h"
-#include "engine/hgeVector.h"
-#include "engine/movement_helpers.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/geometry/hgeVector.h"
+#include "engine/geometry/movement_helpers.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/system_services.h"
+#include "engine/core/system_services.h"
 
 namespace {
 

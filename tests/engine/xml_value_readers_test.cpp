@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "engine/xml_value_readers.h"
+#include "engine/resources/xml_value_readers.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // leaves the list.
 #include <gtest/gtest.h>
 
+#include "app/LayerHooks.h"
 #include "gamedata/InventoryItemList.h"
 #include "objects/CEventsManager.h"
 #include "scene/CWorldObjectRegistry.h"
@@ -29,6 +30,7 @@ class InventoryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallLayerHooks();
         CEventsManager::RemoveAll();
         CWorldObjectRegistry::Clear();
         CEventsManager::AddListener(1, 35, CEventsManager::AnySender, &m_seen, RecordRemoval, false);

@@ -6,10 +6,9 @@
 #include <set>
 #include <string>
 
-#include "app/Application.h"
-#include "engine/hge.h"
-#include "engine/vfs/CVfs.h"
-#include "gamedata/GameParams.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
+#include "xml/GameParams.h"
 #include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hash_update.h"
+#include "engine/core/hash_update.h"
 #include "game/CGameControlCenter.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"

@@ -11,15 +11,16 @@
 #include <set>
 #include <sstream>
 
-#include "app/CommandLine.h"
+#include "app/LayerHooks.h"
+#include "engine/core/CommandLine.h"
 #include "app/SceneSwitcher.h"
 #include "game/CGameControlCenter.h"
-#include "gamedata/GameParams.h"
+#include "xml/GameParams.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/StoredFile.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
 
@@ -197,6 +198,7 @@ class ProfileManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallLayerHooks();
         m_root = test::ScratchDir(false);
         setenv("XDG_DATA_HOME", m_root.c_str(), 1);
         ResetState();

@@ -6,11 +6,12 @@
 #include <cstdlib>
 #include <regex>
 
-#include "engine/hgeVector.h"
+#include "app/LayerHooks.h"
+#include "engine/geometry/hgeVector.h"
 #include "features/GlobalMapLocations.h"
 #include "game/CBaseGame.h"
 #include "game/CGameControlCenter.h"
-#include "gamedata/GameParams.h"
+#include "xml/GameParams.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
@@ -41,6 +42,7 @@ class ProgressTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallLayerHooks();
         m_root = test::ScratchDir(false);
         setenv("XDG_DATA_HOME", m_root.c_str(), 1);
         g_gameParams = TGameParams();

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/CAuthorizeScene.h"
-#include "engine/CursorSprites.h"
-#include "gamedata/GameParams.h"
+#include "engine/render/CursorSprites.h"
+#include "xml/GameParams.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileSettings.h"

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/hash_update.h"
+#include "engine/core/hash_update.h"
 #include "game/CGameControlCenter.h"
-#include "gamedata/GameParams.h"
+#include "xml/GameParams.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/StoredFile.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
 

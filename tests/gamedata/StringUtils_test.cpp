@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
-#include "engine/hge.h"
-#include "engine/hgeVector.h"
-#include "gamedata/StringUtils.h"
+#include "engine/core/hge.h"
+#include "engine/geometry/hgeVector.h"
+#include "engine/core/StringUtils.h"
 #include "support/EngineFixture.h"
 
 namespace {

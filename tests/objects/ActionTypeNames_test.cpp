@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "objects/ActionTypeNames.h"
-#include "objects/GameEventNames.h"
-#include "objects/TutorialEventNames.h"
+#include "objects/names/ActionTypeNames.h"
+#include "objects/names/GameEventNames.h"
+#include "objects/names/TutorialEventNames.h"
 
 namespace {
 

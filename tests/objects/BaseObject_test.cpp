@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Material.h"
-#include "engine/debug_draw.h"
+#include "objects/Material.h"
+#include "engine/render/debug_draw.h"
 #include "objects/BaseObject.h"
 #include "objects/DrawList.h"
 #include "objects/EaseKind.h"

@@ -11,7 +11,7 @@
 
 #include <pugixml.hpp>
 
-#include "gui/GuiMessage.h"
+#include "xml/GuiMessage.h"
 #include "objects/CActionHolder.h"
 #include "objects/CActionHooks.h"
 #include "xml/PuXmlBinding.h"

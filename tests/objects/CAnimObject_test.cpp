@@ -11,12 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "app/Stage.h"
-#include "engine/CMeshImpl.h"
-#include "engine/HGE_Impl.h"
-#include "engine/ResDesc.h"
-#include "engine/STDMaterial.h"
-#include "engine/hgeResourceManager.h"
-#include "engine/hgeSprite.h"
+#include "objects/CMeshImpl.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/resources/ResDesc.h"
+#include "objects/STDMaterial.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/render/hgeSprite.h"
 #include "objects/CAnimObject.h"
 #include "objects/RenderState.h"
 #include "support/EngineFixture.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
-#include "engine/HGE_Impl.h"
+#include "engine/files/GameFiles.h"
+#include "engine/core/HGE_Impl.h"
 #include "engine/ResourceScriptKit.h"
-#include "engine/hgeAnimation.h"
-#include "engine/hgeResourceManager.h"
-#include "engine/vfs/CVfs.h"
+#include "engine/render/hgeAnimation.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/files/vfs/CVfs.h"
 #include "objects/CAnimationLibrary.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"

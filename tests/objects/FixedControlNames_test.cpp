@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "objects/FixedControlNames.h"
+#include "objects/names/FixedControlNames.h"
 
 namespace {
 

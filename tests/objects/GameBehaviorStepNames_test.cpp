@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "objects/AchievementKindNames.h"
-#include "objects/GameBehaviorStepNames.h"
-#include "objects/GlobalMapKeyNames.h"
-#include "objects/PromptKindNames.h"
+#include "objects/names/AchievementKindNames.h"
+#include "objects/names/GameBehaviorStepNames.h"
+#include "objects/names/GlobalMapKeyNames.h"
+#include "objects/names/PromptKindNames.h"
 
 namespace {
 

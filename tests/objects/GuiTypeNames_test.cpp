@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "objects/CursorSpriteNames.h"
-#include "objects/GuiInterfacePaths.h"
-#include "objects/GuiTypeNames.h"
+#include "objects/names/CursorSpriteNames.h"
+#include "objects/names/GuiInterfacePaths.h"
+#include "objects/names/GuiTypeNames.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/PolyCurve.h"
+#include "engine/geometry/PolyCurve.h"
 #include "objects/TweenT.h"
 #include "objects/TweenerObject.h"
 #include "TweenTestKit.h"

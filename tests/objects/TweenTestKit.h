@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeVector.h"
 #include "objects/EventDispatcher.h"
 #include "objects/Tween.h"
 #include "objects/TweenerObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/path_token_utils.h"
+#include "engine/core/path_token_utils.h"
 
 namespace {
 

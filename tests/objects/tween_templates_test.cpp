@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TweenPresets.h"
-#include "gamedata/TweensPool.h"
+#include "objects/TweenPresets.h"
+#include "xml/TweensPool.h"
 #include "objects/BaseObject.h"
 #include "objects/EaseKind.h"
 #include "objects/TweenQueue.h"

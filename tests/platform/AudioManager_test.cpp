@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/AudioBackend.h"
+#include "platform/AudioBackend.h"
 #include "platform/AudioManager.h"
 #include "support/AudioTestKit.h"
 #include "support/EngineFixture.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/HGE_Impl.h"
+#include "engine/core/HGE_Impl.h"
 
 namespace fs = std::filesystem;
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/RenderMatrix.h"
+#include "engine/render/RenderMatrix.h"
 #include "platform/Gpu.h"
 
 struct PlatformWindow;

@@ -1,7 +1,7 @@
 #include "support/PixelReadback.h"
 
-#include "engine/DX11RenderSystem.h"
-#include "engine/HGE_Impl.h"
+#include "engine/render/DX11RenderSystem.h"
+#include "engine/core/HGE_Impl.h"
 #include "platform/Gpu.h"
 #include "support/EngineFixture.h"
 

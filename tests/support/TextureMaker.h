@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/hge.h"
+#include "engine/core/hge.h"
 
 namespace test {
 

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/hgeRect.h"
-#include "engine/hgeVector.h"
+#include "engine/geometry/hgeRect.h"
+#include "engine/geometry/hgeVector.h"
 #include "xml/GenericRecords.h"
 #include "xml/PuXmlBinding.h"
 

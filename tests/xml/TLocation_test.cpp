@@ -8,7 +8,7 @@
 
 #include "BoundRecordKit.h"
 #include "SchemaTableKit.h"
-#include "gamedata/GameParams.h"
+#include "xml/GameParams.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/TGame.h"
 #include "xml/TLocation.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/PackTestKit.h"
-#include "engine/vfs/CVfs.h"
+#include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
 #include "xml/TTFBitmapFontDesc.h"

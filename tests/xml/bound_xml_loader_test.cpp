@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
 #include "engine/PackTestKit.h"
-#include "engine/HGE_Impl.h"
-#include "engine/hge.h"
-#include "engine/vfs/CVfs.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
 #include "xml/PuXmlBinding.h"

@@ -1,0 +1,68 @@
+#include "app/LayerHooks.h"
+
+#include <memory>
+
+#include "app/Application.h"
+#include "app/LogicalScreen.h"
+#include "app/QATextCheck.h"
+#include "app/SceneSwitcher.h"
+#include "debug/AutoTestDriver.h"
+#include "engine/core/CommandLine.h"
+#include "engine/render/debug_draw.h"
+#include "features/CExtraContentManager.h"
+#include "features/GlobalMapLocations.h"
+#include "game/CBaseGame.h"
+#include "game/CGameControlCenter.h"
+#include "gamedata/PlayState.h"
+#include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
+#include "objects/ObjectHooks.h"
+#include "scene/CGammaCorrection.h"
+#include "scene/CWorldObjectRegistry.h"
+
+namespace {
+
+void OpenTextCheckLog(const std::string& path)
+{
+    auto saver = std::make_unique<QALogSaver_File>();
+    saver->Open(path);
+    QATextCheck::SetSaver(std::move(saver));
+}
+
+int CurrentScreenFill()
+{
+    const Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!profile) {
+        return -1;
+    }
+    return profile->settings.wide_screen ? 1 : 0;
+}
+
+}  // namespace
+
+void InstallLayerHooks()
+{
+    SetTextCheckLogOpener(OpenTextCheckLog);
+    SetAutoTestStarter([] {
+        SetFrameHook(AutoTestFrameHook);
+        SetRenderHook(AutoTestRenderHook);
+        SetIterateStateHook(AutoTestIterateHook);
+    });
+    SetScreenFillQuery(CurrentScreenFill);
+
+    g_objectHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
+    g_objectHooks.isBlockingDialogOpen = IsBlockingDialogOpen;
+    g_objectHooks.isDebugDraw = AutoTestDriver::IsDebugDraw;
+    g_objectHooks.getMousePos = GetMousePos;
+
+    g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
+    g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;
+    g_playStateHooks.isWorldBusy = CWorldObjectRegistry::IsBusy;
+    g_playStateHooks.setGammaLevel = [](float level) { CGammaCorrection::Instance()->SetLevel(level); };
+    g_playStateHooks.loadExtraContent = CExtraContentManager::LoadFromProfile;
+    g_playStateHooks.saveExtraContent = CExtraContentManager::SaveToProfile;
+    g_playStateHooks.previousLevel = GlobalMapLocations::GetPreviousLevel;
+    g_playStateHooks.currentSceneKind = SceneSwitcher::GetCurrentKind;
+    g_playStateHooks.storedGame = [](CBaseGame* game) -> StoredGame* { return game; };
+    g_playStateHooks.persistentGame = []() -> StoredGame* { return CGameControlCenter::m_pPersistentGame; };
+}

@@ -1,0 +1,42 @@
+// The command line: option words that switch logging, the automatic test,
+// cheats and checks, and the application flags they set.
+//
+// Parsed once by start-up on the main thread, before any data file is
+// read; the flags are read across the whole game afterwards.
+#pragma once
+
+#include <string>
+
+// Process-wide switches set by the command line (and a few other places).
+struct AppFlags {
+    bool debug = false;              // "auto_test", "cheats_on"
+    bool debugForced = false;        // the profile name may not recompute the debug flag
+    bool autoTest = false;           // "auto_test"
+    bool digTest = true;             // cleared by "dig_test_off" with "auto_test"
+    bool advancedLog = false;        // "log_adv"
+    bool noBranding = false;         // "no_branding"
+    bool soundCheck = false;         // "check_sound"
+    bool textOverflowCheck = false;  // "text_oob_check"
+    bool fastHint = false;           // "fast_hint"
+};
+
+extern AppFlags g_appFlags;
+
+// Back to the start values (tests).
+void ResetAppFlags();
+
+// Reads the option words of argv[0] (the whole command line as one string):
+// only its first 512 characters count, and a word counts wherever it
+// stands, also inside a longer word. Absent words leave their flags alone.
+void ParseCommandLine(int argc, char** argv);
+
+// Opens the text-overflow report at the given path; the QA text check fills
+// this slot at start-up. Without it "text_oob_check" only sets its flag.
+using TextCheckLogOpener = void (*)(const std::string& path);
+void SetTextCheckLogOpener(TextCheckLogOpener opener);
+
+// Installs the automatic test's frame, render and state hooks; the
+// application fills this slot at start-up. Without it "auto_test" only sets
+// its flags and clears the old logs.
+using AutoTestStarter = void (*)();
+void SetAutoTestStarter(AutoTestStarter starter);

@@ -1,0 +1,43 @@
+#include "engine/core/system_services.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+#include <string>
+
+namespace {
+
+// Collects the printed document chunk by chunk.
+class xml_string_writer : public pugi::xml_writer {
+public:
+    std::string result;
+
+    void write(const void* data, size_t size) override
+    {
+        result.append(static_cast<const char*>(data), size);
+    }
+};
+
+}  // namespace
+
+bool GetXMLPugiData(const pugi::xml_document& doc, char** data, long* length)
+{
+    xml_string_writer writer;
+    doc.print(writer, "\t", pugi::format_indent, pugi::encoding_auto);
+
+    const size_t len = writer.result.size();
+    char* buffer = new char[len + 1];
+    std::memset(buffer, 0, len + 1);
+    std::memcpy(buffer, writer.result.data(), len);
+    if (data)
+        *data = buffer;
+    else
+        delete[] buffer;
+    if (length)
+        *length = static_cast<long>(len);
+    return true;
+}
+
+bool IsWindows6OrLater()
+{
+    return true;
+}

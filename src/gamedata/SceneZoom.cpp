@@ -1,3 +1,0 @@
-#include "gamedata/SceneZoom.h"
-
-SceneZoom g_sceneZoom;

@@ -1,7 +1,0 @@
-#include "gui/GuiMessageNames.h"
-
-int GuiMessageCodeFromName(const char* name)
-{
-    (void)name;
-    return 0;
-}
