@@ -2,6 +2,7 @@
 // engine object.
 #include "engine/core/HGE_Impl.h"
 
+#include "engine/core/StringUtils.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/core/frame_timing.h"
 
@@ -18,33 +19,6 @@ constexpr uint32_t kMinimizeSettleMs = 300;
 constexpr float kKeepAwakePeriod = 5.0f;
 // The wheel reports 120 units a notch.
 constexpr int kWheelUnitsPerNotch = 120;
-
-// The window text is UTF-8; the title is kept as host wide characters.
-std::string WideToUtf8(const std::wstring& text)
-{
-    std::string out;
-    for (wchar_t wc : text) {
-        auto c = static_cast<uint32_t>(wc);
-        if (c >= 0xD800 && c <= 0xDFFF)
-            c = 0xFFFD;  // a lone surrogate has no UTF-8 form
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x110000) {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ bool Utf8ToWide(const std::string& source, std::wstring& destination);
 // first zero and holds at most 4095 bytes (never half a character). Always
 // true.
 bool WideToUtf8(const std::wstring& source, std::string& destination);
+// Appends one code point as UTF-8; surrogates and values past U+10FFFF
+// become U+FFFD. The game's one UTF-8 encoder.
+void AppendUtf8(std::string& out, uint32_t codePoint);
 // Value-returning forms of the two above, same rules.
 std::wstring Utf8ToWide(const std::string& text);
 std::string WideToUtf8(const std::wstring& text);
