@@ -2,10 +2,13 @@
 // text maps, number maps, points and counters in each), and a profile file
 // whose settings hold 1,000 free keys. Each is written and read back in
 // full; the figures are milliseconds per save or load, the save including
-// the flush to the disk that every save does.
+// the flush to the disk that every save does. Loading a profile writes the
+// file back as well, so the profile load is a read plus a save: the read
+// alone is timed beside it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,6 +18,7 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileProgress.h"
+#include "BestTimeReporter.h"
 
 namespace {
 
@@ -145,6 +149,42 @@ void BM_LoadProfile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
 
+// The same file read without the write-back that Load does after it.
+void BM_ReadProfile(benchmark::State& state)
+{
+    Profile profile = MakeProfile();
+    profile.Save();
+    const std::string path = GetProfileFolder(profile.name) + "Bench.prf";
+    for (auto _ : state) {
+        Profile loaded;
+        loaded.name = L"Bench";
+        if (!loaded.Read(path) || loaded.settings.values.size() < kSettingKeys) {
+            state.SkipWithError("the profile read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_ReadProfile)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BestTimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto ms = [&](const char* name) {
+        const auto it = reporter.seconds.find(name);
+        return it == reporter.seconds.end() ? -1.0 : it->second * 1000.0;
+    };
+    std::printf("\nProfile with %d setting keys, ms per call:\n", kSettingKeys);
+    std::printf("  read alone          %8.3f\n", ms("BM_ReadProfile"));
+    std::printf("  load (read + save)  %8.3f\n", ms("BM_LoadProfile"));
+    std::printf("  save                %8.3f\n", ms("BM_SaveProfile"));
+    return 0;
+}

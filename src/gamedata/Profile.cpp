@@ -329,6 +329,17 @@ bool Profile::Save()
 
 bool Profile::Load(const std::string& path)
 {
+    if (!Read(path)) {
+        return false;
+    }
+    // Every file read is written back in the current form (entries in key
+    // order). A failed rewrite is logged by Save; what was read stands.
+    Save();
+    return true;
+}
+
+bool Profile::Read(const std::string& path)
+{
     ApplyDefaultSettings();
     ProfileManager::status = 1;
     if (path.empty()) {
@@ -435,9 +446,6 @@ bool Profile::Load(const std::string& path)
         }
     }
 
-    // Every file read is written back in the current form (entries in key
-    // order). A failed rewrite is logged by Save; what was read stands.
-    Save();
     ProfileManager::status = 0;
     return true;
 }

@@ -32,8 +32,11 @@ public:
     // could not be written, the previous file then stays as it was.
     bool Save();
     // Reads a profile file into this profile and sets the manager's status
-    // word (0 read, 1 unreadable, 2 wrong version, 3 bad checksum, 5 broken).
+    // word (0 read, 1 unreadable, 2 wrong version, 3 bad checksum, 5 broken),
+    // then writes the file back in the current form.
     bool Load(const std::string& path);
+    // Load without the write-back: the file is only read.
+    bool Read(const std::string& path);
     // Reads (load) or writes the game state <name>.save of the main block.
     bool SaveOrLoadGameState(bool load);
     void SaveGameState();

@@ -436,6 +436,14 @@ TEST_F(ProfileFileTest, KeyMapEntriesAreSplitAtColonsAndRewrittenInKeyOrder)
     ASSERT_GE(rewritten.size(), 99u);
     EXPECT_EQ(rewritten.substr(99), tail);
     EXPECT_EQ(rewritten.substr(12, 87), bytes.substr(12, 87));
+
+    // Read takes the same values and leaves the file as it was.
+    WriteBytes(PrfPath("Ann"), bytes);
+    Profile readOnly;
+    ASSERT_TRUE(readOnly.Read(PrfPath("Ann")));
+    EXPECT_EQ(ProfileManager::status, 0u);
+    EXPECT_EQ(readOnly.settings.values, expected);
+    EXPECT_EQ(ReadBytes(PrfPath("Ann")), bytes);
 }
 
 TEST_F(ProfileFileTest, MapExtraIndicatorIsNotStored)
