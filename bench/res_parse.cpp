@@ -1,6 +1,6 @@
-// Resource script parsing speed: a generated script of 1,000 and of 10,000
-// entries is parsed into a fresh manager. Prints entries per second and the
-// ratio of the two times; a parser linear in the script size gives about 10.
+// Resource script parsing speed: generated scripts of 1,000 to 100,000
+// entries are each parsed into a fresh manager. Prints the time per entry
+// at every size; a parser linear in the script size keeps it flat.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +14,8 @@
 #include "BestTimeReporter.h"
 
 namespace {
+
+constexpr int kEntryCounts[] = {1000, 3000, 10000, 30000, 100000};
 
 std::map<std::string, std::string> g_files;
 
@@ -89,9 +91,16 @@ void BM_ParseScript(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * entries);
     state.counters["bytes"] = static_cast<double>(g_files[name].size());
 }
-// Repeated: the ratio is taken from the fastest repetition of each size,
-// the one least disturbed by whatever else the machine runs.
-BENCHMARK(BM_ParseScript)->Arg(1000)->Arg(10000)->Repetitions(5)->Unit(benchmark::kMillisecond);
+// Repeated: the table takes the fastest repetition of each size, the one
+// least disturbed by whatever else the machine runs.
+BENCHMARK(BM_ParseScript)
+    ->Arg(kEntryCounts[0])
+    ->Arg(kEntryCounts[1])
+    ->Arg(kEntryCounts[2])
+    ->Arg(kEntryCounts[3])
+    ->Arg(kEntryCounts[4])
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -105,12 +114,15 @@ int main(int argc, char** argv)
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const auto small = reporter.seconds.find("BM_ParseScript/1000/repeats:5");
-    const auto large = reporter.seconds.find("BM_ParseScript/10000/repeats:5");
-    if (small != reporter.seconds.end() && large != reporter.seconds.end() && small->second > 0) {
-        std::printf("1,000 entries: %.0f entries/s; 10,000 entries: %.0f entries/s; time ratio 10k/1k = %.2f "
-                    "(linear: 10)\n",
-                    1000.0 / small->second, 10000.0 / large->second, large->second / small->second);
+    std::printf("\nResource script parse, fastest of the repetitions:\n");
+    std::printf("  %8s  %10s  %10s  %12s\n", "entries", "KiB", "ms/script", "ns/entry");
+    for (const int entries : kEntryCounts) {
+        const auto it = reporter.seconds.find("BM_ParseScript/" + std::to_string(entries) + "/repeats:5");
+        if (it == reporter.seconds.end())
+            continue;
+        const std::string& text = g_files["Data/bench" + std::to_string(entries) + ".res"];
+        std::printf("  %8d  %10.0f  %10.3f  %12.0f\n", entries, static_cast<double>(text.size()) / 1024.0,
+                    it->second * 1000.0, it->second * 1e9 / entries);
     }
     benchmark::Shutdown();
     hge->Release();
