@@ -28,7 +28,9 @@
 #include "engine/render/CursorSprites.h"
 #include "objects/STDMaterial.h"
 #include "engine/core/Thread.h"
+#include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
+#include "engine/core/system_services.h"
 #include "engine/resources/hgeResourceManager.h"
 #include "engine/render/hgeSprite.h"
 #include "engine/files/vfs/CVfs.h"
@@ -133,7 +135,7 @@ int RunLaunchSequence(const LaunchSteps& steps)
             }
         }
     } catch (const std::exception& error) {
-        platform::ShowMessageBox("Error!", error.what());
+        ShowMessage("Error!", error.what());
         // Whatever init or run had taken (gamma ramp, sound device, lock)
         // is given back before the program ends; a failing shutdown is not
         // started a second time.
@@ -178,6 +180,11 @@ int InitApplication(int argc, char** argv)
     if (!g_pHGE) {
         return -1;
     }
+    // The log file may belong to a running instance until we hold the lock.
+    HGE_Impl* const engine = HGE_Impl::Instance();
+    if (engine) {
+        engine->System_HoldLog();
+    }
     if (CrashReporterGuard::Current()) {
         InstallCrashHandler();
     }
@@ -191,7 +198,10 @@ int InitApplication(int argc, char** argv)
     ParseCommandLine(argc, argv);
 
     Translations::Load();
-    LoadGameParams("data/game_param.xml");
+    if (!LoadGameParams("data/game_param.xml")) {
+        // The user data folder then takes the program's name (GetGamePath).
+        g_pHGE->System_Log("The game parameters could not be read from data/game_param.xml");
+    }
     Localization::Load("Data/Scripts/System/Localization.xml");
 
     g_windowTitle = Translations::HasEntries() ? Translations::Get("GameTitle") : Localization::GetText("GameTitle");
@@ -206,6 +216,9 @@ int InitApplication(int argc, char** argv)
         if (g_lockHandle == -1 && busy) {
             return -1;
         }
+    }
+    if (engine) {
+        engine->System_ReleaseLog();
     }
 
     SetDesignSize(static_cast<float>(g_gameParams.default_window_width),

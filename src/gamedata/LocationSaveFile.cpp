@@ -776,6 +776,12 @@ bool SaveLocation(const std::string& path, ProfileProgress& progress)
     AppendProfileLog("SaveLoadTSaveLocation save");
     ProfileManager::status = kStatusWorking;
 
+    // A save that could not be read stays as it is, so this run's progress
+    // is not written over it.
+    if (IsStoredFileKept(path)) {
+        LogDataLine("Not saving %s: the save there could not be read in this run", path.c_str());
+        return false;
+    }
     const std::string stem = SaveStem(path);
     const std::string temporary = stem + ".tmp";
     RemoveStoredFile(temporary);
@@ -830,7 +836,15 @@ bool LoadLocation(const std::string& path, ProfileProgress& progress)
     RemoveStoredFile(SaveStem(path) + ".tmp");
     StoredFile file;
     if (!file.Open(path, StoredFile::Mode::Read)) {
-        ProfileManager::status = kStatusNoFile;
+        if (file.Missing()) {
+            ProfileManager::status = kStatusNoFile;
+            return false;
+        }
+        // The save is there but cannot be read now (permissions, no free
+        // file handle): "no save yet" would let the next save replace the
+        // player's progress with a fresh start.
+        LogDataLine("The save %s exists but cannot be opened; it is kept and not written in this run", path.c_str());
+        KeepStoredFileThisRun(path);
         return false;
     }
     const long size = file.Size();

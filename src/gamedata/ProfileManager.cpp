@@ -51,6 +51,20 @@ void LogAdvanced(const std::string& line)
     std::fclose(file);
 }
 
+// The path with the home folder written as "~", so the log shows where the
+// user data folder is without the login name.
+std::string WithHomeAsTilde(const std::string& path)
+{
+    const std::string home = platform::GetHomeFolder();
+    if (home.empty() || home == "/" || path.compare(0, home.size(), home) != 0) {
+        return path;
+    }
+    if (path.size() == home.size() || path[home.size()] == '/') {
+        return "~" + path.substr(home.size());
+    }
+    return path;
+}
+
 bool EqualsNoCaseAscii(const std::wstring& text, const wchar_t* lowerWord)
 {
     return ToLowerCopyW(text) == lowerWord;
@@ -264,9 +278,16 @@ bool ProfileManager::LoadProfiles()
             ok = false;
         }
         if (ok && !loaded.SaveOrLoadGameState(true)) {
+            const std::string savePath = GetProfileFolder(loaded.name) + WideToUtf8(loaded.name) + ".save";
             if (status == 6) {
                 // No save yet: the profile starts fresh.
                 ApplyStartingValues(loaded.GetProgress());
+            } else if (IsStoredFileKept(savePath)) {
+                // The save is there but could not be opened, which may pass:
+                // the profile plays from a fresh start in memory, its save
+                // stays untouched for the next run, and the menu says so.
+                ApplyStartingValues(loaded.GetProgress());
+                failedLoads[Utf8ToWide(savePath.substr(savePath.rfind('/') + 1))] = static_cast<int>(status);
             } else {
                 ok = false;
             }
@@ -795,7 +816,17 @@ std::string GetGamePath()
     // The game's folder name is wide text in the parameters; folder names on
     // disk are UTF-8.
     const std::string techName = WideToUtf8(g_gameParams.game_tech_name);
-    const std::string* parts[] = {&g_gameParams.publisher, &g_gameParams.company, &techName};
+    // Without any folder named (no game parameters could be read) the files
+    // would land in the data home itself, among every other program's: a
+    // folder named after the program stands in.
+    std::string programName;
+    if (g_gameParams.publisher.empty() && g_gameParams.company.empty() && techName.empty()) {
+        programName = platform::GetProgramName();
+        if (programName.empty() || programName == "." || programName == "..") {
+            programName = "game";
+        }
+    }
+    const std::string* parts[] = {&g_gameParams.publisher, &g_gameParams.company, &techName, &programName};
     for (const std::string* part : parts) {
         if (part->empty()) {
             continue;
@@ -807,7 +838,7 @@ std::string GetGamePath()
         platform::CreateFolders(folder);
     }
     if (logging) {
-        LogAdvanced("Path Profile: " + folder);
+        LogAdvanced("Path Profile: " + WithHomeAsTilde(folder));
         LogAdvanced("Profile Name: " + (techName.empty() ? WideToUtf8(g_gameParams.game_name) : techName));
         LogAdvanced("End GetGamePath Func");
     }

@@ -30,8 +30,10 @@ public:
     static std::map<std::wstring, std::string> prfPaths;
     static ProfileMap profiles;
     static std::wstring currentName;
-    // Profile files that failed to load (file name → status 1..5); the main
-    // menu reports them once and empties the map.
+    // Profile files that failed to load (file name → status 1..5), and
+    // saves that exist but could not be opened (file name → 1; the profile
+    // then plays on from a fresh start); the main menu reports them once and
+    // empties the map.
     static std::map<std::wstring, int> failedLoads;
 
     static bool firstRun;
@@ -84,8 +86,10 @@ std::wstring StripLastExtension(const std::wstring& text);
 
 // The user data folder (UTF-8, no trailing slash): the user data root
 // followed by the publisher, company and game folders that the game
-// parameters name (empty names are left out). Each folder is created; the
-// answer is computed once and cached.
+// parameters name (empty names are left out; when all three are empty, a
+// folder named after the program, never the root itself). Each folder is
+// created; the answer is computed once and cached. With advanced logging it
+// writes "debug_adv.log", the home folder shown as "~".
 std::string GetGamePath();
 // Forgets the cached folder (for tests that change the parameters).
 void ResetGamePathCache();

@@ -1,5 +1,8 @@
 #include "gamedata/StoredFile.h"
 
+#include <cerrno>
+#include <set>
+
 #include "engine/core/hash_update.h"
 #include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
@@ -18,7 +21,39 @@ bool Faulted(StoredFileStep step, const std::string& path)
     return hook && hook(step, path);
 }
 
+std::set<std::string>& KeptFiles()
+{
+    static std::set<std::string> kept;
+    return kept;
+}
+
+// True (and logged) when the path is kept for this run.
+bool RefusedAsKept(const std::string& path, const char* what)
+{
+    if (!IsStoredFileKept(path)) {
+        return false;
+    }
+    LogDataLine("Not %s %s: it could not be read in this run and is kept as it is", what, path.c_str());
+    return true;
+}
+
 }  // namespace
+
+void KeepStoredFileThisRun(const std::string& path)
+{
+    KeptFiles().insert(platform::ResolvePath(path));
+}
+
+bool IsStoredFileKept(const std::string& path)
+{
+    const std::set<std::string>& kept = KeptFiles();
+    return !kept.empty() && kept.count(platform::ResolvePath(path)) != 0;
+}
+
+void ClearKeptStoredFiles()
+{
+    KeptFiles().clear();
+}
 
 void SetStoredFileFaultHook(StoredFileFaultHook hook)
 {
@@ -41,13 +76,19 @@ bool StoredFile::Open(const std::string& path, Mode mode)
     m_writing = mode != Mode::Read;
     m_writeFailed = false;
     m_readFailed = false;
+    m_missing = false;
+    const std::string resolved = platform::ResolvePath(path);
+    if (m_writing && RefusedAsKept(path, "writing")) {
+        return false;
+    }
     if (Faulted(StoredFileStep::Open, path)) {
+        // A fault on a file that is there stands for a system refusal.
+        m_missing = !platform::FileExists(resolved) && !platform::FolderExists(resolved);
         if (m_writing) {
             LogDataLine("Cannot open %s for writing", path.c_str());
         }
         return false;
     }
-    const std::string resolved = platform::ResolvePath(path);
     switch (mode) {
     case Mode::Read:
         m_file = std::fopen(resolved.c_str(), "rb");
@@ -62,8 +103,11 @@ bool StoredFile::Open(const std::string& path, Mode mode)
         }
         break;
     }
-    if (!m_file && m_writing) {
-        LogDataLine("Cannot open %s for writing", path.c_str());
+    if (!m_file) {
+        m_missing = errno == ENOENT;
+        if (m_writing) {
+            LogDataLine("Cannot open %s for writing", path.c_str());
+        }
     }
     return m_file != nullptr;
 }
@@ -183,6 +227,9 @@ bool StoredFile::Close()
 
 bool ReplaceStoredFile(const std::string& from, const std::string& to)
 {
+    if (RefusedAsKept(to, "replacing")) {
+        return false;
+    }
     if (Faulted(StoredFileStep::Replace, to) || !platform::ReplaceFile(from, to)) {
         LogDataLine("Cannot move %s onto %s", from.c_str(), to.c_str());
         return false;
@@ -192,6 +239,9 @@ bool ReplaceStoredFile(const std::string& from, const std::string& to)
 
 bool RemoveStoredFile(const std::string& path)
 {
+    if (RefusedAsKept(path, "deleting")) {
+        return false;
+    }
     if (Faulted(StoredFileStep::Remove, path)) {
         return false;
     }

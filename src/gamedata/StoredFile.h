@@ -37,9 +37,14 @@ public:
     StoredFile& operator=(const StoredFile&) = delete;
 
     // False (and logged for the writing modes) when the file cannot be
-    // opened; the folder must exist.
+    // opened; the folder must exist. A file kept for this run
+    // (KeepStoredFileThisRun) is never opened for writing.
     bool Open(const std::string& path, Mode mode);
     bool IsOpen() const { return m_file != nullptr; }
+    // After a failed Open: true when there was no such file, false when the
+    // file is there but could not be opened (no permission, no free file
+    // handle, a fault). A reader must never take the second for the first.
+    bool Missing() const { return m_missing; }
     const std::string& Path() const { return m_path; }
 
     // Writes all bytes or fails; a failure marks the file failed.
@@ -69,7 +74,17 @@ private:
     bool m_writing = false;
     bool m_writeFailed = false;
     bool m_readFailed = false;
+    bool m_missing = false;
 };
+
+// Keeps a file exactly as it is for the rest of the run: opening it for
+// writing, replacing it and deleting it all fail (logged). For a player's
+// file that exists but could not be read: writing a fresh one over it would
+// lose what it holds.
+void KeepStoredFileThisRun(const std::string& path);
+bool IsStoredFileKept(const std::string& path);
+// Forgets every kept file, as a new run would (tests).
+void ClearKeptStoredFiles();
 
 // Moves `from` onto `to` in one step, replacing `to`: a reader sees either
 // the old or the new file, never a part. False (logged) on failure, with

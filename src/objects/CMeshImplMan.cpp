@@ -9,6 +9,7 @@
 
 #include "objects/CMeshImpl.h"
 #include "engine/core/hge.h"
+#include "engine/core/system_services.h"
 #include "engine/resources/xml_value_readers.h"
 #include "platform/Platform.h"
 
@@ -75,8 +76,8 @@ bool LoadDocument(const std::string& path, pugi::xml_document* doc)
         hge->Release();
     }
     if (!parsed) {
-        platform::ShowMessageBox("Error opening XML file",
-                                 "File " + path + " corrupted.\nErrore: " + parsed.description());
+        ShowMessage("Error opening XML file", "File " + path + " corrupted.\nErrore: " + parsed.description(),
+                    platform::MessageIcon::Warning);
         return false;
     }
     return true;

@@ -55,8 +55,15 @@ void GetDesktopSize(int* width, int* height);
 // True when no display may be used for dialogs (tests, CI, or the
 // environment variable QUORVANE_HEADLESS=1): message boxes then go to stderr.
 bool IsHeadless();
-// Shows a message box (UTF-8), or writes it to stderr when headless.
-void ShowMessageBox(const std::string& title, const std::string& text);
+// The picture beside a message box's text.
+enum class MessageIcon { None, Information, Warning, Error };
+// Shows a message box (UTF-8) with an OK button and waits for it, or writes
+// "<title>: <text>" to stderr when headless or when the box cannot be shown.
+// The engine's ShowMessage (engine/core/system_services.h) adds the log.
+void ShowMessageBox(const std::string& title, const std::string& text, MessageIcon icon = MessageIcon::None);
+// The icon of the last box asked for, shown or written to stderr (None
+// before the first): stderr has no pictures, so the layer records it.
+MessageIcon LastMessageBoxIcon();
 
 // ---------------------------------------------------------------- window --
 
@@ -85,6 +92,9 @@ void SetWindowTitle(PlatformWindow* window, const std::string& utf8);
 // Sets the window icon from an image file of the program folder; an
 // integer resource id (111) names the game's own icon.
 void SetWindowIconResource(PlatformWindow* window, intptr_t resource);
+// The size of the icon last given to the window, 0 x 0 when none was. The
+// window system keeps no way to read an icon back, so the layer records it.
+void GetWindowIconSize(PlatformWindow* window, int* width, int* height);
 // Applies a mode: position and outer size, style, and whether the window
 // stays on top (full screen).
 void SetWindowPlacement(PlatformWindow* window, WindowStyle style, const Rect& rect, bool topmost);
@@ -222,6 +232,12 @@ struct FolderEntry {
 // the pattern takes '*' and '?' ("*.*" matches every name).
 std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string& pattern = "*");
 
+// The file name of the running program, without its folder; empty when
+// the system cannot tell.
+std::string GetProgramName();
+// The user's home folder ($HOME, else the account's), without a trailing
+// '/'; empty when there is none.
+std::string GetHomeFolder();
 // $XDG_DATA_HOME (default ~/.local/share), ending in '/'.
 std::string GetUserDataRoot();
 

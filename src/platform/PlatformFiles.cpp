@@ -329,21 +329,42 @@ std::vector<FolderEntry> ListFolder(const std::string& folder, const std::string
     return entries;
 }
 
+std::string GetProgramName() {
+    std::string buffer(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0)
+        return {};
+    buffer.resize(static_cast<size_t>(n));
+    // The kernel marks a program file replaced while it runs.
+    const std::string deleted = " (deleted)";
+    if (buffer.size() > deleted.size() && buffer.compare(buffer.size() - deleted.size(), deleted.size(), deleted) == 0)
+        buffer.resize(buffer.size() - deleted.size());
+    const size_t slash = buffer.rfind('/');
+    return slash == std::string::npos ? buffer : buffer.substr(slash + 1);
+}
+
+std::string GetHomeFolder() {
+    const char* home = std::getenv("HOME");
+    std::string homeDir = home && *home ? home : "";
+    if (homeDir.empty()) {
+        passwd pw{};
+        passwd* result = nullptr;
+        std::vector<char> buf(16384);
+        if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &result) == 0 && result && result->pw_dir)
+            homeDir = result->pw_dir;
+    }
+    while (homeDir.size() > 1 && homeDir.back() == '/')
+        homeDir.pop_back();
+    return homeDir;
+}
+
 std::string GetUserDataRoot() {
     std::string root;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') {  // relative values are to be ignored
         root = xdg;
     } else {
-        const char* home = std::getenv("HOME");
-        std::string homeDir = home && *home ? home : "";
-        if (homeDir.empty()) {
-            passwd pw{};
-            passwd* result = nullptr;
-            std::vector<char> buf(16384);
-            if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &result) == 0 && result && result->pw_dir)
-                homeDir = result->pw_dir;
-        }
+        std::string homeDir = GetHomeFolder();
         if (homeDir.empty())
             homeDir = "/tmp";
         if (homeDir.back() != '/')

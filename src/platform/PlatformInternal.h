@@ -20,6 +20,8 @@ struct PlatformWindow {
     uint32_t id = 0;           // SDL window id, to match events
     int cursorId = 32512;      // system cursor of the window
     bool mouseOver = false;    // between enter and leave events
+    int iconWidth = 0;         // the icon last set, 0 x 0 for none
+    int iconHeight = 0;
 };
 
 namespace platform {

@@ -29,6 +29,8 @@ namespace {
 bool g_videoReady = false;
 PlatformWindow* g_mainWindow = nullptr;
 
+MessageIcon g_lastBoxIcon = MessageIcon::None;
+
 // System cursors, created on first use and kept until video shutdown.
 SDL_Cursor* g_cursors[SDL_NUM_SYSTEM_CURSORS] = {};
 
@@ -69,7 +71,7 @@ void SetGLAttributes() {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
-void LoadWindowIcon(SDL_Window* window, const std::string& file) {
+void LoadWindowIcon(PlatformWindow* window, const std::string& file) {
     const std::string path = ResolvePath(file);
     if (!FileExists(path))
         return;
@@ -94,8 +96,10 @@ void LoadWindowIcon(SDL_Window* window, const std::string& file) {
         return;
     if (SDL_Surface* surface =
             SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
-        SDL_SetWindowIcon(window, surface);
+        SDL_SetWindowIcon(window->sdl, surface);
         SDL_FreeSurface(surface);
+        window->iconWidth = w;
+        window->iconHeight = h;
     }
     stbi_image_free(pixels);
 }
@@ -174,10 +178,21 @@ bool IsHeadless() {
     return std::getenv("CI") != nullptr;
 }
 
-void ShowMessageBox(const std::string& title, const std::string& text) {
+MessageIcon LastMessageBoxIcon() { return g_lastBoxIcon; }
+
+void ShowMessageBox(const std::string& title, const std::string& text, MessageIcon icon) {
+    g_lastBoxIcon = icon;
     if (!IsHeadless()) {
-        SDL_Window* parent = g_mainWindow ? g_mainWindow->sdl : nullptr;
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), parent) == 0)
+        Uint32 flags = 0;
+        switch (icon) {
+        case MessageIcon::Information: flags = SDL_MESSAGEBOX_INFORMATION; break;
+        case MessageIcon::Warning: flags = SDL_MESSAGEBOX_WARNING; break;
+        case MessageIcon::Error: flags = SDL_MESSAGEBOX_ERROR; break;
+        case MessageIcon::None: break;
+        }
+        // No owner window: the boxes come up before the window exists, or
+        // from loaders that know nothing of it.
+        if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), nullptr) == 0)
             return;
     }
     // No display to show it on (or the box failed): never block, say it on
@@ -258,12 +273,19 @@ void SetWindowIconResource(PlatformWindow* window, intptr_t resource) {
         return;
     if (resource > 0 && resource < 0x10000) {
         if (resource == 111)
-            LoadWindowIcon(window->sdl, GetProgramFolder() + "game.png");
+            LoadWindowIcon(window, GetProgramFolder() + "game.png");
         return;
     }
     const char* name = reinterpret_cast<const char*>(resource);
     if (*name)
-        LoadWindowIcon(window->sdl, GetProgramFolder() + name);
+        LoadWindowIcon(window, GetProgramFolder() + name);
+}
+
+void GetWindowIconSize(PlatformWindow* window, int* width, int* height) {
+    if (width)
+        *width = window ? window->iconWidth : 0;
+    if (height)
+        *height = window ? window->iconHeight : 0;
 }
 
 void SetWindowPlacement(PlatformWindow* window, WindowStyle style, const Rect& rect, bool topmost) {

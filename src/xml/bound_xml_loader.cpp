@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/files/GameFiles.h"
-#include "engine/core/hge.h"
+#include "engine/core/system_services.h"
 #include "platform/Platform.h"
 
 namespace bound_xml {
@@ -73,11 +73,7 @@ void ReportCorruptFile(const char* path, const char* description)
     text += path ? path : "";
     text += " corrupted.\nErrore: ";
     text += description ? description : "";
-    platform::ShowMessageBox(kTitle, text);
-    // Nobody sees a box when headless: the engine log keeps the report.
-    if (platform::IsHeadless() && g_pHGE) {
-        g_pHGE->System_Log("%s: %s", kTitle, text.c_str());
-    }
+    ShowMessage(kTitle, text, platform::MessageIcon::Warning);
 }
 
 }  // namespace bound_xml

@@ -6,8 +6,9 @@
 //
 // The file is parsed from the disk first; when that fails for any reason it
 // is read through the virtual file system (packs, then the disk again). A
-// file that is found but does not parse shows "Error opening XML file" (on
-// stderr and in the engine log when headless). The record is written in
+// file that is found but does not parse shows "Error opening XML file" with
+// the warning icon (on stderr when headless; in the engine log whenever the
+// log is on). The record is written in
 // place and never reset: on false it is exactly as it was, so the caller
 // goes on with its defaults.
 //

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "app/FrameCallback.h"
 #include "app/LogicalScreen.h"
 #include "app/RenderCallback.h"
+#include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"
@@ -114,6 +116,32 @@ TEST(LaunchSequenceTest, SecondExceptionInShutdownIsSwallowed)
     EXPECT_EQ(shutdowns, 1);
     EXPECT_NE(err.find("first"), std::string::npos);
     EXPECT_EQ(err.find("second"), std::string::npos);
+}
+
+// The "Error!" box of an escaped exception reaches the engine log as well
+// as stderr, with no icon.
+TEST(LaunchSequenceTest, ErrorBoxIsLogged)
+{
+    HGE_Impl* engine = test::SharedEngine();
+    ASSERT_NE(engine, nullptr);
+    HGE* const previous = g_pHGE;
+    g_pHGE = engine;
+    const std::string log = test::ScratchDir() + "/error.log";
+    engine->System_SetStateString(HGE_LOGFILE, log.c_str());
+    LaunchSteps steps;
+    steps.init = []() -> int { throw std::runtime_error("stof argument out of range"); };
+    ::testing::internal::CaptureStderr();
+    const int result = RunLaunchSequence(steps);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    engine->System_SetStateString(HGE_LOGFILE, test::EngineLogPath().c_str());
+    g_pHGE = previous;
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(err, "Error!: stof argument out of range\n");
+    std::ifstream in(log, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "Error!: stof argument out of range\n");
+    EXPECT_EQ(platform::LastMessageBoxIcon(), platform::MessageIcon::None);
 }
 
 // ----------------------------------------------------------- link files --

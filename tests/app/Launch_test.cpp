@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -316,6 +317,74 @@ TEST_F(LaunchTest, SecondInstanceEndsAtOnceWithFailure)
     kill(first, SIGTERM);
     EXPECT_EQ(WaitExit(first), 0);
     EXPECT_FALSE(fs::exists(lock));
+}
+
+// A refused second start, even one sharing the program folder, must not
+// touch the running game's log: the log is emptied only under the lock.
+TEST_F(LaunchTest, RefusedSecondStartLeavesTheRunningLogAlone)
+{
+    const pid_t first = Start(m_program, {"logs"});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitUntil(first, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
+    const std::string before = ReadFile(LogPath(m_program));
+
+    const pid_t second = Start(m_program, {"logs"});
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(WaitExit(second), 1) << ChildOutput(1);
+    EXPECT_EQ(ReadFile(LogPath(m_program)).substr(0, before.size()), before);
+
+    kill(first, SIGTERM);
+    EXPECT_EQ(WaitExit(first), 0);
+    ExpectCompleteLog(ReadFile(LogPath(m_program)));
+}
+
+// Without readable game parameters no publisher, company or game folder is
+// named: the user data goes to a folder named after the program, never into
+// the data home itself, and the log (held until the lock) says why.
+TEST_F(LaunchTest, UnreadableGameParametersUseAFolderNamedAfterTheProgram)
+{
+    struct Case {
+        const char* what;
+        const char* content;  // null: no file
+        const char* stderrText;
+    };
+    const Case cases[] = {
+        {"missing", nullptr, ""},
+        {"corrupt", "<Game_Params><publisher>", "Error opening XML file: File data/game_param.xml corrupted."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_userData);
+        fs::create_directories(m_userData);
+        const std::string params = m_work + "/Data/game_param.xml";
+        fs::remove(params);
+        fs::remove(LogPath(m_program));
+        if (c.content) {
+            std::ofstream(params) << c.content;
+        }
+        // Outputs are numbered by the children still counted.
+        const size_t index = m_children.size();
+        const pid_t pid = Start(m_program, {"logs"});
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(index);
+        EXPECT_EQ(FindLock(), m_userData + "/game/lock");
+        std::set<std::string> top;
+        for (const auto& entry : fs::directory_iterator(m_userData)) {
+            top.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(top, std::set<std::string>{"game"});
+        EXPECT_TRUE(fs::is_directory(m_userData + "/game/Profiles"));
+        kill(pid, SIGTERM);
+        EXPECT_EQ(WaitExit(pid), 0) << ChildOutput(index);
+
+        const std::string log = ReadFile(LogPath(m_program));
+        EXPECT_NE(log.find("The game parameters could not be read from data/game_param.xml\n"), std::string::npos)
+            << log;
+        if (*c.stderrText) {
+            EXPECT_NE(ChildOutput(index).find(c.stderrText), std::string::npos) << ChildOutput(index);
+            EXPECT_NE(log.find(c.stderrText), std::string::npos) << log;
+        }
+    }
 }
 
 TEST_F(LaunchTest, StaleLockFileDoesNotBlock)

@@ -3,6 +3,8 @@
 // screenshot and save-screen pictures written to disk.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <ostream>
 
 #include <cmath>
@@ -330,6 +332,29 @@ Picture ReadPicture(const std::string& path)
     return picture;
 }
 
+// The first bytes of a file: JPEG starts FF D8 FF, PNG with its signature.
+std::string FileStart(const std::string& path, size_t count)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+// Colours equal within `tolerance` on each of R, G and B (JPEG is lossy).
+::testing::AssertionResult RgbNear(uint32_t actual, uint32_t expected, int tolerance)
+{
+    for (int shift : {16, 8, 0}) {
+        const int a = static_cast<int>((actual >> shift) & 0xFF);
+        const int e = static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > tolerance) {
+            return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<std::string> FilesIn(const fs::path& folder)
 {
     std::vector<std::string> names;
@@ -366,15 +391,18 @@ TEST_F(RenderCallback, SnapshotMarkerLeadsToAScreenshotInTheNextFrame)
 
     // The picture is the marker frame (the screen has no transparency): the
     // white block that frame drew and the red arrow with its tip at the
-    // mouse, not the frame that wrote it.
-    const Picture shot = ReadPicture((fs::path(workDir) / "ScreenShots" / name).string());
+    // mouse, not the frame that wrote it. It is JPEG data, as its name says,
+    // so colours are compared with room for the compression.
+    const std::string shotPath = (fs::path(workDir) / "ScreenShots" / name).string();
+    EXPECT_EQ(FileStart(shotPath, 3), std::string("\xFF\xD8\xFF"));
+    const Picture shot = ReadPicture(shotPath);
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
-    EXPECT_EQ(shot.At(80, 360), kBarBlack);
-    EXPECT_EQ(shot.At(253, 93), kWhite) << "the block, logical (100, 100)";
-    EXPECT_EQ(shot.At(600, 300), kBarBlack) << "cleared";
-    EXPECT_EQ(shot.At(644, 364), kBarBlack) << "just before the red arrow";
-    EXPECT_EQ(shot.At(678, 398), 0xFFFF0000u) << "inside the red arrow, logical (553, 425)";
+    EXPECT_TRUE(RgbNear(shot.At(80, 360), kBarBlack, 6));
+    EXPECT_TRUE(RgbNear(shot.At(253, 93), kWhite, 6)) << "the block, logical (100, 100)";
+    EXPECT_TRUE(RgbNear(shot.At(600, 300), kBarBlack, 6)) << "cleared";
+    EXPECT_TRUE(RgbNear(shot.At(640, 358), kBarBlack, 12)) << "just above the red arrow";
+    EXPECT_TRUE(RgbNear(shot.At(678, 398), 0xFFFF0000u, 24)) << "inside the red arrow, logical (553, 425)";
 }
 
 TEST_F(RenderCallback, SaveScreenCaptureWritesTheFrameWithBarsCovered)
@@ -386,7 +414,8 @@ TEST_F(RenderCallback, SaveScreenCaptureWritesTheFrameWithBarsCovered)
     OnRender();
     EXPECT_FALSE(g_saveScreenRequest);
     EXPECT_EQ(RenderTargetList::Find("screen_save_rt"), nullptr) << "the capture target is released";
-    // Without a profile the picture goes to the working folder.
+    // Without a profile the picture goes to the working folder, as PNG.
+    EXPECT_EQ(FileStart((fs::path(workDir) / "screen").string(), 8), std::string("\x89PNG\r\n\x1A\n"));
     const Picture picture = ReadPicture((fs::path(workDir) / "screen").string());
     ASSERT_EQ(picture.width, 1280);
     ASSERT_EQ(picture.height, 720);

@@ -1,5 +1,6 @@
 // The engine window: start-up and shutdown, closing requests, activation
 // and desktop changes.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <ostream>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
+#include <unistd.h>
 
 #include "engine/core/HGE_Impl.h"
 #include "support/EngineFixture.h"
@@ -77,6 +80,36 @@ TEST(HGE_Impl_window, ShutdownTakesTheWindowDownAndInitiateBringsItBack)
     ASSERT_TRUE(hge->System_Initiate());
     EXPECT_NE(hge->System_GetStateHwnd(HGE_HWND), nullptr);
     EXPECT_EQ(test::RunFrames(2).frames, 2);
+}
+
+// Start-up names the icon before the window exists; the window must still
+// get it. The icon file lies beside the program, as the game's own does.
+TEST(HGE_Impl_window, IconChosenBeforeTheWindowReachesIt)
+{
+    HGE_Impl* hge = test::SharedEngine();
+    ASSERT_NE(hge, nullptr);
+    const std::string name = "icon_test_" + std::to_string(getpid()) + ".png";
+    const std::string file = platform::GetProgramFolder() + name;
+    const std::vector<uint8_t> rgba(5 * 3 * 4, 0xC0);
+    ASSERT_NE(stbi_write_png(file.c_str(), 5, 3, 4, rgba.data(), 5 * 4), 0);
+
+    hge->System_Shutdown();
+    hge->System_SetStateString(HGE_ICON, name.c_str());
+    const bool initiated = hge->System_Initiate();
+    int w = -1;
+    int h = -1;
+    platform::GetWindowIconSize(hge->System_GetStateHwnd(HGE_HWND), &w, &h);
+    std::remove(file.c_str());
+    hge->System_SetStateString(HGE_ICON, nullptr);
+    ASSERT_TRUE(initiated);
+    EXPECT_EQ(w, 5);
+    EXPECT_EQ(h, 3);
+
+    // Without an icon the new window has none.
+    test::RestartEngine();
+    platform::GetWindowIconSize(hge->System_GetStateHwnd(HGE_HWND), &w, &h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
 }
 
 TEST(HGE_Impl_window, StartWithoutWindowLogsWhy)

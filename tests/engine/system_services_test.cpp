@@ -1,10 +1,14 @@
-// Printing an XML document into a buffer.
+// Printing an XML document into a buffer; message boxes.
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <pugixml.hpp>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/HGE_Impl.h"
 #include "engine/core/system_services.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -41,3 +45,35 @@ TEST(GetXMLPugiData, EmptyDocumentGivesAnEmptyBuffer)
 }
 
 }  // namespace
+
+// Headless, a box goes to stderr; with the log on it goes to the log as
+// well, and without one nothing is written anywhere else.
+TEST(ShowMessage, GoesToStderrAndToTheLogWhenTheLogIsOn)
+{
+    HGE_Impl* engine = test::SharedEngine();
+    ASSERT_NE(engine, nullptr);
+    HGE* const previous = g_pHGE;
+    g_pHGE = engine;
+    const std::string log = test::ScratchDir() + "/boxes.log";
+    engine->System_SetStateString(HGE_LOGFILE, log.c_str());
+
+    testing::internal::CaptureStderr();
+    ShowMessage("Error!", "invalid stof argument");
+    ShowMessage("Error opening XML file", "File a.xml corrupted.\nErrore: x", platform::MessageIcon::Warning);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const platform::MessageIcon icon = platform::LastMessageBoxIcon();
+
+    engine->System_SetStateString(HGE_LOGFILE, nullptr);
+    testing::internal::CaptureStderr();
+    ShowMessage("Error!", "no log");
+    const std::string errWithoutLog = testing::internal::GetCapturedStderr();
+    engine->System_SetStateString(HGE_LOGFILE, test::EngineLogPath().c_str());
+    g_pHGE = previous;
+
+    const std::string both = "Error!: invalid stof argument\nError opening XML file: File a.xml corrupted.\nErrore: x\n";
+    EXPECT_EQ(err, both);
+    std::ifstream in(log, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), both);
+    EXPECT_EQ(icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(errWithoutLog, "Error!: no log\n");
+}

@@ -372,6 +372,7 @@ protected:
     void TearDown() override
     {
         SetStoredFileFaultHook({});
+        ClearKeptStoredFiles();
         g_extraContentPlay = 0;
         ReenterGameFlag = 0;
         EndLevelPlayFlag = 0;
@@ -1014,6 +1015,52 @@ TEST_F(LocationSaveFaultTest, FailedFlushCloseReplaceOrCreateKeepThePreviousSave
         ExpectPreviousSaveIntact();
         EXPECT_FALSE(platform::FileExists(m_dir + "/Tester.tmp"));  // the load removed it
     }
+}
+
+// A save that is there but cannot be opened is no "no save yet": the load
+// fails, and for the rest of the run nothing writes over or deletes it,
+// even once it could be opened again.
+TEST_F(LocationSaveFaultTest, ASaveThatCannotBeOpenedIsKeptForTheRun)
+{
+    const std::string save = m_path;
+    SetStoredFileFaultHook([save](StoredFileStep step, const std::string& path) {
+        return step == StoredFileStep::Open && path == save;
+    });
+    ProfileProgress loaded;
+    loaded.m_srLocation = "untouched";
+    EXPECT_FALSE(Load(loaded));
+    EXPECT_EQ(ProfileManager::status, 1u);
+    EXPECT_EQ(loaded.m_srLocation, "untouched");
+    EXPECT_TRUE(IsStoredFileKept(m_path));
+    SetStoredFileFaultHook({});
+
+    ProfileProgress next = m_next;
+    EXPECT_FALSE(Save(next));
+    EXPECT_EQ(ProfileManager::status, 1u);
+    EXPECT_FALSE(RemoveStoredFile(m_path));
+    EXPECT_FALSE(WriteStoredFileAtomically(m_path, "fresh"));
+    StoredFile writer;
+    EXPECT_FALSE(writer.Open(m_path, StoredFile::Mode::OpenOrCreate));
+    EXPECT_EQ(ReadBytes(m_path), m_previous);
+
+    // The next run reads it again.
+    ClearKeptStoredFiles();
+    ExpectPreviousSaveIntact();
+}
+
+// Only a file that is not there reads as "no save yet", a fault on the open
+// included.
+TEST_F(LocationSaveFaultTest, AMissingSaveIsStillNoSaveYet)
+{
+    platform::DeleteFile(m_path);
+    SetStoredFileFaultHook([](StoredFileStep step, const std::string&) { return step == StoredFileStep::Open; });
+    ProfileProgress loaded;
+    EXPECT_FALSE(Load(loaded));
+    EXPECT_EQ(ProfileManager::status, 6u);
+    EXPECT_FALSE(IsStoredFileKept(m_path));
+    SetStoredFileFaultHook({});
+    ProfileProgress next = m_next;
+    EXPECT_TRUE(Save(next));
 }
 
 }  // namespace

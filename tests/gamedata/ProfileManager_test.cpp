@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -112,6 +113,19 @@ TEST_F(GamePathTest, EmptyPartsAreLeftOut)
     EXPECT_EQ(GetGamePath(), m_root + "/Co");
 }
 
+// No game parameters read: the folder takes the program's name, so the lock
+// and "Profiles" never land in the data home itself.
+TEST_F(GamePathTest, WithoutAnyNamedFolderTheProgramNameStandsIn)
+{
+    const std::string program = fs::read_symlink("/proc/self/exe").filename().string();
+    ASSERT_FALSE(program.empty());
+    EXPECT_EQ(GetGamePath(), m_root + "/" + program);
+    ProfileManager::LoadAll();
+    EXPECT_EQ(NamesIn(m_root), std::set<std::string>{program});
+    EXPECT_TRUE(platform::FolderExists(m_root + "/" + program + "/Profiles"));
+    ProfileManager::Reset();
+}
+
 TEST_F(GamePathTest, LoadAllMakesTheProfilesFolder)
 {
     g_gameParams.game_tech_name = L"Game";
@@ -138,6 +152,42 @@ TEST_F(GamePathTest, AdvancedLogNamesTheFolderButNoLoginOrSystemFolder)
     const std::vector<std::string> expected = {"Start GetGamePath Func", "Path Profile: " + path, "Profile Name: Game",
                                                "End GetGamePath Func"};
     EXPECT_EQ(messages, expected);
+}
+
+// The usual user data folder lies in the home folder, whose name is the
+// login: the log writes it as "~".
+TEST_F(GamePathTest, AdvancedLogWritesTheHomeFolderAsTilde)
+{
+    const std::string work = test::ScratchDir(true);
+    const std::string home = test::ScratchDir(false) + "/alice";
+    const char* savedHome = std::getenv("HOME");
+    const std::string previousHome = savedHome ? savedHome : "";
+    struct Case {
+        std::string homeValue;  // $HOME as set
+        std::string dataHome;   // $XDG_DATA_HOME
+        std::string shown;      // the folder as the log shows it
+    };
+    const Case cases[] = {
+        {home, home + "/.local/share", "~/.local/share/Game"},
+        {home + "/", home + "/data", "~/data/Game"},
+        // Only whole folder names: "alicexyz" is not below "alice".
+        {home, home + "xyz/share", home + "xyz/share/Game"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(work + "/debug_adv.log");
+        setenv("HOME", c.homeValue.c_str(), 1);
+        setenv("XDG_DATA_HOME", c.dataHome.c_str(), 1);
+        ResetGamePathCache();
+        g_appFlags.advancedLog = true;
+        g_gameParams.game_tech_name = L"Game";
+        GetGamePath();
+        const std::string log = ReadBytes(work + "/debug_adv.log");
+        EXPECT_NE(log.find(" : , Path Profile: " + c.shown + " \n"), std::string::npos) << log;
+        if (c.shown[0] == '~') {
+            EXPECT_EQ(log.find("alice"), std::string::npos) << log;
+        }
+    }
+    setenv("HOME", previousHome.c_str(), 1);
 }
 
 // ---------------------------------------------------------------- names --
@@ -218,6 +268,7 @@ protected:
         g_extraContentPlay = 0;
         g_gameStateSavingAllowed = 1;
         SetStoredFileFaultHook({});
+        ClearKeptStoredFiles();
     }
 
     // A profile in memory only.
@@ -315,6 +366,43 @@ TEST_F(ProfileManagerTest, SelectingDuringASceneStoresTheSceneKind)
     // ... and saved it with the game state.
     Restart();
     EXPECT_TRUE(ProfileManager::ShouldResumeGameScene());
+}
+
+// A save that exists but cannot be opened at start-up (no permission, no
+// free file handle): the profile plays on from a fresh start, the failure
+// is reported, and the player's save is never written over in this run.
+TEST_F(ProfileManagerTest, SaveThatCannotBeOpenedIsReportedAndNeverWrittenOver)
+{
+    Make(L"Bob");
+    ProfileManager::profiles[L"Bob"].main.m_mapProfileValues["gold"] = "42";
+    ASSERT_TRUE(ProfileManager::profiles[L"Bob"].SaveOrLoadGameState(false));
+    const std::string save = Folder("Bob") + "/Bob.save";
+    const std::string saved = ReadBytes(save);
+    ASSERT_FALSE(saved.empty());
+
+    SetStoredFileFaultHook([save](StoredFileStep step, const std::string& path) {
+        return step == StoredFileStep::Open && path == save;
+    });
+    Restart();
+    SetStoredFileFaultHook({});  // the trouble passes
+
+    ASSERT_TRUE(Has(L"Bob"));
+    EXPECT_EQ(ProfileManager::profiles[L"Bob"].main.m_mapProfileValues.count("gold"), 0u);
+    EXPECT_EQ(ProfileManager::failedLoads, (std::map<std::wstring, int>{{L"Bob.save", 1}}));
+    EXPECT_EQ(FoldersIn(m_profiles), std::set<std::string>{"Bob"}) << "nothing moved aside";
+
+    Profile& bob = ProfileManager::profiles[L"Bob"];
+    bob.main.m_mapProfileValues["gold"] = "1";
+    EXPECT_FALSE(bob.SaveOrLoadGameState(false));
+    bob.SaveGameState();
+    EXPECT_EQ(ReadBytes(save), saved);
+
+    // The next run finds the player's progress.
+    ClearKeptStoredFiles();
+    Restart();
+    ASSERT_TRUE(Has(L"Bob"));
+    EXPECT_EQ(ProfileManager::profiles[L"Bob"].main.m_mapProfileValues["gold"], "42");
+    EXPECT_TRUE(ProfileManager::failedLoads.empty());
 }
 
 TEST_F(ProfileManagerTest, DefaultNamesCountUpFromTwo)

@@ -102,8 +102,13 @@ TEST_F(MeshTemplates, MissingOrCorruptFilesLeaveNoTemplates)
     EXPECT_FALSE(man.Load(dir + "/missing.xml"));
     EXPECT_TRUE(man.GetTemplates().empty());
     ASSERT_TRUE(man.Load(good));
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(man.Load(corrupt));
+    const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(man.GetTemplates().empty());
+    // The corrupt file is reported in a warning box.
+    EXPECT_EQ(err.rfind("Error opening XML file: File " + corrupt + " corrupted.\nErrore: ", 0), 0u) << err;
+    EXPECT_EQ(platform::LastMessageBoxIcon(), platform::MessageIcon::Warning);
 }
 
 TEST_F(MeshTemplates, StartUpLoadsTheTemplateFileOfTheWorkingFolder)

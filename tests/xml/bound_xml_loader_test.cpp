@@ -190,6 +190,7 @@ TEST_F(BoundXmlLoader, CorruptFileReportGoesToTheEngineLog)
     EXPECT_NE(added.find("Error opening XML file: File data/broken.xml corrupted.\nErrore: Start-end tags mismatch"),
               std::string::npos)
         << added;
+    EXPECT_EQ(platform::LastMessageBoxIcon(), platform::MessageIcon::Warning);
 }
 
 TEST_F(BoundXmlLoader, RootElementMustBeATopChildSpeltExactly)

@@ -123,12 +123,41 @@ void HGE_Impl::System_Log(const char* format, ...)
     }
     va_end(args);
 
+    if (m_logHeld) {
+        m_heldLog += text;
+        m_heldLog += '\n';
+        return;
+    }
     // Opened and closed on every line, so the log survives a crash intact.
     FILE* f = std::fopen(DiskPath(m_logFile).c_str(), "a");
     if (!f)
         return;
     std::fwrite(text.data(), 1, text.size(), f);
     std::fputs("\n", f);
+    std::fclose(f);
+}
+
+void HGE_Impl::System_HoldLog()
+{
+    m_logHeld = true;
+}
+
+void HGE_Impl::System_ReleaseLog()
+{
+    if (!m_logHeld)
+        return;
+    m_logHeld = false;
+    std::string held;
+    held.swap(m_heldLog);
+    if (m_logFile.empty())
+        return;
+    // A fresh log every run; a log that cannot be made stays off.
+    FILE* f = std::fopen(DiskPath(m_logFile).c_str(), "w");
+    if (!f) {
+        m_logFile.clear();
+        return;
+    }
+    std::fwrite(held.data(), 1, held.size(), f);
     std::fclose(f);
 }
 
@@ -408,9 +437,13 @@ void HGE_Impl::System_SetStateString(int state, const char* value)
     case HGE_LOGFILE:
         if (!value) {
             m_logFile.clear();
+            m_heldLog.clear();
             break;
         }
         m_logFile = Resource_MakePath(value);
+        // While held, the file is emptied only on release.
+        if (m_logHeld)
+            break;
         // A fresh log every run; a log that cannot be made stays off.
         if (FILE* f = std::fopen(DiskPath(m_logFile).c_str(), "w"))
             std::fclose(f);

@@ -198,6 +198,14 @@ public:
     void System_LoopHook();
     void System_InitHook();
 
+    // Holds the log back: while held, naming a log file does not empty it,
+    // and log lines are kept in memory. Start-up holds the log until it has
+    // the single-instance lock, so a refused second start never touches
+    // the running game's log. Releasing empties the file and writes the
+    // kept lines; a held log that is never released writes nothing.
+    void System_HoldLog();
+    void System_ReleaseLog();
+
     // Volume helpers of the sound group: a percent scaled by a category
     // (-1 passes through) and back, and the categories recorded per handle.
     int ScaleVolume(int volume, int category) const;
@@ -280,6 +288,8 @@ private:
     bool m_reportErrors = false;
     std::string m_iniFile;
     std::string m_logFile;
+    bool m_logHeld = false;
+    std::string m_heldLog;  // lines logged while held, each ending in '\n'
     bool m_useSound = true;
     int m_sampleRate = 44100;
     int m_fxVolume = 100;

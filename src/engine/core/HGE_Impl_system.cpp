@@ -88,6 +88,10 @@ bool HGE_Impl::System_Initiate()
         System_Log("Can't create window");
         return false;
     }
+    // The icon is usually chosen before the window exists; it reaches the
+    // window now.
+    if (m_icon)
+        platform::SetWindowIconResource(m_hwnd, reinterpret_cast<intptr_t>(m_icon));
     platform::ShowMainWindow(m_hwnd);
 
     platform::BeginTimerResolution();

@@ -4,6 +4,8 @@
 #include <pugixml.hpp>
 #include <string>
 
+#include "engine/core/hge.h"
+
 namespace {
 
 // Collects the printed document chunk by chunk.
@@ -40,4 +42,13 @@ bool GetXMLPugiData(const pugi::xml_document& doc, char** data, long* length)
 bool IsWindows6OrLater()
 {
     return true;
+}
+
+void ShowMessage(const std::string& title, const std::string& text, platform::MessageIcon icon)
+{
+    // Logged before the box: the box waits for the player, and a game
+    // killed while it waits still leaves the reason in the log.
+    if (g_pHGE)
+        g_pHGE->System_Log("%s: %s", title.c_str(), text.c_str());
+    platform::ShowMessageBox(title, text, icon);
 }

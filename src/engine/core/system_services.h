@@ -1,12 +1,23 @@
 // Small system services of the engine: printing an XML document into a
-// buffer, and the system version test.
+// buffer, the system version test, and the game's message boxes.
 //
-// Anyone may call them; they keep no state and are safe on any thread.
+// Anyone may call them, on any thread; they keep no state. A message box
+// blocks the calling thread until it is closed.
 #pragma once
+
+#include <string>
+
+#include "platform/Platform.h"
 
 namespace pugi {
 class xml_document;
 }
+
+// Every message box of the game goes through here: the engine log gets
+// "<title>: <text>" first (when the log is on), then the box is shown, or
+// written to stderr when no display may be used.
+void ShowMessage(const std::string& title, const std::string& text,
+                 platform::MessageIcon icon = platform::MessageIcon::None);
 
 // Prints the whole document (one tab per level) into a new zero-terminated
 // buffer. The caller owns *data and frees it with delete[]. *length gets the

@@ -7,8 +7,10 @@
 #include "engine/render/DX11RenderSystem.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <stb_image.h>
@@ -64,6 +66,21 @@ bool MakeTexture(int width, int height, const void* pixels, gpu::Texture2D** tex
         return false;
     }
     return true;
+}
+
+// Screenshots are JPEG pictures at this quality.
+constexpr int kJpegQuality = 90;
+
+bool HasJpegExtension(const std::string& path)
+{
+    const size_t dot = path.find_last_of('.');
+    const size_t slash = path.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return false;
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == "jpg" || extension == "jpeg";
 }
 
 }  // namespace
@@ -401,6 +418,13 @@ void DX11RenderSystem::GrabSurface(const char* path)
     const size_t slash = resolved.find_last_of('/');
     if (slash != std::string::npos && slash > 0)
         platform::CreateFolders(resolved.substr(0, slash));
-    if (!stbi_write_png(resolved.c_str(), width, height, 4, pixels.data(), width * 4) && m_engine)
+    // A ".jpg" name (screenshots) gets JPEG data; everything else, the save
+    // picture "screen" among them, PNG.
+    bool written = false;
+    if (HasJpegExtension(resolved))
+        written = stbi_write_jpg(resolved.c_str(), width, height, 4, pixels.data(), kJpegQuality) != 0;
+    else
+        written = stbi_write_png(resolved.c_str(), width, height, 4, pixels.data(), width * 4) != 0;
+    if (!written && m_engine)
         m_engine->System_Log("Can't write the picture %s", resolved.c_str());
 }
