@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/LayerHooks.h"
 #include "app/CAuthorizeScene.h"
 #include "engine/render/CursorSprites.h"
 #include "xml/GameParams.h"
@@ -21,7 +22,11 @@ constexpr float kHintChargeTime = 30.0f;
 
 class ProfileSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetWorld(); }
+    void SetUp() override
+    {
+        InstallLayerHooks();
+        ResetWorld();
+    }
     void TearDown() override
     {
         ResetWorld();
