@@ -83,8 +83,9 @@ public:
     float GetProgress() const { return m_progress; }
     bool GetNotifyOnStop() const { return m_notifyOnStop; }
     TweenerObject* GetTarget() const { return m_target; }
-    // Forgets the target only; the state is left as it is.
-    void ClearTarget() { m_target = nullptr; }
+    // Forgets the target (and, for a queue, every child's); the state is
+    // left as it is.
+    virtual void ClearTarget() { m_target = nullptr; }
 
 protected:
     int32_t m_state = kIdle;

@@ -134,3 +134,10 @@ void TweenQueue::Detach()
     for (Tween* child = m_children.front(); child; child = child->GetNext())
         child->Detach();
 }
+
+void TweenQueue::ClearTarget()
+{
+    Tween::ClearTarget();
+    for (Tween* child = m_children.front(); child; child = child->GetNext())
+        child->ClearTarget();
+}

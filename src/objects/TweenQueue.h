@@ -46,6 +46,9 @@ public:
     // Starts a pass: the begin event, then the first child.
     void Begin(TweenerObject* owner) override;
     void Detach() override;
+    // The children were started on the queue's target and keep it too: a
+    // queue kept after its object is gone must not reach it through them.
+    void ClearTarget() override;
 
     const TweenList& GetChildren() const { return m_children; }
     Tween* GetCurrent() const { return m_current.get(); }

@@ -61,7 +61,8 @@ public:
     // Steps every linked tween by dt seconds and unlinks the finished ones.
     void UpdateTweens(float dt);
     // Unlinks a tween of this list (completing it when it asked to be told
-    // on stop) and clears its target. A tween of another list is left alone.
+    // on stop) and clears its target, in a queue's children too. A tween of
+    // another list is left alone.
     void RemoveTween(const intrusive_ptr<Tween>& tween);
     // syncOnly: every tween re-applies its current value and stays linked;
     // otherwise every tween is removed as by RemoveTween.

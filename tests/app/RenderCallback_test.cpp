@@ -171,6 +171,10 @@ protected:
             engine->System_SetStateBool(HGE_WINDOWED, true);
             ResizeClient(1024, 768);
         }
+        // Each frame leaves the letterbox's view transform on the shared
+        // engine; later tests draw in plain back-buffer pixels.
+        if (engine)
+            engine->Gfx_SetTransform();
         g_pHGE = nullptr;
     }
 

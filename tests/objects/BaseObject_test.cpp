@@ -13,6 +13,7 @@
 #include "objects/DrawList.h"
 #include "objects/EaseKind.h"
 #include "objects/Matrix23.h"
+#include "objects/TweenQueue.h"
 #include "objects/TweenT.h"
 
 namespace {
@@ -695,6 +696,36 @@ TEST(BaseObjectLifetime, DyingWithATweenThatReportsItsStopDeletesOnce)
     EXPECT_EQ(live, 0);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(tween->GetOwner(), nullptr);
+}
+
+// A caller keeps a queue (with a queue inside) that moves an object; once the
+// object is gone, syncing or stepping the kept queue must reach nothing of
+// it, however deep the running tween sits.
+TEST(BaseObjectLifetime, AKeptQueueForgetsTheObjectInEveryChild)
+{
+    int live = 0;
+    intrusive_ptr<BaseObject> holder(new Probe(nullptr, "o", &live));
+    intrusive_ptr<TweenQueue> outer(new TweenQueue);
+    intrusive_ptr<TweenQueue> inner(new TweenQueue);
+    outer->Add(inner);
+    intrusive_ptr<Tween> move = inner->AddPositionTween(hgeVector(100.0f, 0.0f), 100, 1, false, 0, kEaseLinear);
+    intrusive_ptr<Tween> fade = inner->AddAlphaTween(0, 100, 1, false, 0, kEaseLinear);
+    intrusive_ptr<Tween> last = outer->AddPositionTween(hgeVector(0.0f, 100.0f), 100, 1, false, 0, kEaseLinear);
+    holder->AddTween(outer);
+    holder->UpdateTweens(0.05f);
+    ASSERT_EQ(move->GetTarget(), holder.get());
+    ASSERT_EQ(move->GetState(), Tween::kRunning);
+
+    holder.reset();
+    ASSERT_EQ(live, 0);
+    for (Tween* t : {static_cast<Tween*>(outer.get()), static_cast<Tween*>(inner.get()), move.get(), fade.get(),
+                     last.get()})
+        EXPECT_EQ(t->GetTarget(), nullptr);
+    // Under AddressSanitizer a write to the freed object stops the run here.
+    outer->Sync(0);
+    for (int frame = 0; frame < 8; ++frame)
+        outer->Update(nullptr, 0.05f);
+    EXPECT_EQ(move->GetTarget(), nullptr);
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ TEST(TweenQueue, RemovalLeavesTheChildrenAsTheyAre)
     obj->UpdateTweens(Ms(50));
     obj->RemoveTween(queue);
     EXPECT_EQ(queue->GetTarget(), nullptr);
+    EXPECT_EQ(child->GetTarget(), nullptr);
     EXPECT_EQ(child->GetState(), Tween::kRunning);
     EXPECT_EQ(child->GetElapsed(), 50);
     obj->UpdateTweens(Ms(50));

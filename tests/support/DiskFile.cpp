@@ -17,7 +17,10 @@ void* ReadDiskFile(const char* path, uint32_t* size)
     auto* block = static_cast<char*>(std::malloc(bytes.size() + 1));
     if (!block)
         return nullptr;
-    std::memcpy(block, bytes.data(), bytes.size());
+    // An empty file's vector may hold no buffer at all, and memcpy from null
+    // is undefined even for zero bytes.
+    if (!bytes.empty())
+        std::memcpy(block, bytes.data(), bytes.size());
     block[bytes.size()] = 0;
     if (size)
         *size = static_cast<uint32_t>(bytes.size());

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/HGE_Impl.h"
+#include "support/GpuTestKit.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,8 @@ namespace {
 fs::path g_root;
 fs::path g_startDir;
 HGE_Impl* g_engine = nullptr;
+// Shut down while a test uses the GPU device of its own.
+bool g_engineDown = false;
 int g_scratchCount = 0;
 
 // The frame function of a run and what it needs; hgeCallback is a plain
@@ -103,9 +106,11 @@ void SetUpProcess()
 void TearDownProcess()
 {
     if (g_engine) {
-        g_engine->System_Shutdown();
+        if (!g_engineDown)
+            g_engine->System_Shutdown();
         g_engine->Release();
         g_engine = nullptr;
+        g_engineDown = false;
     }
     std::error_code ec;
     fs::current_path(g_startDir, ec);
@@ -137,8 +142,20 @@ std::string EngineLogPath()
 
 HGE_Impl* SharedEngine()
 {
-    if (g_engine)
+    if (g_engine && !g_engineDown)
         return g_engine;
+    // The GPU device is one a process: a kit test's window and device go
+    // before the engine makes its own.
+    gputest::ReleaseWindow();
+    if (g_engine) {
+        if (!g_engine->System_Initiate()) {
+            ADD_FAILURE() << "System_Initiate failed on return; engine log:\n" << ReadFile(EngineLogPath());
+            g_engine->System_Shutdown();
+            return nullptr;
+        }
+        g_engineDown = false;
+        return g_engine;
+    }
     HGE* hge = HGE::Create(HGE_VERSION);
     if (!hge) {
         ADD_FAILURE() << "HGE::Create refused the engine version";
@@ -159,6 +176,14 @@ HGE_Impl* SharedEngine()
     }
     g_engine = engine;
     return g_engine;
+}
+
+void SuspendSharedEngine()
+{
+    if (!g_engine || g_engineDown)
+        return;
+    g_engine->System_Shutdown();
+    g_engineDown = true;
 }
 
 void RestartEngine()

@@ -20,6 +20,10 @@
 //   test::RestartEngine() runs System_Shutdown and System_Initiate again:
 //   needed after a test made the loop quit (a quit message keeps the loop
 //   from running again until the next System_Initiate).
+//   test::SuspendSharedEngine() runs System_Shutdown so that a test can have
+//   the process's one GPU device (GpuTestKit.h does this); the next
+//   test::SharedEngine() starts the engine again. What a test made on the
+//   engine does not survive that.
 //
 // Running the loop:
 //   test::RunFrames(n, hook) runs System_Start until n frames have run;
@@ -75,6 +79,7 @@ struct RunResult {
 
 HGE_Impl* SharedEngine();
 void RestartEngine();
+void SuspendSharedEngine();
 std::string EngineLogPath();
 
 RunResult RunFrames(int n, FrameHook hook = {});

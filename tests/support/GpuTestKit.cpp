@@ -5,31 +5,49 @@
 #include <ostream>
 
 #include "platform/Platform.h"
+#include "support/EngineFixture.h"
 
 namespace gpu = platform::gpu;
 
 namespace gputest {
 
+namespace {
+
+// The kit's window while a kit test has it; gone again once the shared
+// engine comes back.
+PlatformWindow* g_window = nullptr;
+
+}  // namespace
+
 PlatformWindow* Window()
 {
-    static PlatformWindow* window = [] {
-        if (!platform::InitVideo())
-            return static_cast<PlatformWindow*>(nullptr);
+    // One GPU device a process: the shared engine lets go of its window,
+    // device and swap chain before the kit makes its own, so that nothing a
+    // kit test does can reach what the engine still points at.
+    test::SuspendSharedEngine();
+    if (!g_window && platform::InitVideo()) {
         platform::WindowDesc desc;
         desc.title = "GPU test";
         desc.width = 64;
         desc.height = 64;
-        return platform::CreateMainWindow(desc);
-    }();
-    return window;
+        g_window = platform::CreateMainWindow(desc);
+    }
+    return g_window;
 }
 
 bool EnsureDevice()
 {
+    PlatformWindow* window = Window();
     if (gpu::HasDevice())
         return true;
-    PlatformWindow* window = Window();
     return window && gpu::CreateDevice(window) == gpu::kOk;
+}
+
+void ReleaseWindow()
+{
+    // The device on the window's context goes with the context.
+    platform::DestroyMainWindow(g_window);
+    g_window = nullptr;
 }
 
 Mat4 FullTargetProjection(int width, int height)

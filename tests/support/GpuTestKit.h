@@ -3,10 +3,13 @@
 // the render system builds, hgeVertex-shaped vertices and a small quad
 // batch.
 //
-// The kit's window and device are made once per process by EnsureDevice
-// and kept until exit. A test program that also starts the shared engine
-// (EngineFixture.h) must not use both in one process: the GPU device is
-// process-wide. CTest runs every test in its own process.
+// The GPU device is process-wide, so the kit and the shared engine
+// (EngineFixture.h) take turns: Window() and EnsureDevice() shut the shared
+// engine down first, and the engine's next start releases the kit's window
+// with whatever device lives on it. The test main also releases the kit's
+// window after every test suite, so each suite starts on a fresh window and
+// GL context. A kit test therefore makes and destroys only its own window,
+// device and swap chain, also when a whole test program runs in one process.
 //
 // Threads: main thread only.
 #pragma once
@@ -23,10 +26,14 @@ struct PlatformWindow;
 
 namespace gputest {
 
-// The kit's hidden 64 x 64 window (with its GL context), made on first use.
+// The kit's hidden 64 x 64 window (with its GL context), made on first use
+// after the shared engine is shut down.
 PlatformWindow* Window();
 // Makes sure a device exists on the kit's window; false when none can be had.
 bool EnsureDevice();
+// Destroys the kit's window and the device on it (the shared engine calls
+// this before it starts again); nothing when there is none.
+void ReleaseWindow();
 
 // The render system's matrices, shared with the engine.
 using ::Mat4;

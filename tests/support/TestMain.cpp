@@ -1,11 +1,12 @@
 // The main of every test program: GoogleTest with the harness's process
-// set-up (scratch user data folder) and, at exit, the shutdown of the
-// shared engine.
+// set-up (scratch user data folder), the GPU kit's window dropped after
+// each test suite and, at exit, the shutdown of the shared engine.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "support/EngineFixture.h"
+#include "support/GpuTestKit.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ public:
     // listing leaves no temporary folders behind.
     void SetUp() override { test::SetUpProcess(); }
     void TearDown() override { test::TearDownProcess(); }
+};
+
+// The GPU kit's window lives for one test suite, so that the next suite
+// finds the windowing system as it would in a process of its own: no stray
+// main window, and nothing of the kit's for a video shutdown to pull away.
+class GpuKitWindowPerSuite : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override { gputest::ReleaseWindow(); }
 };
 
 }  // namespace
@@ -43,5 +52,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // GoogleTest owns registered environments and deletes them at exit.
     ::testing::AddGlobalTestEnvironment(new HarnessEnvironment);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new GpuKitWindowPerSuite);
     return RUN_ALL_TESTS();
 }
