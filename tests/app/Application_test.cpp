@@ -122,7 +122,9 @@ TEST(LaunchSequenceTest, SecondExceptionInShutdownIsSwallowed)
 // as stderr, with no icon.
 TEST(LaunchSequenceTest, ErrorBoxIsLogged)
 {
-    HGE_Impl* engine = test::SharedEngine();
+    // An engine object of its own (not the shared, started one): the later
+    // start-up tests release the engine as a real shutdown does.
+    HGE* engine = HGE::Create(HGE_VERSION);
     ASSERT_NE(engine, nullptr);
     HGE* const previous = g_pHGE;
     g_pHGE = engine;
@@ -133,7 +135,8 @@ TEST(LaunchSequenceTest, ErrorBoxIsLogged)
     ::testing::internal::CaptureStderr();
     const int result = RunLaunchSequence(steps);
     const std::string err = ::testing::internal::GetCapturedStderr();
-    engine->System_SetStateString(HGE_LOGFILE, test::EngineLogPath().c_str());
+    engine->System_SetStateString(HGE_LOGFILE, nullptr);
+    engine->Release();
     g_pHGE = previous;
 
     EXPECT_EQ(result, -1);
