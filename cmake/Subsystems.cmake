@@ -5,9 +5,10 @@
 # application's callbacks, the application drives the engine), so everything
 # is linked through one group that the linker rescans.
 
-set(QUORVANE_SUBSYSTEMS
-  platform engine objects xml gamedata scene media gui game minigames
-  features debug app)
+# Every layer but the launcher, which is the `game` program of its own.
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+set(QUORVANE_SUBSYSTEMS ${QUORVANE_LAYERS})
+list(REMOVE_ITEM QUORVANE_SUBSYSTEMS launcher)
 
 # The precompiled header, built once and reused by every subsystem.
 add_library(quorvane_pch STATIC cmake/pch.cpp)

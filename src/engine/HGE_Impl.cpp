@@ -55,7 +55,7 @@ void AppendUtf8(std::string& out, uint32_t cp)
     }
 }
 
-std::string WideToUtf8(const std::wstring& text)
+std::string WideTitleToUtf8(const std::wstring& text)
 {
     std::string out;
     out.reserve(text.size());
@@ -462,7 +462,7 @@ void HGE_Impl::System_SetStateStringW(int state, const wchar_t* value)
         m_titleW += *p;
     }
     if (m_hwnd)
-        platform::SetWindowTitle(m_hwnd, WideToUtf8(m_titleW));
+        platform::SetWindowTitle(m_hwnd, WideTitleToUtf8(m_titleW));
 }
 
 const char* HGE_Impl::System_GetStateString(int state)

@@ -20,7 +20,7 @@ constexpr float kKeepAwakePeriod = 5.0f;
 constexpr int kWheelUnitsPerNotch = 120;
 
 // The window text is UTF-8; the title is kept as host wide characters.
-std::string WideToUtf8(const std::wstring& text)
+std::string TitleToUtf8(const std::wstring& text)
 {
     std::string out;
     for (wchar_t wc : text) {
@@ -96,7 +96,7 @@ bool HGE_Impl::System_Initiate()
     ComputeWindowRects();
 
     platform::WindowDesc desc;
-    desc.title = WideToUtf8(m_titleW);
+    desc.title = TitleToUtf8(m_titleW);
     desc.cursorId = m_cursorId;
     if (m_windowed) {
         desc.style = m_windowedStyle;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kGameGroup = 1;
+constexpr int kProgressGameGroup = 1;
 constexpr int kResourceChangedEvent = 22;
 constexpr int kResourceSpentEvent = 23;
 // The scene objects' condition kind "a resource changed".
@@ -116,7 +116,7 @@ void AnnounceResource(const std::string& name, int32_t count)
     CWorldObjectRegistry::NotifyCondition(kResourceCondition, name, count);
     CEventsManager::PushArgument(name);
     CEventsManager::PushArgument(std::to_string(count));
-    CEventsManager::SendEvent(kGameGroup, kResourceChangedEvent, CEventsManager::AnySender);
+    CEventsManager::SendEvent(kProgressGameGroup, kResourceChangedEvent, CEventsManager::AnySender);
 }
 
 // The active block of the owner's pair, or null.
@@ -225,7 +225,7 @@ bool ProfileProgress::SpendResource(const std::string& name, int32_t count, bool
         }
     }
     CEventsManager::PushArgument(spent);
-    CEventsManager::SendEvent(kGameGroup, kResourceSpentEvent, CEventsManager::AnySender);
+    CEventsManager::SendEvent(kProgressGameGroup, kResourceSpentEvent, CEventsManager::AnySender);
     return true;
 }
 

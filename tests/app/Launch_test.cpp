@@ -365,8 +365,6 @@ std::string FindProfilesFolder(const std::string& root)
     return {};
 }
 
-}  // namespace
-
 TEST_F(LaunchTest, FirstStartMakesTheDefaultProfileAndTheNextStartKeepsIt)
 {
     for (int run = 0; run < 2; ++run) {
@@ -397,3 +395,5 @@ TEST_F(LaunchTest, FirstStartMakesTheDefaultProfileAndTheNextStartKeepsIt)
         EXPECT_EQ(folders, std::vector<std::string>{"Player"}) << "run " << run;
     }
 }
+
+}  // namespace
