@@ -16,8 +16,11 @@ endif()
 set(QUORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # g++ 12 at -O3 reports overlapping copies inside std::string's own
 # concatenation (a known false positive of -Wrestrict), so that check is off there.
+# It also reports a use after free where one counted object's release,
+# inlined, releases another (it cannot see that the count stays above
+# zero); AddressSanitizer in the test build finds the real ones.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND QUORVANE_WARNINGS -Wno-restrict)
+  list(APPEND QUORVANE_WARNINGS -Wno-restrict -Wno-use-after-free)
 endif()
 if(QUORVANE_WERROR)
   list(APPEND QUORVANE_WARNINGS -Werror)
