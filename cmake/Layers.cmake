@@ -1,6 +1,8 @@
-# The subsystem layers of src/, bottom to top. A folder may include only its
-# own layer and those below it, and each library links only to the layers
-# below it; docs/architecture.md explains the order.
+# The layers of src/, bottom to top. A file in one layer includes only its
+# own layer and those below it, and a library links only to the layers
+# below its own. This list is the one place that order is written down: the
+# libraries are made from it (cmake/Subsystems.cmake) and the include check
+# reads it (cmake/CheckLayers.cmake); docs/architecture.md explains it.
 set(QUORVANE_LAYERS
   platform engine xml objects media gamedata scene gui game minigames
   features debug app launcher)

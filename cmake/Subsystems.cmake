@@ -3,7 +3,7 @@
 # a lower layer has to reach a higher one it calls through a hook slot that
 # the higher layer fills at start-up (docs/architecture.md). Sources are
 # found by glob: a new file needs no edit here.
-include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 # The precompiled header, built once and reused by every subsystem.
 add_library(quorvane_pch STATIC cmake/pch.cpp)

@@ -16,17 +16,37 @@ endif()
 set(QUORVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 # g++ 12 at -O3 reports overlapping copies inside std::string's own
 # concatenation (a known false positive of -Wrestrict), so that check is off there.
+# It also reports a use after free where one counted object's release,
+# inlined, releases another (it cannot see that the count stays above
+# zero); AddressSanitizer in the test build finds the real ones.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  list(APPEND QUORVANE_WARNINGS -Wno-restrict)
+  list(APPEND QUORVANE_WARNINGS -Wno-restrict -Wno-use-after-free)
 endif()
 if(QUORVANE_WERROR)
   list(APPEND QUORVANE_WARNINGS -Werror)
 endif()
 
+# The sanitizers: AddressSanitizer, and UBSan's checks for undefined
+# behaviour (overflow, shifts, null and misaligned access, bounds, invalid
+# bool and enum values, null arguments to the C library) that cost little.
+# Left out: vptr, which looks up the dynamic type at every member call and
+# cast through a polymorphic pointer (the display tree and the managers make
+# many), the one check of UBSan that costs time on every call; AddressSanitizer
+# already finds the dangling objects it would mostly flag. Every check
+# stops the program at its first report.
 if(QUORVANE_ASAN)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  set(_sanitize -fsanitize=address,undefined -fno-sanitize=vptr)
+  add_compile_options(${_sanitize} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(${_sanitize})
 endif()
+
+# Unity builds: the headers of a batch of files are read and compiled once,
+# which is most of a build's time. It is why file-local names (anonymous
+# namespaces, static functions and constants) must be unique across a
+# library. The batch keeps both cores busy on small libraries and lets one
+# changed file rebuild only its own batch.
+set(CMAKE_UNITY_BUILD ${QUORVANE_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QUORVANE_UNITY_BATCH})
 
 # Faster links where gold or lld is at hand.
 include(CheckCXXSourceCompiles)

@@ -6,7 +6,7 @@
 namespace {
 
 // Game event sent when an item leaves the list or is replaced.
-constexpr int kGameGroup = 1;
+constexpr int kInventoryGameGroup = 1;
 constexpr int kItemRemovedEvent = 35;
 // The scene objects' condition kind "this item left the inventory".
 constexpr int kItemRemovedCondition = 20;
@@ -20,7 +20,7 @@ void AnnounceRemoval(const std::string& name)
         g_playStateHooks.addTimedCall(kItemRemovedCondition, name, std::string());
     }
     CEventsManager::PushArgument(name);
-    CEventsManager::SendEvent(kGameGroup, kItemRemovedEvent, CEventsManager::AnySender);
+    CEventsManager::SendEvent(kInventoryGameGroup, kItemRemovedEvent, CEventsManager::AnySender);
 }
 
 InventoryItemRecord FreshRecord(const std::string& name, int32_t count, int32_t attributeA, int32_t attributeB)
@@ -107,7 +107,7 @@ bool InventoryItemList::ReplaceItem(const std::string& oldName, const std::strin
     const std::string oldCopy = oldName;
     const std::string newCopy = newName;
     CEventsManager::PushArgument(oldCopy);
-    CEventsManager::SendEvent(kGameGroup, kItemRemovedEvent, CEventsManager::AnySender);
+    CEventsManager::SendEvent(kInventoryGameGroup, kItemRemovedEvent, CEventsManager::AnySender);
     // A listener may have changed the list meanwhile; never write past it.
     if (index < items.size()) {
         items[index] = FreshRecord(newCopy, count == -1 ? 1 : count, attributeA, attributeB);

@@ -26,9 +26,9 @@ namespace {
 // The version text of the current format, and what stands in its place
 // while a save is being written: a copy of an unfinished ".tmp" never reads
 // as a valid save.
-constexpr char kVersion[4] = {'1', '5', '.', '5'};
+constexpr char kSaveVersion[4] = {'1', '5', '.', '5'};
 constexpr char kUnfinishedVersion[4] = {' ', ' ', ' ', ' '};
-constexpr long kHeaderSize = 12;
+constexpr long kSaveHeaderSize = 12;
 
 // Texts are read in pieces of this size; each piece ends at its first zero
 // byte, as the game has always read them.
@@ -792,7 +792,7 @@ bool SaveLocation(const std::string& path, ProfileProgress& progress)
     }
 
     // The header keeps blanks for its version until the body is complete.
-    unsigned char header[kHeaderSize] = {};
+    unsigned char header[kSaveHeaderSize] = {};
     PutLE32(header, 4);
     std::memcpy(header + 4, kUnfinishedVersion, 4);
     bool written = file.Write(header, sizeof header);
@@ -804,10 +804,10 @@ bool SaveLocation(const std::string& path, ProfileProgress& progress)
     if (written) {
         unsigned char finished[8];
         PutLE32(finished, 4);
-        std::memcpy(finished + 4, kVersion, 4);
+        std::memcpy(finished + 4, kSaveVersion, 4);
         written = file.Seek(0, SEEK_SET) && file.Write(finished, sizeof finished);
         unsigned char checksum[4];
-        PutLE32(checksum, file.Checksum(kHeaderSize));
+        PutLE32(checksum, file.Checksum(kSaveHeaderSize));
         written = written && file.Write(checksum, sizeof checksum) && file.Seek(0, SEEK_END);
     }
     // Close flushes the file to the disk; only a complete, flushed file may
@@ -853,23 +853,23 @@ bool LoadLocation(const std::string& path, ProfileProgress& progress)
     }
 
     // A file that ends inside the version reads as a wrong version.
-    unsigned char header[kHeaderSize] = {};
+    unsigned char header[kSaveHeaderSize] = {};
     const size_t got = file.Read(header, sizeof header);
     if (file.ReadFailed()) {
         return false;
     }
-    if (got < 8 || GetLE32(header) != 4 || std::memcmp(header + 4, kVersion, 4) != 0) {
+    if (got < 8 || GetLE32(header) != 4 || std::memcmp(header + 4, kSaveVersion, 4) != 0) {
         ProfileManager::status = kStatusWrongVersion;
         return false;
     }
     // A checksum of 0 is what an empty or unreadable body gives: never a
     // save that was written.
-    const uint32_t computed = file.Checksum(kHeaderSize);
+    const uint32_t computed = file.Checksum(kSaveHeaderSize);
     if (got < sizeof header || computed == 0 || computed != GetLE32(header + 8)) {
         ProfileManager::status = kStatusBroken;
         return false;
     }
-    if (!file.Seek(kHeaderSize, SEEK_SET)) {
+    if (!file.Seek(kSaveHeaderSize, SEEK_SET)) {
         return false;
     }
 
@@ -877,7 +877,7 @@ bool LoadLocation(const std::string& path, ProfileProgress& progress)
     // Members the file does not fill from empty merge with the block's own
     // entries, as the copy starts with them.
     ProfileProgress loaded = progress;
-    SaveReader reader(file, kHeaderSize, size);
+    SaveReader reader(file, kSaveHeaderSize, size);
     WalkProgress(reader, loaded);
     file.Close();
     if (reader.fault() == SaveReader::Fault::Broken) {

@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr char kVersion[] = "15.5";
-constexpr uint32_t kVersionLength = 4;
-constexpr long kHeaderSize = 12;
+constexpr char kProfileVersion[] = "15.5";
+constexpr uint32_t kProfileVersionLength = 4;
+constexpr long kProfileHeaderSize = 12;
 // Texts are read in pieces of at most this many bytes; each piece ends at
 // its first zero byte, as the files have always been read.
 constexpr size_t kChunk = 4096;
@@ -253,8 +253,8 @@ void SettingsFields(Archive& ar, ProfileSettings& s)
 std::string BuildProfileFile(const Profile& profile)
 {
     ByteWriter out;
-    out.U32(kVersionLength);
-    out.Raw(kVersion, kVersionLength);
+    out.U32(kProfileVersionLength);
+    out.Raw(kProfileVersion, kProfileVersionLength);
     out.U32(0);  // checksum, filled in below
     out.Text(WideToUtf8(profile.name));
     out.Text(profile.rankTitle);
@@ -267,7 +267,7 @@ std::string BuildProfileFile(const Profile& profile)
 
     std::string& bytes = out.Bytes();
     uint32_t checksum = 0;
-    HashUpdate(checksum, bytes.data() + kHeaderSize, bytes.size() - kHeaderSize);
+    HashUpdate(checksum, bytes.data() + kProfileHeaderSize, bytes.size() - kProfileHeaderSize);
     for (int i = 0; i < 4; ++i) {
         bytes[8 + i] = static_cast<char>((checksum >> (8 * i)) & 0xFFu);
     }
@@ -369,7 +369,7 @@ bool Profile::Read(const std::string& path)
         if (versionRead == ReadResult::Failed) {
             return false;
         }
-        if (versionRead == ReadResult::Broken || version != kVersion) {
+        if (versionRead == ReadResult::Broken || version != kProfileVersion) {
             ProfileManager::status = 2;
             return false;
         }
@@ -378,7 +378,7 @@ bool Profile::Read(const std::string& path)
         if (in.Failed()) {
             return false;
         }
-        const uint32_t computed = file.Checksum(kHeaderSize);
+        const uint32_t computed = file.Checksum(kProfileHeaderSize);
         if (!haveStored || computed == 0 || computed != stored) {
             ProfileManager::status = 3;
             return false;

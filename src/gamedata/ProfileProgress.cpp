@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kGameGroup = 1;
+constexpr int kProgressGameGroup = 1;
 constexpr int kResourceChangedEvent = 22;
 constexpr int kResourceSpentEvent = 23;
 // The scene objects' condition kind "a resource changed".
@@ -115,7 +115,7 @@ void AnnounceResource(const std::string& name, int32_t count)
     }
     CEventsManager::PushArgument(name);
     CEventsManager::PushArgument(std::to_string(count));
-    CEventsManager::SendEvent(kGameGroup, kResourceChangedEvent, CEventsManager::AnySender);
+    CEventsManager::SendEvent(kProgressGameGroup, kResourceChangedEvent, CEventsManager::AnySender);
 }
 
 // The active block of the owner's pair, or null.
@@ -224,7 +224,7 @@ bool ProfileProgress::SpendResource(const std::string& name, int32_t count, bool
         }
     }
     CEventsManager::PushArgument(spent);
-    CEventsManager::SendEvent(kGameGroup, kResourceSpentEvent, CEventsManager::AnySender);
+    CEventsManager::SendEvent(kProgressGameGroup, kResourceSpentEvent, CEventsManager::AnySender);
     return true;
 }
 

@@ -434,8 +434,6 @@ std::string FindProfilesFolder(const std::string& root)
     return {};
 }
 
-}  // namespace
-
 TEST_F(LaunchTest, FirstStartMakesTheDefaultProfileAndTheNextStartKeepsIt)
 {
     for (int run = 0; run < 2; ++run) {
@@ -466,3 +464,5 @@ TEST_F(LaunchTest, FirstStartMakesTheDefaultProfileAndTheNextStartKeepsIt)
         EXPECT_EQ(folders, std::vector<std::string>{"Player"}) << "run " << run;
     }
 }
+
+}  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<int> g_calls;
+std::vector<int> g_switchCalls;
 
 struct Listener : CEventObject {
     explicit Listener(int n) : n(n) {}
@@ -19,7 +19,7 @@ struct Listener : CEventObject {
 
 void Record(void*, void* context)
 {
-    g_calls.push_back(EventObjectCast<Listener>(context)->n);
+    g_switchCalls.push_back(EventObjectCast<Listener>(context)->n);
 }
 
 TEST(SceneSwitcherTest, CreatingASceneClearsSceneListeners)
@@ -36,14 +36,14 @@ TEST(SceneSwitcherTest, CreatingASceneClearsSceneListeners)
     CEventsManager::FlushRemovals();
     CEventsManager::SendEvent(0, 1, CEventsManager::AnySender);
     CEventsManager::SendEvent(1, 31, CEventsManager::AnySender);
-    EXPECT_EQ(g_calls, (std::vector<int>{2})) << "only the permanent listener is left; its removal was forgotten";
+    EXPECT_EQ(g_switchCalls, (std::vector<int>{2})) << "only the permanent listener is left; its removal was forgotten";
 
     // A kind that creates no scene leaves the listeners alone.
     CEventsManager::AddListener(1, 31, CEventsManager::AnySender, &scene, Record, true);
     SceneSwitcher::SwitchTo(0, true);
-    g_calls.clear();
+    g_switchCalls.clear();
     CEventsManager::SendEvent(1, 31, CEventsManager::AnySender);
-    EXPECT_EQ(g_calls, (std::vector<int>{2, 1}));
+    EXPECT_EQ(g_switchCalls, (std::vector<int>{2, 1}));
     CEventsManager::RemoveAll();
 }
 

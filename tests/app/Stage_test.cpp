@@ -159,7 +159,7 @@ constexpr uint32_t kBlack = 0xFF000000;
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr uint32_t kBlue = 0xFF0000FF;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kStageWhite = 0xFFFFFFFF;
 
 TEST_F(StagePixels, RendersASmallTreeThroughTheDefaultMaterial)
 {
@@ -176,13 +176,13 @@ TEST_F(StagePixels, RendersASmallTreeThroughTheDefaultMaterial)
     intrusive_ptr<Shape> wide = AddShape(stage, nullptr, "wide", 0, Square(kRed, 16));
     wide->SetPos(300.0f, 100.0f);
     wide->SetScale(2.0f, 1.0f);
-    intrusive_ptr<Shape> faint = AddShape(stage, nullptr, "faint", 0, Square(kWhite, 16));
+    intrusive_ptr<Shape> faint = AddShape(stage, nullptr, "faint", 0, Square(kStageWhite, 16));
     faint->SetPos(400.0f, 100.0f);
-    intrusive_ptr<Shape> faintChild = AddShape(faint.get(), nullptr, "faint child", 0, Square(kWhite, 16));
+    intrusive_ptr<Shape> faintChild = AddShape(faint.get(), nullptr, "faint child", 0, Square(kStageWhite, 16));
     faint->SetOpacity(128);
     faintChild->SetPos(0.0f, 32.0f);
     faintChild->SetOpacity(128);  // 128 x 128 / 255 = 64
-    intrusive_ptr<Shape> hidden = AddShape(stage, nullptr, "hidden", 0, Square(kWhite, 16));
+    intrusive_ptr<Shape> hidden = AddShape(stage, nullptr, "hidden", 0, Square(kStageWhite, 16));
     hidden->SetPos(500.0f, 100.0f);
     hidden->SetVisible(false);
 

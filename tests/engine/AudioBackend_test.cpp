@@ -16,7 +16,7 @@ const std::vector<uint8_t>& Sound()
     return bytes;
 }
 
-uint32_t LoadSound()
+uint32_t LoadBackendSound()
 {
     return Audio_LoadEffect(Sound().data(), static_cast<uint32_t>(Sound().size()));
 }
@@ -41,7 +41,7 @@ TEST_F(AudioBackendTest, SecondInitIsRefusedAndShutdownAllowsAFreshStart)
 
 TEST_F(AudioBackendTest, VolumesReadBackTruncatedFromTheStoredGain)
 {
-    uint32_t chn = Audio_PlayEffect(LoadSound());
+    uint32_t chn = Audio_PlayEffect(LoadBackendSound());
     ASSERT_NE(chn, 0u);
     EXPECT_EQ(Audio_GetChannelVolume(chn), 100) << "a channel starts at full gain";
     for (auto [set, read] : {std::pair{53u, 52}, std::pair{59u, 58}, std::pair{50u, 50}, std::pair{0u, 0}}) {
@@ -52,8 +52,8 @@ TEST_F(AudioBackendTest, VolumesReadBackTruncatedFromTheStoredGain)
 
 TEST_F(AudioBackendTest, HandlesAreDistinctAndZeroNamesNothing)
 {
-    uint32_t a = LoadSound();
-    uint32_t b = LoadSound();
+    uint32_t a = LoadBackendSound();
+    uint32_t b = LoadBackendSound();
     EXPECT_NE(a, b);
     uint32_t c1 = Audio_PlayEffect(a);
     uint32_t c2 = Audio_PlayEffect(a);

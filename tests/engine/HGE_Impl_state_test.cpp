@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const std::string& path)
+std::string ReadStateFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -405,24 +405,24 @@ struct LoadLog {
     std::map<std::string, int> loads;
     int frees = 0;
 };
-LoadLog g_loads;
+LoadLog g_loadLog;
 
 void* LoadFromDisk(const char* path, uint32_t* size)
 {
-    ++g_loads.loads[path];
+    ++g_loadLog.loads[path];
     return test::ReadDiskFile(path, size);
 }
 
 void FreeBlock(void* block)
 {
-    ++g_loads.frees;
+    ++g_loadLog.frees;
     std::free(block);
 }
 
 TEST(HGE_ImplResources, LoadAndFreeGoThroughTheInstalledFunctions)
 {
     EngineRef hge;
-    g_loads = {};
+    g_loadLog = {};
     uint32_t size = 77;
     EXPECT_EQ(hge->Resource_Load("anything", &size), nullptr) << "no loader installed";
 
@@ -436,11 +436,11 @@ TEST(HGE_ImplResources, LoadAndFreeGoThroughTheInstalledFunctions)
 
     // Without a free function the block goes back to the C heap.
     hge->Resource_Free(block);
-    EXPECT_EQ(g_loads.frees, 0);
+    EXPECT_EQ(g_loadLog.frees, 0);
 
     hge->System_SetStateFuncFree(HGE_FREEFUNC, FreeBlock);
     hge->Resource_Free(hge->Resource_Load(file.c_str(), &size));
-    EXPECT_EQ(g_loads.frees, 1);
+    EXPECT_EQ(g_loadLog.frees, 1);
 
     EXPECT_FALSE(hge->Resource_AttachPack(file.c_str(), nullptr));
     hge->Resource_RemovePack(file.c_str());
@@ -453,7 +453,7 @@ TEST(HGE_ImplResources, LoadAndFreeGoThroughTheInstalledFunctions)
 TEST(HGE_ImplResources, ScriptsAreSharedByNameAndCounted)
 {
     const bool existedBefore = HGE_Impl::Instance() != nullptr;
-    g_loads = {};
+    g_loadLog = {};
     const std::string dir = test::ScratchDir();
     const std::string script = dir + "/game.res";
     WriteAll(script, "Texture t { filename = a.png }\n");
@@ -468,13 +468,13 @@ TEST(HGE_ImplResources, ScriptsAreSharedByNameAndCounted)
     hgeResourceManager* first = hge->Resource_LoadScript(script.c_str());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetUseCount(), 1);
-    EXPECT_EQ(g_loads.loads[script], 1) << "the manager reads its script";
-    EXPECT_EQ(g_loads.frees, 1) << "and gives the block back";
+    EXPECT_EQ(g_loadLog.loads[script], 1) << "the manager reads its script";
+    EXPECT_EQ(g_loadLog.frees, 1) << "and gives the block back";
 
     hgeResourceManager* second = hge->Resource_LoadScript(script.c_str());
     EXPECT_EQ(second, first);
     EXPECT_EQ(first->GetUseCount(), 2);
-    EXPECT_EQ(g_loads.loads[script], 1) << "a shared script is not read again";
+    EXPECT_EQ(g_loadLog.loads[script], 1) << "a shared script is not read again";
 
     // Names compare byte for byte.
     std::string upper = dir + "/GAME.res";
@@ -502,7 +502,7 @@ TEST(HGE_ImplResources, ScriptsAreSharedByNameAndCounted)
 
     // Released for good: loading it again reads the script again.
     hgeResourceManager* again = hge->Resource_LoadScript(script.c_str());
-    EXPECT_EQ(g_loads.loads[script], 2);
+    EXPECT_EQ(g_loadLog.loads[script], 2);
     hge->Resource_ReleaseScript(&again);
 
     hge->System_SetStateFuncLoad(HGE_LOADFUNC, nullptr);
@@ -530,12 +530,12 @@ TEST(HGE_ImplLog, WritesNothingUntilAPathIsSetAndStartsEmpty)
     WriteAll(log, "old run\n");
     hge->System_SetStateString(HGE_LOGFILE, EnginePath(log).c_str());
     ASSERT_NE(hge->System_GetStateString(HGE_LOGFILE), nullptr);
-    EXPECT_EQ(ReadAll(log), "") << "setting the path empties the file";
+    EXPECT_EQ(ReadStateFile(log), "") << "setting the path empties the file";
 
     hge->System_Log("line %d of %s", 1, "two");
     hge->System_Log("ends in a newline\n");
     hge->System_Log("%s", "last");
-    EXPECT_EQ(ReadAll(log), "line 1 of two\nends in a newline\n\nlast\n");
+    EXPECT_EQ(ReadStateFile(log), "line 1 of two\nends in a newline\n\nlast\n");
 
     // A log that cannot be made leaves logging off.
     hge->System_SetStateString(HGE_LOGFILE, EnginePath(dir + "/missing/folder/Log.txt").c_str());
@@ -555,7 +555,7 @@ TEST(HGE_ImplLog, LongLinesAreWrittenWhole)
     hge->System_SetStateString(HGE_LOGFILE, log.c_str());
     const std::string big(5000, 'z');
     hge->System_Log("%s", big.c_str());
-    EXPECT_EQ(ReadAll(log), big + "\n");
+    EXPECT_EQ(ReadStateFile(log), big + "\n");
     hge->System_SetStateString(HGE_LOGFILE, nullptr);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kVkF4 = 115;
 
-std::string ReadAll(const std::string& path)
+std::string ReadWindowFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -49,7 +49,7 @@ TEST(HGE_Impl_window, InitiateLogsItsStepsAndOpensTheWindow)
     const bool initiated = hge->System_Initiate();
     hge->System_SetStateString(HGE_LOGFILE, test::EngineLogPath().c_str());
     ASSERT_TRUE(initiated);
-    ExpectInOrder(ReadAll(log),
+    ExpectInOrder(ReadWindowFile(log),
                   {"HGE Started..\n\n", "HGE version: 1.80\n", "Date: ", "\n\n",
                    "Application: Quorvane tests\n", "OS: Linux ", "Memory: ", "K total, ",
                    "K free\n\n", "Init done.\n\n"});
@@ -72,7 +72,7 @@ TEST(HGE_Impl_window, ShutdownTakesTheWindowDownAndInitiateBringsItBack)
 
     hge->System_Shutdown();
     EXPECT_EQ(hge->System_GetStateHwnd(HGE_HWND), nullptr);
-    EXPECT_EQ(ReadAll(log), "\nFinishing..\nThe End.\n");
+    EXPECT_EQ(ReadWindowFile(log), "\nFinishing..\nThe End.\n");
     // Without a window the loop refuses to start.
     EXPECT_FALSE(hge->System_Start());
 
@@ -120,7 +120,7 @@ TEST(HGE_Impl_window, StartWithoutWindowLogsWhy)
     const std::string log = test::ScratchDir() + "/nowindow.log";
     hge->System_SetStateString(HGE_LOGFILE, log.c_str());
     EXPECT_FALSE(hge->System_Start());
-    EXPECT_EQ(ReadAll(log), "System_Start: System_Initiate wasn't called\n");
+    EXPECT_EQ(ReadWindowFile(log), "System_Start: System_Initiate wasn't called\n");
     hge->System_SetStateString(HGE_LOGFILE, test::EngineLogPath().c_str());
     ASSERT_TRUE(hge->System_Initiate());
 }
@@ -184,7 +184,7 @@ TEST(HGE_Impl_window, InitiateFailsWithoutWindowingSystem)
             hge->System_SetStateFunc(HGE_FRAMEFUNC, [] { return false; });
             setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
             const bool initiated = hge->System_Initiate();
-            const std::string text = ReadAll(log);
+            const std::string text = ReadWindowFile(log);
             hge->Release();
             test::TearDownProcess();
             std::exit(!initiated && text.find("Can't register window class\n") != std::string::npos &&

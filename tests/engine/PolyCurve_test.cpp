@@ -7,7 +7,7 @@
 
 namespace {
 
-void ExpectPoint(const hgeVector& p, float x, float y, const char* what, float tolerance = 1e-3f)
+void ExpectCurvePoint(const hgeVector& p, float x, float y, const char* what, float tolerance = 1e-3f)
 {
     EXPECT_NEAR(p.x, x, tolerance) << what;
     EXPECT_NEAR(p.y, y, tolerance) << what;
@@ -17,13 +17,13 @@ void ExpectPoint(const hgeVector& p, float x, float y, const char* what, float t
 
 TEST(PolyCurve, FewPoints)
 {
-    ExpectPoint(PolyCurve({}, false).GetPoint(0.5f), 0, 0, "empty");
-    ExpectPoint(PolyCurve({{3, 4}}, true).GetPoint(0.5f), 3, 4, "one point");
-    ExpectPoint(PolyCurve({{0, 0}, {10, 20}}, true).GetPoint(0.25f), 2.5f, 5, "two points");
+    ExpectCurvePoint(PolyCurve({}, false).GetPoint(0.5f), 0, 0, "empty");
+    ExpectCurvePoint(PolyCurve({{3, 4}}, true).GetPoint(0.5f), 3, 4, "one point");
+    ExpectCurvePoint(PolyCurve({{0, 0}, {10, 20}}, true).GetPoint(0.25f), 2.5f, 5, "two points");
     // Three points, open: a straight line from the first to the last.
     PolyCurve open3({{0, 0}, {10, 10}, {20, 0}}, false);
-    ExpectPoint(open3.GetPoint(0.25f), 5, 0, "open three");
-    ExpectPoint(open3.GetPoint(1.0f), 20, 0, "open three end");
+    ExpectCurvePoint(open3.GetPoint(0.25f), 5, 0, "open three");
+    ExpectCurvePoint(open3.GetPoint(1.0f), 20, 0, "open three end");
 }
 
 TEST(PolyCurve, SegmentPointsWrapIndexes)
@@ -50,25 +50,25 @@ TEST(PolyCurve, LengthOfEvenStraightCurve)
     EXPECT_NEAR(line.GetLength(), 20.0f, 1e-3f);
     EXPECT_EQ(line.ComputeLength(), line.GetLength());
 
-    ExpectPoint(line.GetPoint(0.0f), 10, 0, "start");
-    ExpectPoint(line.GetPoint(0.25f), 15, 0, "quarter");
-    ExpectPoint(line.GetPoint(0.5f), 20, 0, "half");
-    ExpectPoint(line.GetPoint(0.9f), 28, 0, "nine tenths");
-    ExpectPoint(line.GetPoint(1.0f), 30, 0, "end");
+    ExpectCurvePoint(line.GetPoint(0.0f), 10, 0, "start");
+    ExpectCurvePoint(line.GetPoint(0.25f), 15, 0, "quarter");
+    ExpectCurvePoint(line.GetPoint(0.5f), 20, 0, "half");
+    ExpectCurvePoint(line.GetPoint(0.9f), 28, 0, "nine tenths");
+    ExpectCurvePoint(line.GetPoint(1.0f), 30, 0, "end");
 }
 
 TEST(PolyCurve, ClosedCurveReturnsToItsStart)
 {
     PolyCurve triangle({{0, 0}, {30, 0}, {15, 20}}, true);
     EXPECT_GT(triangle.GetLength(), 80.0f);  // about the perimeter (30 + 25 + 25)
-    ExpectPoint(triangle.GetPoint(0.0f), 0, 0, "start");
-    ExpectPoint(triangle.GetPoint(1.0f), 0, 0, "full length", 0.05f);
+    ExpectCurvePoint(triangle.GetPoint(0.0f), 0, 0, "start");
+    ExpectCurvePoint(triangle.GetPoint(1.0f), 0, 0, "full length", 0.05f);
 
     // The square's four segments are equal: each quarter lands on a corner.
     PolyCurve square({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
-    ExpectPoint(square.GetPoint(0.25f), 10, 0, "first corner");
-    ExpectPoint(square.GetPoint(0.5f), 10, 10, "second corner");
-    ExpectPoint(square.GetPoint(0.75f), 0, 10, "third corner");
+    ExpectCurvePoint(square.GetPoint(0.25f), 10, 0, "first corner");
+    ExpectCurvePoint(square.GetPoint(0.5f), 10, 10, "second corner");
+    ExpectCurvePoint(square.GetPoint(0.75f), 0, 10, "third corner");
 }
 
 TEST(PolyCurve, PaddedEndsStartAndEndOnTheGivenPoints)
@@ -77,8 +77,8 @@ TEST(PolyCurve, PaddedEndsStartAndEndOnTheGivenPoints)
     ASSERT_EQ(padded.GetPoints().size(), 5u);
     EXPECT_EQ(padded.GetPoints().front(), hgeVector(0, 0));
     EXPECT_EQ(padded.GetPoints().back(), hgeVector(20, 0));
-    ExpectPoint(padded.GetPoint(0.0f), 0, 0, "padded start");
-    ExpectPoint(padded.GetPoint(1.0f), 20, 0, "padded end");
+    ExpectCurvePoint(padded.GetPoint(0.0f), 0, 0, "padded start");
+    ExpectCurvePoint(padded.GetPoint(1.0f), 20, 0, "padded end");
     EXPECT_NEAR(padded.GetLength(), 20.0f, 1e-3f);
 
     // Closed curves take no padding.

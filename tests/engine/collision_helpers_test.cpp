@@ -21,11 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kCollisionPi = 3.14159265358979323846f;
 
-using AlphaFn = std::function<bool(int x, int y)>;
+using SolidFn = std::function<bool(int x, int y)>;
 
-bool Opaque(int, int)
+bool Solid(int, int)
 {
     return true;
 }
@@ -50,7 +50,7 @@ protected:
     }
 
     // A w x h white texture, opaque where the function says so.
-    HTEXTURE Texture(int w, int h, const AlphaFn& opaque)
+    HTEXTURE Texture(int w, int h, const SolidFn& opaque)
     {
         std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4, 0xFF);
         for (int y = 0; y < h; ++y)
@@ -66,7 +66,7 @@ protected:
         return t;
     }
     // A sprite over a whole new texture, with a hot spot.
-    hgeSprite* Sprite(int w, int h, const AlphaFn& opaque, float hotX = 0, float hotY = 0)
+    hgeSprite* Sprite(int w, int h, const SolidFn& opaque, float hotX = 0, float hotY = 0)
     {
         return SpriteOn(Texture(w, h, opaque), 0, 0, static_cast<float>(w), static_cast<float>(h), hotX, hotY);
     }
@@ -84,11 +84,9 @@ protected:
     std::unique_ptr<rtest::DiskLoader> loader;
 };
 
-}  // namespace
-
 TEST_F(Collision, SpritesCollideTruncatesPositionsAndReadsMasks)
 {
-    hgeSprite* full = Sprite(10, 10, Opaque);
+    hgeSprite* full = Sprite(10, 10, Solid);
     // Only the 2 x 2 block at the bottom-right corner is opaque.
     hgeSprite* corner = Sprite(10, 10, [](int x, int y) { return x >= 8 && y >= 8; });
     ASSERT_TRUE(full->GetTexture() && corner->GetTexture());
@@ -116,8 +114,8 @@ TEST_F(Collision, SpritesCollideTruncatesPositionsAndReadsMasks)
 TEST_F(Collision, SpritesRectCollidePlacesByHotSpotOffsetAndRotation)
 {
     // A 20 x 2 bar held at its middle.
-    hgeSprite* bar1 = Sprite(20, 2, Opaque, 10, 1);
-    hgeSprite* bar2 = Sprite(20, 2, Opaque, 10, 1);
+    hgeSprite* bar1 = Sprite(20, 2, Solid, 10, 1);
+    hgeSprite* bar2 = Sprite(20, 2, Solid, 10, 1);
 
     const struct {
         const char* name;
@@ -126,11 +124,11 @@ TEST_F(Collision, SpritesRectCollidePlacesByHotSpotOffsetAndRotation)
         bool expected;
     } cases[] = {
         {"parallel, 10 apart", 50, 60, 0, {}, false},
-        {"turned upright through the other", 50, 60, kPi / 2, {}, true},
+        {"turned upright through the other", 50, 60, kCollisionPi / 2, {}, true},
         {"offset up onto the other", 50, 60, 0, {0, 10}, true},
         {"offset sideways only", 50, 60, 0, {15, 0}, false},
-        {"crossing at the middle", 50, 50, kPi / 2, {}, true},
-        {"upright, beside the other's end", 65, 50, kPi / 2, {}, false},
+        {"crossing at the middle", 50, 50, kCollisionPi / 2, {}, true},
+        {"upright, beside the other's end", 65, 50, kCollisionPi / 2, {}, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SpritesRectCollide(bar1, 50, 50, bar2, c.x2, c.y2, false, 0, c.rotation2, hgeVector(), c.offset2),
@@ -144,14 +142,14 @@ TEST_F(Collision, SpritesRectCollidePlacesByHotSpotOffsetAndRotation)
 
 TEST_F(Collision, SpritesRectCollideScansMasks)
 {
-    hgeSprite* full = Sprite(10, 10, Opaque);
+    hgeSprite* full = Sprite(10, 10, Solid);
     // A ring: the middle 6 x 6 is transparent.
     hgeSprite* ring = Sprite(20, 20, [](int x, int y) { return x < 7 || y < 7 || x >= 13 || y >= 13; });
 
     // The small square lies inside the ring's hole: the rectangles overlap,
     // the masks do not.
     EXPECT_TRUE(SpritesRectCollide(full, 8, 8, ring, 0, 0, true));
-    hgeSprite* dot = Sprite(4, 4, Opaque);
+    hgeSprite* dot = Sprite(4, 4, Solid);
     EXPECT_TRUE(SpritesRectCollide(dot, 8, 8, ring, 0, 0, true));
     EXPECT_FALSE(SpritesRectCollide(dot, 8, 8, ring, 0, 0, false));
     EXPECT_TRUE(SpritesRectCollide(full, 8, 8, ring, 0, 0, false));
@@ -170,8 +168,8 @@ TEST_F(Collision, SpritesRectCollideScansMasks)
 
 TEST_F(Collision, SpritesRectCollideDrawsBothOutlines)
 {
-    hgeSprite* a = Sprite(20, 20, Opaque);
-    hgeSprite* b = Sprite(20, 20, Opaque);
+    hgeSprite* a = Sprite(20, 20, Solid);
+    hgeSprite* b = Sprite(20, 20, Solid);
     rtest::BeginPlainScene(engine);
     EXPECT_FALSE(SpritesRectCollide(a, 40, 40, b, 100, 100, true));
     rtest::Flush(engine);
@@ -199,23 +197,23 @@ TEST_F(Collision, SpritesRectCollideReadsMaskFromTextureOrigin)
     // top-left corner, so it collides as if opaque.
     HTEXTURE halves = Texture(20, 10, [](int x, int) { return x < 10; });
     hgeSprite* rightHalf = SpriteOn(halves, 10, 0, 10, 10);
-    hgeSprite* full = Sprite(10, 10, Opaque);
+    hgeSprite* full = Sprite(10, 10, Solid);
     EXPECT_TRUE(SpritesRectCollide(rightHalf, 0, 0, full, 5, 5, false));
 }
 
 TEST_F(Collision, SpritesCollisionPointReportsScannedSpritePixel)
 {
-    hgeSprite* a = Sprite(10, 10, Opaque);
-    hgeSprite* b = Sprite(10, 10, Opaque);
-    hgeSprite* bigger = Sprite(11, 11, Opaque);
+    hgeSprite* a = Sprite(10, 10, Solid);
+    hgeSprite* b = Sprite(10, 10, Solid);
+    hgeSprite* bigger = Sprite(11, 11, Solid);
 
     // Sprite 1 turned half a turn about its top-left corner covers
     // (-10..0, -10..0); sprite 2 covers (-5..5, -5..5).
     // Equal diagonals: sprite 1 is scanned; its first pixel (0, 0) lies
     // inside sprite 2.
-    EXPECT_EQ(SpritesCollisionPoint(a, 0, 0, b, -5, -5, kPi, 0), hgeVector(0, 0));
+    EXPECT_EQ(SpritesCollisionPoint(a, 0, 0, b, -5, -5, kCollisionPi, 0), hgeVector(0, 0));
     // A longer sprite 1: sprite 2 is scanned from its own corner.
-    EXPECT_EQ(SpritesCollisionPoint(bigger, 0, 0, b, -5, -5, kPi, 0), hgeVector(-5, -5));
+    EXPECT_EQ(SpritesCollisionPoint(bigger, 0, 0, b, -5, -5, kCollisionPi, 0), hgeVector(-5, -5));
     // Apart, or without a sprite: (9999, 9999).
     EXPECT_EQ(SpritesCollisionPoint(a, 0, 0, b, 40, 40), hgeVector(9999, 9999));
     EXPECT_EQ(SpritesCollisionPoint(nullptr, 0, 0, b, 0, 0), hgeVector(9999, 9999));
@@ -223,8 +221,8 @@ TEST_F(Collision, SpritesCollisionPointReportsScannedSpritePixel)
 
 TEST_F(Collision, SpritesPixelCollideNeedsLockedPixels)
 {
-    hgeSprite* a = Sprite(10, 10, Opaque);
-    hgeSprite* b = Sprite(10, 10, Opaque);
+    hgeSprite* a = Sprite(10, 10, Solid);
+    hgeSprite* b = Sprite(10, 10, Solid);
     // The render system hands out no pixels on a lock: even fully opaque
     // overlapping textures answer false, as do textures apart.
     EXPECT_FALSE(SpritesPixelCollide(a, 0, 0, b, 5, 5, 0.5f));
@@ -352,3 +350,5 @@ TEST(TestMaskPoint, LeastSignificantBitFirst)
     const ClickMask empty{nullptr, 0, 10.0f, 10.0f};
     EXPECT_FALSE(TestMaskPoint(&empty, hgeVector(9, 0)));
 }
+
+}  // namespace

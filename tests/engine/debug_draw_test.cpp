@@ -23,7 +23,7 @@ constexpr uint32_t kWhite = 0xFFFFFFFF;
 // The screen fill the clip stack asks for: -1 stands for "no profile".
 int g_screenFill = 0;
 
-HGE_Impl* Engine()
+HGE_Impl* DrawEngine()
 {
     HGE_Impl* hge = test::SharedEngine();
     EXPECT_NE(hge, nullptr);
@@ -108,7 +108,7 @@ struct LineCase {
 
 TEST_F(DebugDraw, LinesDrawTheirCentreSidesAndCapsAtTheExpectedPixels)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     // A horizontal line from (100, 200) to (300, 200).
     const LineCase cases[] = {
@@ -137,7 +137,7 @@ TEST_F(DebugDraw, LinesDrawTheirCentreSidesAndCapsAtTheExpectedPixels)
 
 TEST_F(DebugDraw, ScreenLinesSpanTheDesignArea)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     SetDesignSize(600.0f, 400.0f);
     const rtest::Picture pic = Render(hge, [&] {
@@ -153,7 +153,7 @@ TEST_F(DebugDraw, ScreenLinesSpanTheDesignArea)
 
 TEST_F(DebugDraw, CirclesOfFourSegmentsAreDiamondsAndZeroSegmentsDrawNothing)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     // The scene zoom does not move a circle outline: given coordinates.
     g_sceneZoom.offsetX = 200.0f;
@@ -177,7 +177,7 @@ TEST_F(DebugDraw, CirclesOfFourSegmentsAreDiamondsAndZeroSegmentsDrawNothing)
 
 TEST_F(DebugDraw, ArcsDrawClockwiseFromUpAroundTheMappedCentreInEitherAngleOrder)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     // Centre (300, 300) in scene units lands at (400, 350) on the screen.
     g_sceneZoom.offsetX = -100.0f;
@@ -198,7 +198,7 @@ TEST_F(DebugDraw, ArcsDrawClockwiseFromUpAroundTheMappedCentreInEitherAngleOrder
 
 TEST_F(DebugDraw, ArrowsDrawTheShaftAsGivenAndTheHeadMapped)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     // From (100, 300) to (200, 300), head size 20: the head spans back to
     // x 185.9, 14.1 units either side.
@@ -224,7 +224,7 @@ TEST_F(DebugDraw, ArrowsDrawTheShaftAsGivenAndTheHeadMapped)
 
 TEST_F(DebugDraw, ZigZagLinesSwingToEitherSideAndFollowTheZoom)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     // Three pieces from (100, 400) to (400, 400), amplitude 10: inner corners
     // 5 units below and 5 units above the straight line.
@@ -260,7 +260,7 @@ TEST_F(DebugDraw, ZigZagLinesSwingToEitherSideAndFollowTheZoom)
 
 TEST_F(DebugDraw, MarkersAndPolylinesMapOnlyWhatTheyShouldMap)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     g_sceneZoom.offsetX = -300.0f;
     const rtest::Picture pic = Render(hge, [&] {
@@ -277,7 +277,7 @@ TEST_F(DebugDraw, MarkersAndPolylinesMapOnlyWhatTheyShouldMap)
     EXPECT_TRUE(LitNear(pic, 25, 30));
 }
 
-struct ClipCase {
+struct LineClipCase {
     const char* name;
     int targetW, targetH;
     bool wide;
@@ -286,16 +286,16 @@ struct ClipCase {
 
 TEST_F(DebugDraw, ClipRectanglesAreMappedThroughTheLetterboxOfTheTarget)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     HGE* previousEngine = g_pHGE;
     g_pHGE = hge;
-    const ClipCase cases[] = {
+    const LineClipCase cases[] = {
         {"pillarbox 1280 x 768", 1280, 768, false, 128, 1, 100, 50},
         {"letterbox 1024 x 1024", 1024, 1024, false, 0, 128, 100, 50},
         {"wide screen stretches", 1280, 768, true, 0, 1, 125, 50},
     };
-    for (const ClipCase& c : cases) {
+    for (const LineClipCase& c : cases) {
         SCOPED_TRACE(c.name);
         g_screenFill = c.wide ? 1 : 0;
         const std::string name = "debug_draw_clip_" + std::to_string(c.targetW) + "x" + std::to_string(c.targetH);
@@ -327,7 +327,7 @@ TEST_F(DebugDraw, ClipRectanglesAreMappedThroughTheLetterboxOfTheTarget)
 
 TEST_F(DebugDraw, WithoutAProfileClippingStaysAndResetStillClearsIt)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     g_screenFill = -1;
     rtest::BeginPlainScene(hge);
@@ -352,7 +352,7 @@ TEST_F(DebugDraw, WithoutAProfileClippingStaysAndResetStillClearsIt)
 
 TEST_F(DebugDraw, ClipStackPopRestoresTheRectangleBelowThenTheWholeTarget)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     // On the 1024 x 768 screen with the 1024 x 768 design: one pixel per
     // unit, one pixel lower.
@@ -396,7 +396,7 @@ TEST_F(DebugDraw, ClipStackPopRestoresTheRectangleBelowThenTheWholeTarget)
 
 TEST_F(DebugDraw, ClipRectanglesGetARedOutlineOnlyWithAllDebugSwitches)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     const AppFlags kept = g_appFlags;
     for (const bool on : {false, true}) {
@@ -417,7 +417,7 @@ TEST_F(DebugDraw, ClipRectanglesGetARedOutlineOnlyWithAllDebugSwitches)
 
 TEST_F(DebugDraw, SpritesDrawnInAColourGetTheFormerCornerColourBack)
 {
-    HGE_Impl* hge = Engine();
+    HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
     hgeSprite sprite(nullptr, 0.0f, 0.0f, 10.0f, 10.0f);
     sprite.SetColor(0xFF202020, -1);
@@ -443,7 +443,7 @@ TEST_F(DebugDraw, SpritesDrawnInAColourGetTheFormerCornerColourBack)
 
 TEST_F(DebugDraw, ScreenBackgroundFollowsTheSceneZoom)
 {
-    ASSERT_NE(Engine(), nullptr);  // sprites take an engine reference
+    ASSERT_NE(DrawEngine(), nullptr);  // sprites take an engine reference
     g_sceneZoom.screenWidth = 1024;
     g_sceneZoom.screenHeight = 768;
     const HTEXTURE none = nullptr;

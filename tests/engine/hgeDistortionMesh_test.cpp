@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kBlue = 0xFF0000FF;
-constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kMeshRed = 0xFFFF0000;
+constexpr uint32_t kMeshBlue = 0xFF0000FF;
+constexpr uint32_t kMeshBlack = 0xFF000000;
 
 class DistortionMesh : public ::testing::Test {
 protected:
@@ -189,9 +189,9 @@ TEST_F(DistortionMesh, ASingleRowOrColumnHasNoCellsAndStaysFinite)
         EXPECT_EQ(mesh.GetCellHeight(), c.rows > 1 ? 64.0f / static_cast<float>(c.rows - 1) : 0.0f);
         EXPECT_EQ(mesh.GetNode(c.columns - 1, c.rows - 1)->x, c.columns > 1 ? 64.0f : 0.0f);
 
-        rtest::BeginPlainScene(engine, kBlack);
+        rtest::BeginPlainScene(engine, kMeshBlack);
         mesh.Render(100, 100);
-        EXPECT_EQ(test::BackBufferPixel(110, 110), kBlack) << "nothing to draw";
+        EXPECT_EQ(test::BackBufferPixel(110, 110), kMeshBlack) << "nothing to draw";
         engine->Gfx_EndScene();
     }
 }
@@ -220,7 +220,7 @@ protected:
         mesh->SetTexture(tex);
         mesh->SetBlendMode(BLEND_DEFAULT);
         mesh->SetTextureRect(0, 0, 64, 32);
-        rtest::BeginPlainScene(engine, kBlack);
+        rtest::BeginPlainScene(engine, kMeshBlack);
     }
     void TearDown() override
     {
@@ -239,13 +239,13 @@ protected:
 TEST_F(DistortionMeshPixels, EachCellIsDrawnWhereItsNodesAre)
 {
     mesh->Render(100, 100);
-    EXPECT_EQ(test::BackBufferPixel(99, 116), kBlack);
-    EXPECT_EQ(test::BackBufferPixel(101, 116), kRed);
-    EXPECT_EQ(test::BackBufferPixel(128, 116), kRed);
-    EXPECT_EQ(test::BackBufferPixel(136, 116), kBlue);
-    EXPECT_EQ(test::BackBufferPixel(162, 116), kBlue);
-    EXPECT_EQ(test::BackBufferPixel(165, 116), kBlack);
-    EXPECT_EQ(test::BackBufferPixel(120, 133), kBlack);
+    EXPECT_EQ(test::BackBufferPixel(99, 116), kMeshBlack);
+    EXPECT_EQ(test::BackBufferPixel(101, 116), kMeshRed);
+    EXPECT_EQ(test::BackBufferPixel(128, 116), kMeshRed);
+    EXPECT_EQ(test::BackBufferPixel(136, 116), kMeshBlue);
+    EXPECT_EQ(test::BackBufferPixel(162, 116), kMeshBlue);
+    EXPECT_EQ(test::BackBufferPixel(165, 116), kMeshBlack);
+    EXPECT_EQ(test::BackBufferPixel(120, 133), kMeshBlack);
 }
 
 TEST_F(DistortionMeshPixels, ADisplacedColumnStretchesOneCellAndSqueezesTheOther)
@@ -256,17 +256,17 @@ TEST_F(DistortionMeshPixels, ADisplacedColumnStretchesOneCellAndSqueezesTheOther
     // The bottom-right node goes up 16: the right cell's lower right is cut.
     mesh->SetDisplacement(2, 1, 0, -16, hgeDistortionMesh::HGEDISP_NODE);
     mesh->Render(100, 100);
-    EXPECT_EQ(test::BackBufferPixel(138, 116), kRed);
-    EXPECT_EQ(test::BackBufferPixel(146, 110), kBlue);
-    EXPECT_EQ(test::BackBufferPixel(160, 105), kBlue);
-    EXPECT_EQ(test::BackBufferPixel(160, 128), kBlack) << "below the raised corner";
+    EXPECT_EQ(test::BackBufferPixel(138, 116), kMeshRed);
+    EXPECT_EQ(test::BackBufferPixel(146, 110), kMeshBlue);
+    EXPECT_EQ(test::BackBufferPixel(160, 105), kMeshBlue);
+    EXPECT_EQ(test::BackBufferPixel(160, 128), kMeshBlack) << "below the raised corner";
 
     // A node's colour multiplies the texture around it.
-    engine->Gfx_Clear(kBlack);
+    engine->Gfx_Clear(kMeshBlack);
     mesh->SetColor(0, 0, 0xFF000000);
     mesh->Render(100, 100);
     EXPECT_LT((test::BackBufferPixel(101, 101) >> 16) & 0xFF, 0x20u);
-    EXPECT_EQ(test::BackBufferPixel(160, 105), kBlue) << "the other cell keeps its colour";
+    EXPECT_EQ(test::BackBufferPixel(160, 105), kMeshBlue) << "the other cell keeps its colour";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint32_t kGreen = 0xFF00FF00;
+constexpr uint32_t kFontGreen = 0xFF00FF00;
 
 // The glyph picture: 32 x 32, opaque white with a red block at x 24-31,
 // y 0-15, so a glyph shows the font colour or, for the red block, red.
@@ -260,7 +260,7 @@ TEST_F(Font, AlignsTheFirstLineAndEveryLaterLineOnX)
 {
     hgeFont font("render.fnt");
     ASSERT_NE(font.GetTexture(), nullptr);
-    font.SetColor(kGreen);
+    font.SetColor(kFontGreen);
 
     struct AlignCase {
         int align;
@@ -338,7 +338,7 @@ TEST_F(Font, ScalesAndRotatesGlyphsAboutTheLineStart)
 {
     hgeFont font("render.fnt");
     ASSERT_NE(font.GetTexture(), nullptr);
-    font.SetColor(kGreen);
+    font.SetColor(kFontGreen);
     rtest::BeginPlainScene(hge);
     // Scale 2, proportion 0.5: glyphs twice as tall, widths unchanged.
     font.SetScale(2.0f);
@@ -375,7 +375,7 @@ TEST_F(Font, RevealDrawsUpToTheIndexAndReportsThePen)
 {
     hgeFont font("render.fnt");
     ASSERT_NE(font.GetTexture(), nullptr);
-    font.SetColor(kGreen);
+    font.SetColor(kFontGreen);
 
     struct RevealCase {
         const char* label;
@@ -420,7 +420,7 @@ TEST_F(Font, RevealDrawsUpToTheIndexAndReportsThePen)
             EXPECT_EQ(py, c.penY < 0 ? -1.0f : 100 + c.penY);
         }
         // The glyph colour is the font's again afterwards.
-        EXPECT_EQ(font.GetSprite(L'B')->GetColor(0), kGreen);
+        EXPECT_EQ(font.GetSprite(L'B')->GetColor(0), kFontGreen);
     }
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kParticleBlack = 0xFF000000;
 
 // --------------------------------------------------------- description --
 
@@ -443,7 +443,7 @@ protected:
         ASSERT_NE(engine, nullptr);
         engine->Random_Seed(5);
         sprite = std::make_unique<hgeSprite>(nullptr, 0, 0, 16, 16);
-        rtest::BeginPlainScene(engine, kBlack);
+        rtest::BeginPlainScene(engine, kParticleBlack);
     }
     void TearDown() override
     {
@@ -454,7 +454,7 @@ protected:
     // One still particle at (200, 200) drawn with a green 16 x 16 sprite.
     uint32_t DrawOne(float startRed, const int* alpha)
     {
-        engine->Gfx_Clear(kBlack);
+        engine->Gfx_Clear(kParticleBlack);
         hgeParticleSystemInfo info = StillInfo(10, -1.0f);
         info.sprite = sprite.get();
         info.colorStart[0] = info.colorEnd[0] = startRed;
@@ -500,7 +500,7 @@ TEST_F(ParticleDrawing, TheOffsetAndScaleMoveWhereParticlesAreDrawn)
     // Drawn about (250, 230), the sprite twice its size.
     EXPECT_EQ(test::BackBufferPixel(250, 230), 0xFF0000FFu);
     EXPECT_EQ(test::BackBufferPixel(250, 240), 0xFF0000FFu) << "twice the size";
-    EXPECT_EQ(test::BackBufferPixel(100, 100), kBlack);
+    EXPECT_EQ(test::BackBufferPixel(100, 100), kParticleBlack);
 }
 
 TEST_F(ParticleDrawing, NoSpriteDrawsNothing)
@@ -509,7 +509,7 @@ TEST_F(ParticleDrawing, NoSpriteDrawsNothing)
     ps.FireAt(200.0f, 200.0f);
     ps.Update(0.1f);
     ps.Render();
-    EXPECT_EQ(test::BackBufferPixel(200, 200), kBlack);
+    EXPECT_EQ(test::BackBufferPixel(200, 200), kParticleBlack);
 }
 
 }  // namespace

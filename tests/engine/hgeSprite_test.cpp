@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kGreen = 0xFF00FF00;
-constexpr uint32_t kBlue = 0xFF0000FF;
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-constexpr uint32_t kBlack = 0xFF000000;
+constexpr float kSpritePi = 3.14159265358979323846f;
+constexpr uint32_t kSpriteRed = 0xFFFF0000;
+constexpr uint32_t kSpriteGreen = 0xFF00FF00;
+constexpr uint32_t kSpriteBlue = 0xFF0000FF;
+constexpr uint32_t kSpriteWhite = 0xFFFFFFFF;
+constexpr uint32_t kSpriteBlack = 0xFF000000;
 
 using test::MakeTexture;
 
@@ -33,8 +33,8 @@ using test::MakeTexture;
 uint32_t Quadrants(int x, int y)
 {
     if (y < 8)
-        return x < 8 ? kRed : kGreen;
-    return x < 8 ? kBlue : kWhite;
+        return x < 8 ? kSpriteRed : kSpriteGreen;
+    return x < 8 ? kSpriteBlue : kSpriteWhite;
 }
 
 // The colours seen near the four corners of a box drawn on screen
@@ -63,7 +63,7 @@ protected:
         engine = test::SharedEngine();
         ASSERT_NE(engine, nullptr);
         ASSERT_TRUE(engine->Gfx_BeginScene());
-        engine->Gfx_Clear(kBlack);
+        engine->Gfx_Clear(kSpriteBlack);
         quadrants = MakeTexture(engine, 16, 16, Quadrants);
         ASSERT_NE(quadrants, nullptr);
     }
@@ -83,7 +83,7 @@ protected:
         test::FlushBatch();
         int first = -1, last = -1;
         for (int x = x0; x < x1; ++x) {
-            if (test::BackBufferPixel(x, y) != kBlack) {
+            if (test::BackBufferPixel(x, y) != kSpriteBlack) {
                 if (first < 0)
                     first = x;
                 last = x;
@@ -96,7 +96,7 @@ protected:
         test::FlushBatch();
         int first = -1, last = -1;
         for (int y = y0; y < y1; ++y) {
-            if (test::BackBufferPixel(x, y) != kBlack) {
+            if (test::BackBufferPixel(x, y) != kSpriteBlack) {
                 if (first < 0)
                     first = y;
                 last = y;
@@ -117,7 +117,7 @@ TEST_F(SpriteDrawing, RenderPutsTheHotSpotAtThePosition)
     // Corners (96, 48)-(112, 64).
     EXPECT_EQ(LitRun(55, 80, 130), std::make_pair(96, 111));
     EXPECT_EQ(LitColumn(100, 30, 80), std::make_pair(48, 63));
-    EXPECT_EQ(ColoursIn(96, 48, 112, 64), (CornerColours{kRed, kGreen, kBlue, kWhite}));
+    EXPECT_EQ(ColoursIn(96, 48, 112, 64), (CornerColours{kSpriteRed, kSpriteGreen, kSpriteBlue, kSpriteWhite}));
 }
 
 struct FlipCase {
@@ -129,10 +129,10 @@ struct FlipCase {
 TEST_F(SpriteDrawing, FlipsMirrorThePicture)
 {
     const FlipCase cases[] = {
-        {"none", false, false, {kRed, kGreen, kBlue, kWhite}},
-        {"horizontal", true, false, {kGreen, kRed, kWhite, kBlue}},
-        {"vertical", false, true, {kBlue, kWhite, kRed, kGreen}},
-        {"both", true, true, {kWhite, kBlue, kGreen, kRed}},
+        {"none", false, false, {kSpriteRed, kSpriteGreen, kSpriteBlue, kSpriteWhite}},
+        {"horizontal", true, false, {kSpriteGreen, kSpriteRed, kSpriteWhite, kSpriteBlue}},
+        {"vertical", false, true, {kSpriteBlue, kSpriteWhite, kSpriteRed, kSpriteGreen}},
+        {"both", true, true, {kSpriteWhite, kSpriteBlue, kSpriteGreen, kSpriteRed}},
     };
     int x = 20;
     for (const FlipCase& c : cases) {
@@ -143,7 +143,7 @@ TEST_F(SpriteDrawing, FlipsMirrorThePicture)
         // Flipping back gives the first coordinates again.
         sprite.SetFlip(false, false);
         sprite.Render(static_cast<float>(x), 230);
-        EXPECT_EQ(ColoursIn(x, 230, x + 16, 246), (CornerColours{kRed, kGreen, kBlue, kWhite})) << c.name;
+        EXPECT_EQ(ColoursIn(x, 230, x + 16, 246), (CornerColours{kSpriteRed, kSpriteGreen, kSpriteBlue, kSpriteWhite})) << c.name;
         x += 30;
     }
 }
@@ -193,19 +193,19 @@ TEST_F(SpriteDrawing, HotSpotIsMirroredByTheFlipsBeforeTheCall)
 TEST_F(SpriteDrawing, RenderExTurnsAboutTheHotSpot)
 {
     hgeSprite sprite(quadrants, 0, 0, 16, 16);
-    sprite.RenderEx(200, 200, kPi / 2);
+    sprite.RenderEx(200, 200, kSpritePi / 2);
     // A quarter turn clockwise on the y-down screen: the top edge runs down
     // from (200, 200), the picture lies to the left, x 184..200, y 200..216.
-    EXPECT_EQ(ColoursIn(184, 200, 200, 216), (CornerColours{kBlue, kRed, kWhite, kGreen}));
-    EXPECT_EQ(test::BackBufferPixel(181, 208), kBlack);
-    EXPECT_EQ(test::BackBufferPixel(202, 208), kBlack);
-    EXPECT_EQ(test::BackBufferPixel(192, 197), kBlack);
-    EXPECT_EQ(test::BackBufferPixel(192, 218), kBlack);
+    EXPECT_EQ(ColoursIn(184, 200, 200, 216), (CornerColours{kSpriteBlue, kSpriteRed, kSpriteWhite, kSpriteGreen}));
+    EXPECT_EQ(test::BackBufferPixel(181, 208), kSpriteBlack);
+    EXPECT_EQ(test::BackBufferPixel(202, 208), kSpriteBlack);
+    EXPECT_EQ(test::BackBufferPixel(192, 197), kSpriteBlack);
+    EXPECT_EQ(test::BackBufferPixel(192, 218), kSpriteBlack);
 
     // Turned about a hot spot in the middle: the same box about (300, 200).
     sprite.SetHotSpot(8, 8);
-    sprite.RenderEx(300, 200, kPi / 2);
-    EXPECT_EQ(ColoursIn(292, 192, 308, 208), (CornerColours{kBlue, kRed, kWhite, kGreen}));
+    sprite.RenderEx(300, 200, kSpritePi / 2);
+    EXPECT_EQ(ColoursIn(292, 192, 308, 208), (CornerColours{kSpriteBlue, kSpriteRed, kSpriteWhite, kSpriteGreen}));
 }
 
 TEST_F(SpriteDrawing, RenderExScalesFromTheHotSpot)
@@ -216,7 +216,7 @@ TEST_F(SpriteDrawing, RenderExScalesFromTheHotSpot)
     // Corners (292, 96)-(324, 128).
     EXPECT_EQ(LitRun(110, 250, 350), std::make_pair(292, 323));
     EXPECT_EQ(LitColumn(300, 80, 140), std::make_pair(96, 127));
-    EXPECT_EQ(ColoursIn(292, 96, 324, 128), (CornerColours{kRed, kGreen, kBlue, kWhite}));
+    EXPECT_EQ(ColoursIn(292, 96, 324, 128), (CornerColours{kSpriteRed, kSpriteGreen, kSpriteBlue, kSpriteWhite}));
 
     sprite.RenderEx(400, 100, 0, 2, 0.5f);
     // Corners (392, 99)-(424, 107).
@@ -231,22 +231,22 @@ TEST_F(SpriteDrawing, RenderStretchAndRender4VPlaceTheCornersExactly)
     sprite.RenderStretch(10, 400, 50, 420);
     EXPECT_EQ(LitRun(410, 0, 100), std::make_pair(10, 49));
     EXPECT_EQ(LitColumn(30, 380, 440), std::make_pair(400, 419));
-    EXPECT_EQ(ColoursIn(10, 400, 50, 420), (CornerColours{kRed, kGreen, kBlue, kWhite}));
+    EXPECT_EQ(ColoursIn(10, 400, 50, 420), (CornerColours{kSpriteRed, kSpriteGreen, kSpriteBlue, kSpriteWhite}));
 
     // Corners given right to left: the picture comes out mirrored.
     sprite.Render4V(140, 400, 100, 400, 100, 440, 140, 440);
     EXPECT_EQ(LitRun(420, 90, 150), std::make_pair(100, 139));
-    EXPECT_EQ(ColoursIn(100, 400, 140, 440), (CornerColours{kGreen, kRed, kWhite, kBlue}));
+    EXPECT_EQ(ColoursIn(100, 400, 140, 440), (CornerColours{kSpriteGreen, kSpriteRed, kSpriteWhite, kSpriteBlue}));
 }
 
 TEST_F(SpriteDrawing, CornerColoursShadeAnUntexturedQuad)
 {
     hgeSprite sprite(nullptr, 0, 0, 40, 40);
-    sprite.SetColor(kRed, 0);
-    sprite.SetColor(kGreen, 1);
-    sprite.SetColor(kBlue, 2);
-    sprite.SetColor(kWhite, 3);
-    sprite.SetColor(kBlack, 7);  // no such corner: ignored
+    sprite.SetColor(kSpriteRed, 0);
+    sprite.SetColor(kSpriteGreen, 1);
+    sprite.SetColor(kSpriteBlue, 2);
+    sprite.SetColor(kSpriteWhite, 3);
+    sprite.SetColor(kSpriteBlack, 7);  // no such corner: ignored
     sprite.Render(600, 100);
     test::FlushBatch();
     auto near = [](uint32_t got, uint32_t want) {
@@ -258,20 +258,20 @@ TEST_F(SpriteDrawing, CornerColoursShadeAnUntexturedQuad)
         }
         return true;
     };
-    EXPECT_TRUE(near(test::BackBufferPixel(600, 100), kRed)) << std::hex << test::BackBufferPixel(600, 100);
-    EXPECT_TRUE(near(test::BackBufferPixel(639, 100), kGreen)) << std::hex << test::BackBufferPixel(639, 100);
-    EXPECT_TRUE(near(test::BackBufferPixel(639, 139), kBlue)) << std::hex << test::BackBufferPixel(639, 139);
-    EXPECT_TRUE(near(test::BackBufferPixel(600, 139), kWhite)) << std::hex << test::BackBufferPixel(600, 139);
+    EXPECT_TRUE(near(test::BackBufferPixel(600, 100), kSpriteRed)) << std::hex << test::BackBufferPixel(600, 100);
+    EXPECT_TRUE(near(test::BackBufferPixel(639, 100), kSpriteGreen)) << std::hex << test::BackBufferPixel(639, 100);
+    EXPECT_TRUE(near(test::BackBufferPixel(639, 139), kSpriteBlue)) << std::hex << test::BackBufferPixel(639, 139);
+    EXPECT_TRUE(near(test::BackBufferPixel(600, 139), kSpriteWhite)) << std::hex << test::BackBufferPixel(600, 139);
 
     // One colour for all four corners.
-    sprite.SetColor(kGreen);
+    sprite.SetColor(kSpriteGreen);
     sprite.Render(700, 100);
     test::FlushBatch();
-    EXPECT_EQ(test::BackBufferPixel(720, 120), kGreen);
-    EXPECT_EQ(sprite.GetColor(2), kGreen);
+    EXPECT_EQ(test::BackBufferPixel(720, 120), kSpriteGreen);
+    EXPECT_EQ(sprite.GetColor(2), kSpriteGreen);
 }
 
-struct BlendCase {
+struct SpriteBlendCase {
     const char* name;
     int blend;
     int red, green;  // expected over the grey background
@@ -281,7 +281,7 @@ TEST_F(SpriteDrawing, BlendModesMixWithWhatIsBelow)
 {
     // Half-transparent red over grey 0x40: alpha blending gives
     // 255/2 + 64/2 red and 64/2 green; additive keeps the grey and adds.
-    const BlendCase cases[] = {
+    const SpriteBlendCase cases[] = {
         {"alpha blend (default)", BLEND_DEFAULT, 160, 32},
         {"additive", BLEND_COLORADD, 192, 64},
         {"additive, zwrite bit carried", BLEND_ALPHAADD | BLEND_ZWRITE, 192, 64},
@@ -289,7 +289,7 @@ TEST_F(SpriteDrawing, BlendModesMixWithWhatIsBelow)
     };
     engine->Gfx_Clear(0xFF404040);
     int x = 10;
-    for (const BlendCase& c : cases) {
+    for (const SpriteBlendCase& c : cases) {
         hgeSprite sprite(nullptr, 0, 0, 20, 20);
         sprite.SetColor(0x80FF0000);
         sprite.SetBlendMode(c.blend);
@@ -442,8 +442,8 @@ TEST(Sprite, BoundingBoxes)
         {"ex, unscaled", true, 0, 1, 1, {96, 48, 112, 56}},
         {"ex, scale 2 and 3", true, 0, 2, 3, {92, 44, 124, 68}},
         {"ex, vertical scale 0 stays 0", true, 0, 2, 0, {92, 50, 124, 50}},
-        {"ex, quarter turn", true, kPi / 2, 1, 1, {94, 46, 102, 62}},
-        {"ex, half turn", true, kPi, 1, 1, {88, 44, 104, 52}},
+        {"ex, quarter turn", true, kSpritePi / 2, 1, 1, {94, 46, 102, 62}},
+        {"ex, half turn", true, kSpritePi, 1, 1, {88, 44, 104, 52}},
     };
     for (const BoxCase& c : cases) {
         hgeRect rect(1, 1, 2, 2);

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
+constexpr float kMovePi = 3.14159265358979323846f;
 constexpr float kTwoPi = 6.28318530717958647692f;
 
-struct StepCase {
+struct TurnStepCase {
     const char* name;
     float value;
     float target;
@@ -49,7 +49,7 @@ private:
 
 TEST(MovementHelpers, ApproachValueStepsAndArrives)
 {
-    const StepCase cases[] = {
+    const TurnStepCase cases[] = {
         {"one step down", 10.0f, 0.0f, 5.0f, 1.0f, 5.0f, true},
         {"last step lands", 5.0f, 0.0f, 5.0f, 1.0f, 0.0f, false},
         {"one step up", 0.0f, 10.0f, 4.0f, 1.0f, 4.0f, true},
@@ -59,7 +59,7 @@ TEST(MovementHelpers, ApproachValueStepsAndArrives)
         {"already within 0.01", 0.005f, 0.0f, 100.0f, 1.0f, 0.0f, false},
         {"speed times dt", 10.0f, 0.0f, 4.0f, 0.5f, 8.0f, true},
     };
-    for (const StepCase& c : cases) {
+    for (const TurnStepCase& c : cases) {
         float value = c.value;
         EXPECT_EQ(ApproachValue(value, c.target, c.speed, c.dt), c.moving) << c.name;
         EXPECT_FLOAT_EQ(value, c.expected) << c.name;
@@ -80,7 +80,7 @@ TEST(MovementHelpers, ApproachValueSequenceSnapsInsideOneUnit)
 
 TEST(MovementHelpers, ApproachAngleFollowsRawDifference)
 {
-    const StepCase cases[] = {
+    const TurnStepCase cases[] = {
         // Beyond pi - 1 no arrival test is made.
         {"far: steps only", 6.0f, 0.0f, 1.0f, 1.0f, 5.0f, true},
         {"far: steps past the target", 2.5f, 0.0f, 3.0f, 1.0f, -0.5f, true},
@@ -93,7 +93,7 @@ TEST(MovementHelpers, ApproachAngleFollowsRawDifference)
         {"near: overshoot snaps", 2.0f, 0.0f, 3.0f, 1.0f, 0.0f, false},
         {"near: lands", 0.5f, 0.0f, 0.5f, 1.0f, 0.0f, false},
     };
-    for (const StepCase& c : cases) {
+    for (const TurnStepCase& c : cases) {
         float angle = c.value;
         EXPECT_EQ(ApproachAngle(angle, c.target, c.speed, c.dt), c.moving) << c.name;
         EXPECT_NEAR(angle, c.expected, 1e-5f) << c.name;
@@ -102,13 +102,13 @@ TEST(MovementHelpers, ApproachAngleFollowsRawDifference)
 
 TEST(MovementHelpers, MoveTowardsValueAndPoint)
 {
-    const StepCase cases[] = {
+    const TurnStepCase cases[] = {
         {"step", 0.0f, 10.0f, 2.0f, 1.0f, 2.0f, true},
         {"step down", 10.0f, 0.0f, 2.0f, 0.5f, 9.0f, true},
         {"overshoot snaps", 0.0f, 10.0f, 20.0f, 1.0f, 10.0f, false},
         {"within one unit snaps", 9.5f, 10.0f, 0.0f, 1.0f, 10.0f, false},
     };
-    for (const StepCase& c : cases) {
+    for (const TurnStepCase& c : cases) {
         float value = c.value;
         EXPECT_EQ(MoveTowardsValueDt(value, c.target, c.speed, c.dt), c.moving) << c.name;
         EXPECT_FLOAT_EQ(value, c.expected) << c.name;
@@ -182,16 +182,16 @@ TEST(MovementHelpers, ApproachAngleUpperHalf)
 {
     GameStep step(1.0f);
     ASSERT_TRUE(step.Ready());
-    const StepCase cases[] = {
+    const TurnStepCase cases[] = {
         {"up towards the target", 4.0f, 5.0f, 0.5f, 1.0f, 4.5f, true},
         {"down towards the target", 5.5f, 5.0f, 0.2f, 1.0f, 5.3f, true},
         {"clamped at pi, past the target", 5.0f, 4.0f, 2.0f, 1.0f, 4.0f, false},
         {"0 stands for 2 pi", 0.0f, 5.0f, 0.5f, 1.0f, kTwoPi - 0.5f, true},
         {"reaching 2 pi wraps to a target of 0", 6.0f, 0.0f, 0.5f, 1.0f, 0.0f, false},
-        {"below pi does not move but is clamped", 2.0f, 5.0f, 1.0f, 1.0f, kPi, true},
+        {"below pi does not move but is clamped", 2.0f, 5.0f, 1.0f, 1.0f, kMovePi, true},
         {"already there", 4.005f, 4.0f, 1.0f, 1.0f, 4.0f, false},
     };
-    for (const StepCase& c : cases) {
+    for (const TurnStepCase& c : cases) {
         float angle = c.value;
         EXPECT_EQ(ApproachAngleUpperHalf(angle, c.target, c.speed), c.moving) << c.name;
         EXPECT_NEAR(angle, c.expected, 1e-5f) << c.name;

@@ -29,14 +29,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteBytes(const std::string& path, const std::string& bytes)
+void WriteManagerFile(const std::string& path, const std::string& bytes)
 {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
 
-std::string ReadBytes(const std::string& path)
+std::string ReadManagerFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -141,7 +141,7 @@ TEST_F(GamePathTest, AdvancedLogNamesTheFolderButNoLoginOrSystemFolder)
     const std::string path = GetGamePath();
     GetGamePath();  // cached: logs nothing more
 
-    std::istringstream log(ReadBytes(work + "/debug_adv.log"));
+    std::istringstream log(ReadManagerFile(work + "/debug_adv.log"));
     const std::regex shape(R"(^\d{1,2}:\d{1,2}:\d{1,2}\.\d{1,3} : , (.*) $)");
     std::vector<std::string> messages;
     for (std::string line; std::getline(log, line);) {
@@ -317,16 +317,16 @@ TEST_F(ProfileManagerTest, OptionsFileChoosesTheCurrentProfileAtStart)
 {
     Make(L"anna");
     Make(L"Bob");
-    WriteBytes(m_profiles + "/options.cfg", OptionsBytes("anna"));
+    WriteManagerFile(m_profiles + "/options.cfg", OptionsBytes("anna"));
     Restart();
     EXPECT_EQ(ProfileManager::GetCurrentProfile()->name, L"anna");
     EXPECT_FALSE(ProfileManager::firstRun);
 
     // A name that is no longer there: the first profile, written back.
-    WriteBytes(m_profiles + "/options.cfg", OptionsBytes("Gone"));
+    WriteManagerFile(m_profiles + "/options.cfg", OptionsBytes("Gone"));
     Restart();
     EXPECT_EQ(ProfileManager::GetCurrentProfile()->name, L"Bob");
-    EXPECT_EQ(ReadBytes(m_profiles + "/options.cfg"), OptionsBytes("Bob"));
+    EXPECT_EQ(ReadManagerFile(m_profiles + "/options.cfg"), OptionsBytes("Bob"));
 }
 
 TEST_F(ProfileManagerTest, FindIgnoresLetterCaseSelectDoesNot)
@@ -570,7 +570,7 @@ TEST_F(ProfileManagerTest, NoProfileAtStartMakesTheDefaultProfile)
         fs::remove_all(m_profiles);
         fs::create_directories(m_profiles);
         if (c.optionsFile) {
-            WriteBytes(m_profiles + "/options.cfg", OptionsBytes("Ghost"));
+            WriteManagerFile(m_profiles + "/options.cfg", OptionsBytes("Ghost"));
         }
         g_gameParams.delay_player_naming = c.delayNaming;
         Restart();
@@ -589,15 +589,15 @@ TEST_F(ProfileManagerTest, NoProfileAtStartMakesTheDefaultProfile)
 
 TEST_F(ProfileManagerTest, ScanRegistersTheLastProfileFileOfEachValidFolder)
 {
-    WriteBytes(Folder("Bob") + "/a.prf", "x");
-    WriteBytes(Folder("Bob") + "/b.prf", "x");
-    WriteBytes(Folder("Bob") + "/b.prf.tmp", "partial");  // an unfinished write
-    WriteBytes(Folder("Empty") + "/notes.txt", "x");
-    WriteBytes(Folder("Old.corrupt") + "/Old.prf", "x");
-    WriteBytes(Folder("Trailing ") + "/Trailing .prf", "x");
-    WriteBytes(Folder("Deep") + "/inner/Deep.prf", "x");
-    WriteBytes(m_profiles + "/loose.prf", "x");
-    WriteBytes(m_root + "/outside/Linked.prf", "x");
+    WriteManagerFile(Folder("Bob") + "/a.prf", "x");
+    WriteManagerFile(Folder("Bob") + "/b.prf", "x");
+    WriteManagerFile(Folder("Bob") + "/b.prf.tmp", "partial");  // an unfinished write
+    WriteManagerFile(Folder("Empty") + "/notes.txt", "x");
+    WriteManagerFile(Folder("Old.corrupt") + "/Old.prf", "x");
+    WriteManagerFile(Folder("Trailing ") + "/Trailing .prf", "x");
+    WriteManagerFile(Folder("Deep") + "/inner/Deep.prf", "x");
+    WriteManagerFile(m_profiles + "/loose.prf", "x");
+    WriteManagerFile(m_root + "/outside/Linked.prf", "x");
     fs::create_directory_symlink(m_root + "/outside", Folder("Linked"));
 
     CleanFolder(m_profiles, nullptr, 4);
@@ -617,10 +617,10 @@ TEST_F(ProfileManagerTest, ProfileStoredUnderTheNameInsideItsFile)
 // A profile file whose body no longer matches its checksum.
 void Corrupt(const std::string& path)
 {
-    std::string bytes = ReadBytes(path);
+    std::string bytes = ReadManagerFile(path);
     ASSERT_GT(bytes.size(), 14u);
     bytes[13] ^= 0x5A;
-    WriteBytes(path, bytes);
+    WriteManagerFile(path, bytes);
 }
 
 TEST_F(ProfileManagerTest, CorruptProfileIsMovedAsideAndNeverOverwritten)
@@ -628,12 +628,12 @@ TEST_F(ProfileManagerTest, CorruptProfileIsMovedAsideAndNeverOverwritten)
     Make(L"Player");
     ProfileManager::SelectProfile(L"Player");  // writes the options file: not a first run
     Corrupt(Prf("Player"));
-    const std::string damaged = ReadBytes(Prf("Player"));
+    const std::string damaged = ReadManagerFile(Prf("Player"));
 
     Restart();
     EXPECT_EQ(ProfileManager::failedLoads, (std::map<std::wstring, int>{{L"Player.prf", 3}}));
     EXPECT_TRUE(ProfileManager::defaultProfileAfterLoss);
-    EXPECT_EQ(ReadBytes(Folder("Player.corrupt") + "/Player.prf"), damaged);
+    EXPECT_EQ(ReadManagerFile(Folder("Player.corrupt") + "/Player.prf"), damaged);
     // The new default profile got a folder of its own.
     Profile fresh;
     ASSERT_TRUE(fresh.Load(Prf("Player")));
@@ -642,7 +642,7 @@ TEST_F(ProfileManagerTest, CorruptProfileIsMovedAsideAndNeverOverwritten)
     // Again: the first moved-aside folder is kept, the next one is numbered.
     Corrupt(Prf("Player"));
     Restart();
-    EXPECT_EQ(ReadBytes(Folder("Player.corrupt") + "/Player.prf"), damaged);
+    EXPECT_EQ(ReadManagerFile(Folder("Player.corrupt") + "/Player.prf"), damaged);
     EXPECT_TRUE(fs::exists(Folder("Player.corrupt2") + "/Player.prf"));
     EXPECT_TRUE(fs::exists(Prf("Player")));
 }
@@ -652,7 +652,7 @@ TEST_F(ProfileManagerTest, ACorruptProfileThatCannotBeMovedIsNotOverwrittenEithe
     Make(L"Player");
     ProfileManager::SelectProfile(L"Player");
     Corrupt(Prf("Player"));
-    const std::string damaged = ReadBytes(Prf("Player"));
+    const std::string damaged = ReadManagerFile(Prf("Player"));
 
     // Moving the folder aside fails (say, it is in use).
     SetStoredFileFaultHook([](StoredFileStep step, const std::string& path) {
@@ -661,7 +661,7 @@ TEST_F(ProfileManagerTest, ACorruptProfileThatCannotBeMovedIsNotOverwrittenEithe
     Restart();
     SetStoredFileFaultHook(nullptr);
 
-    EXPECT_EQ(ReadBytes(Prf("Player")), damaged);
+    EXPECT_EQ(ReadManagerFile(Prf("Player")), damaged);
     ASSERT_NE(ProfileManager::GetCurrentProfile(), nullptr);
     EXPECT_EQ(ProfileManager::GetCurrentProfile()->name, L"Player2");
     EXPECT_TRUE(fs::exists(Prf("Player2")));
@@ -696,7 +696,7 @@ TEST_F(ProfileManagerTest, EraseRemovesTheFolderButNotTheCompanion)
 {
     Make(L"Ann");
     Make(L"Ann.extra");
-    WriteBytes(Folder("Ann") + "/screen", "picture");
+    WriteManagerFile(Folder("Ann") + "/screen", "picture");
     ProfileManager::EraseProfile(L"Ann");
     EXPECT_FALSE(Has(L"Ann"));
     EXPECT_TRUE(Has(L"Ann.extra"));
@@ -708,46 +708,46 @@ TEST_F(ProfileManagerTest, EraseRemovesTheFolderButNotTheCompanion)
 
 TEST_F(ProfileManagerTest, DeletionNeverFollowsLinks)
 {
-    WriteBytes(m_root + "/outside/keep.txt", "keep");
-    WriteBytes(m_root + "/outside/sub/deep.txt", "deep");
+    WriteManagerFile(m_root + "/outside/keep.txt", "keep");
+    WriteManagerFile(m_root + "/outside/sub/deep.txt", "deep");
     Make(L"Ann");
     fs::create_directory_symlink(m_root + "/outside", Folder("Ann") + "/linked folder");
     fs::create_symlink(m_root + "/outside/keep.txt", Folder("Ann") + "/linked file");
     ProfileManager::EraseProfile(L"Ann");
     EXPECT_FALSE(fs::exists(fs::symlink_status(Folder("Ann"))));
-    EXPECT_EQ(ReadBytes(m_root + "/outside/keep.txt"), "keep");
-    EXPECT_EQ(ReadBytes(m_root + "/outside/sub/deep.txt"), "deep");
+    EXPECT_EQ(ReadManagerFile(m_root + "/outside/keep.txt"), "keep");
+    EXPECT_EQ(ReadManagerFile(m_root + "/outside/sub/deep.txt"), "deep");
 
     // A profile folder that is itself a link: the link goes, the target stays.
     fs::create_directory_symlink(m_root + "/outside", Folder("Eve"));
     ProfileManager::DeleteFolder(GetProfileFolder(L"Eve"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(Folder("Eve"))));
-    EXPECT_EQ(ReadBytes(m_root + "/outside/keep.txt"), "keep");
-    EXPECT_EQ(ReadBytes(m_root + "/outside/sub/deep.txt"), "deep");
+    EXPECT_EQ(ReadManagerFile(m_root + "/outside/keep.txt"), "keep");
+    EXPECT_EQ(ReadManagerFile(m_root + "/outside/sub/deep.txt"), "deep");
 }
 
 TEST_F(ProfileManagerTest, CleanFolderKeepsThumbsAndSkipsOverlongPaths)
 {
     const std::string folder = m_root + "/clean";
-    WriteBytes(folder + "/Thumbs.db", "t");
-    WriteBytes(folder + "/a.txt", "a");
-    WriteBytes(folder + "/sub/b.txt", "b");
+    WriteManagerFile(folder + "/Thumbs.db", "t");
+    WriteManagerFile(folder + "/a.txt", "a");
+    WriteManagerFile(folder + "/sub/b.txt", "b");
     CleanFolder(folder, nullptr, 2);
     EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"Thumbs.db"}));
 
     fs::remove(folder + "/Thumbs.db");
-    WriteBytes(folder + "/a.txt", "a");
+    WriteManagerFile(folder + "/a.txt", "a");
     CleanFolder(folder + "/", nullptr, 2);
     EXPECT_FALSE(fs::exists(folder));
 
     // The search pattern (path, "/*") must fit 260 units with its zero.
     std::string longFolder = m_root + "/";
     longFolder += std::string(258 - longFolder.size(), 'L');
-    WriteBytes(longFolder + "/file", "f");
+    WriteManagerFile(longFolder + "/file", "f");
     CleanFolder(longFolder, nullptr, 2);
     EXPECT_TRUE(fs::exists(longFolder + "/file"));
     longFolder.pop_back();
-    WriteBytes(longFolder + "/file", "f");
+    WriteManagerFile(longFolder + "/file", "f");
     CleanFolder(longFolder, nullptr, 2);
     EXPECT_FALSE(fs::exists(longFolder));
 
@@ -758,14 +758,14 @@ TEST_F(ProfileManagerTest, RenameCaseOnlyKeepsTheFolderAndRenamesTheCompanion)
 {
     Make(L"Ann");
     Make(L"Ann.extra");
-    WriteBytes(Folder("Ann") + "/screen", "picture");
+    WriteManagerFile(Folder("Ann") + "/screen", "picture");
     ASSERT_TRUE(ProfileManager::RenameProfile(L"Ann", L"ann"));
     EXPECT_TRUE(Has(L"ann"));
     EXPECT_TRUE(Has(L"ann.extra"));
     EXPECT_FALSE(Has(L"Ann"));
     EXPECT_FALSE(Has(L"Ann.extra"));
     EXPECT_EQ(FoldersIn(m_profiles), (std::set<std::string>{"Ann", "Ann.extra"}));
-    EXPECT_EQ(ReadBytes(Folder("Ann") + "/screen"), "picture");
+    EXPECT_EQ(ReadManagerFile(Folder("Ann") + "/screen"), "picture");
 
     Restart();
     EXPECT_TRUE(Has(L"ann"));
@@ -778,16 +778,16 @@ TEST_F(ProfileManagerTest, RenameMovesFilesAndTheCompanion)
     g_gameParams.tesk_cheater_enabled = true;
     Make(L"Old");
     Make(L"Old.extra");
-    WriteBytes(Folder("Old") + "/screen", "picture");
-    WriteBytes(Folder("Old") + "/data.record", "record");
-    WriteBytes(Folder("Old") + "/Old.actions", "actions");
+    WriteManagerFile(Folder("Old") + "/screen", "picture");
+    WriteManagerFile(Folder("Old") + "/data.record", "record");
+    WriteManagerFile(Folder("Old") + "/Old.actions", "actions");
     ASSERT_TRUE(ProfileManager::RenameProfile(L"Old", L"PlumVortex"));
     EXPECT_TRUE(g_appFlags.debug);
 
     EXPECT_EQ(FoldersIn(m_profiles), (std::set<std::string>{"PlumVortex", "PlumVortex.extra"}));
-    EXPECT_EQ(ReadBytes(Folder("PlumVortex") + "/screen"), "picture");
-    EXPECT_EQ(ReadBytes(Folder("PlumVortex") + "/data.record"), "record");
-    EXPECT_EQ(ReadBytes(Folder("PlumVortex") + "/PlumVortex.actions"), "actions");
+    EXPECT_EQ(ReadManagerFile(Folder("PlumVortex") + "/screen"), "picture");
+    EXPECT_EQ(ReadManagerFile(Folder("PlumVortex") + "/data.record"), "record");
+    EXPECT_EQ(ReadManagerFile(Folder("PlumVortex") + "/PlumVortex.actions"), "actions");
     Restart();
     EXPECT_TRUE(Has(L"PlumVortex"));
     EXPECT_TRUE(Has(L"PlumVortex.extra"));
@@ -799,7 +799,7 @@ TEST_F(ProfileManagerTest, RenameRefusalsChangeNothing)
     Make(L"Ann");
     Make(L"Ann.extra");
     Make(L"Bob");
-    WriteBytes(Folder("Stray") + "/keep.txt", "someone's");
+    WriteManagerFile(Folder("Stray") + "/keep.txt", "someone's");
     struct Case {
         std::wstring from;
         std::wstring to;
@@ -820,7 +820,7 @@ TEST_F(ProfileManagerTest, RenameRefusalsChangeNothing)
         EXPECT_EQ(ProfileManager::profiles.size(), 3u);
         EXPECT_EQ(NamesIn(m_profiles), before);
     }
-    EXPECT_EQ(ReadBytes(Folder("Stray") + "/keep.txt"), "someone's");
+    EXPECT_EQ(ReadManagerFile(Folder("Stray") + "/keep.txt"), "someone's");
 }
 
 struct RenameFault {
@@ -844,11 +844,11 @@ TEST_F(ProfileManagerTest, RenameThatFailsKeepsTheOldProfile)
         fs::remove_all(m_profiles);
         Make(L"Old");
         Make(L"Old.extra");
-        WriteBytes(Folder("Old") + "/screen", "picture");
-        WriteBytes(Folder("Old") + "/data.record", "record");
-        WriteBytes(Folder("Old") + "/Old.actions", "actions");
+        WriteManagerFile(Folder("Old") + "/screen", "picture");
+        WriteManagerFile(Folder("Old") + "/data.record", "record");
+        WriteManagerFile(Folder("Old") + "/Old.actions", "actions");
         ProfileManager::SelectProfile(L"Old");
-        const std::string prf = ReadBytes(Prf("Old"));
+        const std::string prf = ReadManagerFile(Prf("Old"));
 
         SetStoredFileFaultHook([&](StoredFileStep step, const std::string& path) {
             return step == fault.step && path.find(fault.pathPart) != std::string::npos;
@@ -861,8 +861,8 @@ TEST_F(ProfileManagerTest, RenameThatFailsKeepsTheOldProfile)
         EXPECT_FALSE(Has(L"New"));
         EXPECT_EQ(ProfileManager::currentName, L"Old");
         EXPECT_FALSE(fs::exists(Folder("New")));
-        EXPECT_EQ(ReadBytes(Prf("Old")), prf);
-        EXPECT_EQ(ReadBytes(Folder("Old") + "/data.record"), "record");
+        EXPECT_EQ(ReadManagerFile(Prf("Old")), prf);
+        EXPECT_EQ(ReadManagerFile(Folder("Old") + "/data.record"), "record");
         Profile read;
         EXPECT_TRUE(read.Load(Prf("Old")));
         EXPECT_EQ(read.name, L"Old");

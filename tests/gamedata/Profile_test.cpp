@@ -27,22 +27,22 @@
 
 namespace {
 
-using Bytes = std::string;
+using ProfileBytes = std::string;
 using KeyMap = std::map<std::string, std::string>;
 
-Bytes ReadBytes(const std::string& path)
+ProfileBytes ReadProfileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return ProfileBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const std::string& path, const Bytes& bytes)
+void WriteProfileBytes(const std::string& path, const ProfileBytes& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-uint32_t GetU32(const Bytes& bytes, size_t offset)
+uint32_t GetU32(const ProfileBytes& bytes, size_t offset)
 {
     uint32_t value = 0;
     for (int i = 3; i >= 0; --i) {
@@ -51,28 +51,28 @@ uint32_t GetU32(const Bytes& bytes, size_t offset)
     return value;
 }
 
-void PutU32(Bytes& bytes, size_t offset, uint32_t value)
+void PutU32(ProfileBytes& bytes, size_t offset, uint32_t value)
 {
     for (size_t i = 0; i < 4; ++i) {
         bytes.at(offset + i) = static_cast<char>((value >> (8 * i)) & 0xFFu);
     }
 }
 
-Bytes U32Bytes(uint32_t value)
+ProfileBytes U32Bytes(uint32_t value)
 {
-    Bytes bytes(4, '\0');
+    ProfileBytes bytes(4, '\0');
     PutU32(bytes, 0, value);
     return bytes;
 }
 
-Bytes Counted(const std::string& text)
+ProfileBytes Counted(const std::string& text)
 {
     return U32Bytes(static_cast<uint32_t>(text.size())) + text;
 }
 
 // Recomputes the checksum word over bytes 12.. so a hand-made body is taken
 // as written by the game.
-void Sign(Bytes& bytes)
+void Sign(ProfileBytes& bytes)
 {
     uint32_t sum = 0;
     HashUpdate(sum, bytes.data() + 12, bytes.size() - 12);
@@ -183,16 +183,16 @@ protected:
     std::string OptionsPath() const { return m_profiles + "/options.cfg"; }
 
     // Writes `bytes` as folder/folder.prf and loads it into `out`.
-    bool LoadBytes(const Bytes& bytes, Profile& out, const std::string& folder = "Case")
+    bool LoadBytes(const ProfileBytes& bytes, Profile& out, const std::string& folder = "Case")
     {
         platform::CreateFolders(Folder(folder));
-        WriteBytes(PrfPath(folder), bytes);
+        WriteProfileBytes(PrfPath(folder), bytes);
         return out.Load(PrfPath(folder));
     }
 
-    Bytes SmallFixture() const
+    ProfileBytes SmallFixture() const
     {
-        return ReadBytes(std::string(QUORVANE_SOURCE_DIR) + "/tests/fixtures/profile/small.prf");
+        return ReadProfileBytes(std::string(QUORVANE_SOURCE_DIR) + "/tests/fixtures/profile/small.prf");
     }
 
     std::string m_root;
@@ -274,7 +274,7 @@ TEST_F(ProfileFileTest, WrittenProfileReadsBackIdentical)
 
 TEST_F(ProfileFileTest, SmallProfileMatchesTheCheckedInBytes)
 {
-    const Bytes fixture = SmallFixture();
+    const ProfileBytes fixture = SmallFixture();
     ASSERT_EQ(fixture.size(), 134u);
 
     // small.prf, field by field: offset, width, value (little-endian
@@ -352,7 +352,7 @@ TEST_F(ProfileFileTest, SmallProfileMatchesTheCheckedInBytes)
     Profile small = SmallProfile();
     small.settings.map_extra_indicator = 0;
     ASSERT_TRUE(small.Save());
-    EXPECT_EQ(ReadBytes(PrfPath("Ann")), fixture);
+    EXPECT_EQ(ReadProfileBytes(PrfPath("Ann")), fixture);
 
     // And reading the fixture gives the profile back.
     Profile read;
@@ -367,43 +367,43 @@ TEST_F(ProfileFileTest, SmallProfileMatchesTheCheckedInBytes)
 
 TEST_F(ProfileFileTest, DamagedHeaderOrBodyIsRefusedByChecksum)
 {
-    const Bytes good = SmallFixture();
+    const ProfileBytes good = SmallFixture();
     struct Case {
         const char* label;
-        std::function<void(Bytes&)> damage;
+        std::function<void(ProfileBytes&)> damage;
     };
     const Case cases[] = {
-        {"checksum word changed", [](Bytes& b) { b[9] = static_cast<char>(b[9] ^ 0x01); }},
-        {"first body byte changed", [](Bytes& b) { b[12] = static_cast<char>(b[12] ^ 0x40); }},
-        {"a setting changed", [](Bytes& b) { b[28] = 99; }},
-        {"last byte changed", [](Bytes& b) { b.back() = '1'; }},
-        {"byte appended", [](Bytes& b) { b.push_back('x'); }},
+        {"checksum word changed", [](ProfileBytes& b) { b[9] = static_cast<char>(b[9] ^ 0x01); }},
+        {"first body byte changed", [](ProfileBytes& b) { b[12] = static_cast<char>(b[12] ^ 0x40); }},
+        {"a setting changed", [](ProfileBytes& b) { b[28] = 99; }},
+        {"last byte changed", [](ProfileBytes& b) { b.back() = '1'; }},
+        {"byte appended", [](ProfileBytes& b) { b.push_back('x'); }},
         // A valid header and nothing after it: the hash of no bytes is 0,
         // which is never a valid checksum.
-        {"header only", [](Bytes& b) { b = b.substr(0, 8) + U32Bytes(0); }},
+        {"header only", [](ProfileBytes& b) { b = b.substr(0, 8) + U32Bytes(0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        Bytes bytes = good;
+        ProfileBytes bytes = good;
         c.damage(bytes);
         Profile read;
         EXPECT_FALSE(LoadBytes(bytes, read));
         EXPECT_EQ(ProfileManager::status, 3u);
         // Refused files are not rewritten.
-        EXPECT_EQ(ReadBytes(PrfPath("Case")), bytes);
+        EXPECT_EQ(ReadProfileBytes(PrfPath("Case")), bytes);
     }
 }
 
 TEST_F(ProfileFileTest, OtherVersionTextsAreRefused)
 {
-    const Bytes body = SmallFixture().substr(8);  // checksum word and body
-    const Bytes versions[] = {
+    const ProfileBytes body = SmallFixture().substr(8);  // checksum word and body
+    const ProfileBytes versions[] = {
         U32Bytes(4) + "15.4",
         U32Bytes(3) + "15.",
         U32Bytes(5) + "15.5 ",
         U32Bytes(0),
     };
-    for (const Bytes& version : versions) {
+    for (const ProfileBytes& version : versions) {
         SCOPED_TRACE(version.substr(4));
         Profile read;
         EXPECT_FALSE(LoadBytes(version + body, read));
@@ -413,7 +413,7 @@ TEST_F(ProfileFileTest, OtherVersionTextsAreRefused)
 
 TEST_F(ProfileFileTest, KeyMapEntriesAreSplitAtColonsAndRewrittenInKeyOrder)
 {
-    Bytes bytes = SmallFixture().substr(0, 99);  // up to the key map
+    ProfileBytes bytes = SmallFixture().substr(0, 99);  // up to the key map
     const char* entries[] = {"zeta:26", "a:b:c", "nocolon", "beta:2", ":lost", "empty:"};
     bytes += U32Bytes(static_cast<uint32_t>(std::size(entries)));
     for (const char* e : entries) {
@@ -428,8 +428,8 @@ TEST_F(ProfileFileTest, KeyMapEntriesAreSplitAtColonsAndRewrittenInKeyOrder)
     EXPECT_EQ(read.settings.values, expected);
 
     // The file was written back in the current form: entries in key order.
-    const Bytes rewritten = ReadBytes(PrfPath("Ann"));
-    Bytes tail = U32Bytes(4);
+    const ProfileBytes rewritten = ReadProfileBytes(PrfPath("Ann"));
+    ProfileBytes tail = U32Bytes(4);
     for (const char* e : {"a:b", "beta:2", "empty:", "zeta:26"}) {
         tail += Counted(e);
     }
@@ -466,21 +466,21 @@ TEST_F(ProfileFileTest, ProfileTakesTheNameStoredInTheFile)
     Profile bob = SmallProfile();
     bob.name = L"Bob";
     ASSERT_TRUE(bob.Save());
-    const Bytes bobBytes = ReadBytes(PrfPath("Bob"));
+    const ProfileBytes bobBytes = ReadProfileBytes(PrfPath("Bob"));
 
     Profile read;
     read.name = L"Anne";
     ASSERT_TRUE(LoadBytes(bobBytes, read, "Anne"));
     EXPECT_EQ(read.name, L"Bob");
     // The rewrite after loading goes to Bob's own file.
-    EXPECT_EQ(ReadBytes(PrfPath("Bob")), bobBytes);
+    EXPECT_EQ(ReadProfileBytes(PrfPath("Bob")), bobBytes);
 }
 
 TEST_F(ProfileFileTest, FileEndingEarlyKeepsDefaultsForWhatIsMissing)
 {
     // Name and rank title, then nothing: the settings keep their starting
     // values and the key map is empty.
-    Bytes bytes = SmallFixture().substr(0, 28);
+    ProfileBytes bytes = SmallFixture().substr(0, 28);
     Sign(bytes);
     Profile expected;
     expected.ApplyDefaultSettings();
@@ -497,18 +497,18 @@ TEST_F(ProfileFileTest, FileEndingEarlyKeepsDefaultsForWhatIsMissing)
 
 TEST_F(ProfileFileTest, CorruptFilesGiveTheirStatusAndNeverCrash)
 {
-    const Bytes good = SmallFixture();
+    const ProfileBytes good = SmallFixture();
     std::mt19937 random(20261217u);
-    Bytes noise(200, '\0');
+    ProfileBytes noise(200, '\0');
     for (char& c : noise) {
         c = static_cast<char>(random() & 0xFFu);
     }
-    Bytes signedNoise = good.substr(0, 12) + noise;
+    ProfileBytes signedNoise = good.substr(0, 12) + noise;
     Sign(signedNoise);
 
     // A length or count larger than the file, behind a valid checksum.
     const auto withLengthAt = [&](size_t offset, uint32_t length) {
-        Bytes bytes = good;
+        ProfileBytes bytes = good;
         PutU32(bytes, offset, length);
         Sign(bytes);
         return bytes;
@@ -516,11 +516,11 @@ TEST_F(ProfileFileTest, CorruptFilesGiveTheirStatusAndNeverCrash)
 
     struct Case {
         std::string label;
-        Bytes bytes;
+        ProfileBytes bytes;
         uint32_t status;
     };
     std::vector<Case> cases = {
-        {"zero-filled", Bytes(good.size(), '\0'), 2},
+        {"zero-filled", ProfileBytes(good.size(), '\0'), 2},
         {"random bytes", noise, 2},
         {"huge version length", withLengthAt(0, 0xFFFFFFFFu), 2},
         {"random body behind a valid checksum", signedNoise, 5},
@@ -582,7 +582,7 @@ TEST_F(ProfileFileTest, FailedProfileWriteKeepsThePreviousFile)
 {
     Profile first = SmallProfile();
     ASSERT_TRUE(first.Save());
-    const Bytes before = ReadBytes(PrfPath("Ann"));
+    const ProfileBytes before = ReadProfileBytes(PrfPath("Ann"));
 
     Profile second = first;
     second.rankTitle = "Veteran";
@@ -607,7 +607,7 @@ TEST_F(ProfileFileTest, FailedProfileWriteKeepsThePreviousFile)
         }
         failedKinds.insert(fault.failed);
         EXPECT_FALSE(saved);
-        EXPECT_EQ(ReadBytes(PrfPath("Ann")), before);
+        EXPECT_EQ(ReadProfileBytes(PrfPath("Ann")), before);
 
         Profile read;
         ASSERT_TRUE(read.Load(PrfPath("Ann")));
@@ -618,7 +618,7 @@ TEST_F(ProfileFileTest, FailedProfileWriteKeepsThePreviousFile)
     EXPECT_EQ(failedKinds, (std::set<StoredFileStep>{StoredFileStep::Open, StoredFileStep::Write,
                                                      StoredFileStep::Flush, StoredFileStep::Close,
                                                      StoredFileStep::Replace}));
-    EXPECT_NE(ReadBytes(PrfPath("Ann")), before);
+    EXPECT_NE(ReadProfileBytes(PrfPath("Ann")), before);
     Profile read;
     ASSERT_TRUE(read.Load(PrfPath("Ann")));
     EXPECT_EQ(read.rankTitle, "Veteran");
@@ -628,7 +628,7 @@ TEST_F(ProfileFileTest, FailedOptionsWriteKeepsThePreviousFile)
 {
     ProfileManager::currentName = L"Ann";
     ASSERT_TRUE(ProfileManager::SaveOptions());
-    const Bytes before = ReadBytes(OptionsPath());
+    const ProfileBytes before = ReadProfileBytes(OptionsPath());
     EXPECT_EQ(before, Counted("Ann"));
 
     ProfileManager::currentName = L"Bob";
@@ -645,7 +645,7 @@ TEST_F(ProfileFileTest, FailedOptionsWriteKeepsThePreviousFile)
             break;
         }
         EXPECT_FALSE(saved);
-        EXPECT_EQ(ReadBytes(OptionsPath()), before);
+        EXPECT_EQ(ReadProfileBytes(OptionsPath()), before);
         EXPECT_EQ(ProfileManager::LoadOptions(), L"Ann");
         ASSERT_LT(n, 50);
     }
@@ -658,7 +658,7 @@ TEST_F(ProfileFileTest, NamesThatCannotBeFoldersAreNeverWritten)
     const std::wstring names[] = {L"", L".", L"..", L"../Escape", L"a/b", L"a\\b", L"a:b", L"tab\tname",
                                   std::wstring(65, L'n')};
     // Something the walker must never reach.
-    WriteBytes(m_root + "/Game/keep.txt", "keep");
+    WriteProfileBytes(m_root + "/Game/keep.txt", "keep");
     for (const std::wstring& name : names) {
         SCOPED_TRACE(WideToUtf8(name));
         Profile profile;
@@ -685,14 +685,14 @@ TEST_F(ProfileFileTest, OptionsFileHoldsTheCurrentName)
         ProfileManager::currentName = Utf8ToWide(utf8);
         ASSERT_TRUE(ProfileManager::SaveOptions());
         EXPECT_TRUE(ProfileManager::HasOptionsFile());
-        EXPECT_EQ(ReadBytes(OptionsPath()), Counted(utf8));
+        EXPECT_EQ(ReadProfileBytes(OptionsPath()), Counted(utf8));
         EXPECT_EQ(ProfileManager::LoadOptions(), Utf8ToWide(utf8));
     }
 
     // A length the file cannot hold reads as no name.
-    WriteBytes(OptionsPath(), U32Bytes(0xFFFFFFF0u) + "Bob");
+    WriteProfileBytes(OptionsPath(), U32Bytes(0xFFFFFFF0u) + "Bob");
     EXPECT_EQ(ProfileManager::LoadOptions(), L"");
-    WriteBytes(OptionsPath(), U32Bytes(4) + "Bob");
+    WriteProfileBytes(OptionsPath(), U32Bytes(4) + "Bob");
     EXPECT_EQ(ProfileManager::LoadOptions(), L"");
 
     // A folder of that name is no options file.
@@ -705,10 +705,10 @@ TEST_F(ProfileFileTest, LongOptionsNameIsReadInPiecesOf4096)
 {
     // 5000 bytes: a piece of 4096 and one of 904. Each piece ends at its
     // first zero byte, so the zero at 100 cuts only the first piece.
-    Bytes name(4096, 'A');
+    ProfileBytes name(4096, 'A');
     name[100] = '\0';
-    name += Bytes(904, 'B');
-    WriteBytes(OptionsPath(), U32Bytes(5000) + name);
+    name += ProfileBytes(904, 'B');
+    WriteProfileBytes(OptionsPath(), U32Bytes(5000) + name);
     EXPECT_EQ(ProfileManager::LoadOptions(), std::wstring(100, L'A') + std::wstring(904, L'B'));
 }
 
@@ -774,7 +774,7 @@ TEST_F(ProfileFileTest, DeleteFilesRemovesOnlyTheProfileFolder)
     bob.name = L"Bob";
     ASSERT_TRUE(ann.Save());
     ASSERT_TRUE(bob.Save());
-    WriteBytes(Folder("Ann") + "/screen", "picture");
+    WriteProfileBytes(Folder("Ann") + "/screen", "picture");
 
     ann.DeleteFiles();
     EXPECT_FALSE(platform::FolderExists(Folder("Ann")));

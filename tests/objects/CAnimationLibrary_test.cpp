@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr uint32_t kBlack = 0xFF000000u;
-constexpr uint32_t kGreen = 0xFF00FF00u;
+constexpr uint32_t kLibraryBlack = 0xFF000000u;
+constexpr uint32_t kLibraryGreen = 0xFF00FF00u;
 
 // A 64 x 32 green sheet; the parts are strips of 16 x 16 frames on it.
 // "lp" loops with a fixed pause of half a second between rounds; the
@@ -53,7 +53,7 @@ class AnimationLibrary : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        reskit::WritePng(env.dir() + "/Data/sheet.png", 64, 32, kGreen);
+        reskit::WritePng(env.dir() + "/Data/sheet.png", 64, 32, kLibraryGreen);
         env.Write("Data/anims.res", kScript);
         env.Write("Data/other.res", kScript);
         env.Write("defs/seq.xml", Definition("Data/anims.res", {"a", "b"}));
@@ -470,7 +470,7 @@ protected:
     bool LitAt(int x, int y)
     {
         test::FlushBatch();
-        return test::BackBufferPixel(x, y) != kBlack;
+        return test::BackBufferPixel(x, y) != kLibraryBlack;
     }
     HGE_Impl* engine = nullptr;
 };
@@ -479,7 +479,7 @@ TEST_F(AnimationDrawing, OnlyPlayingInstancesWithSomeOpacityAreDrawn)
 {
     const int h = lib.CreateInstance("seq");
     ASSERT_TRUE(engine->Gfx_BeginScene());
-    engine->Gfx_Clear(kBlack);
+    engine->Gfx_Clear(kLibraryBlack);
     lib.Render(h, 100.0f, 100.0f, 0.0f);
     EXPECT_FALSE(LitAt(108, 108)) << "never played";
 
@@ -490,8 +490,8 @@ TEST_F(AnimationDrawing, OnlyPlayingInstancesWithSomeOpacityAreDrawn)
 
     lib.Render(h, 100.0f, 100.0f, 0.0f);
     test::FlushBatch();
-    EXPECT_EQ(test::BackBufferPixel(108, 108), kGreen);
-    EXPECT_EQ(test::BackBufferPixel(101, 114), kGreen);
+    EXPECT_EQ(test::BackBufferPixel(108, 108), kLibraryGreen);
+    EXPECT_EQ(test::BackBufferPixel(101, 114), kLibraryGreen);
     EXPECT_FALSE(LitAt(117, 108)) << "a 16 x 16 frame";
 
     const float twice = 2.0f;

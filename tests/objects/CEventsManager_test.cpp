@@ -25,8 +25,8 @@ struct Padding {
     int pad[3] = {};
 };
 
-struct Probe : Padding, CEventObject {
-    explicit Probe(std::string n) : name(std::move(n)) {}
+struct EventProbe : Padding, CEventObject {
+    explicit EventProbe(std::string n) : name(std::move(n)) {}
     std::string name;
 };
 
@@ -40,11 +40,11 @@ std::string NameOf(void* p)
         return "null";
     if (p == static_cast<void*>(kAny))
         return "any";
-    Probe* probe = EventObjectCast<Probe>(p);
+    EventProbe* probe = EventObjectCast<EventProbe>(p);
     return probe ? probe->name : "?";
 }
 
-void Log(void* sender, void* context)
+void LogCall(void* sender, void* context)
 {
     g_log.push_back(NameOf(context) + "<-" + NameOf(sender));
 }
@@ -67,11 +67,11 @@ protected:
         g_log.clear();
     }
 
-    Probe s{"S"};
-    Probe t{"T"};
-    Probe a{"A"};
-    Probe b{"B"};
-    Probe c{"C"};
+    EventProbe s{"S"};
+    EventProbe t{"T"};
+    EventProbe a{"A"};
+    EventProbe b{"B"};
+    EventProbe c{"C"};
 };
 
 using Log_t = std::vector<std::string>;
@@ -80,19 +80,19 @@ TEST_F(EventsManagerTest, ContextsAndSendersAreTheirBusPart)
 {
     CEventObject* part = &a;
     ASSERT_NE(static_cast<void*>(part), static_cast<void*>(&a)) << "the fixture wants the part inside the object";
-    Bus::AddListener(1, 5, &s, &a, Log, false);
+    Bus::AddListener(1, 5, &s, &a, LogCall, false);
     Bus::SendEvent(1, 5, &s);
     EXPECT_EQ(g_log, (Log_t{"A<-S"}));
-    EXPECT_FALSE(Bus::IsPendingRemoval(1, 5, &s, part, Log));
-    Bus::QueueRemoval(1, 5, &s, part, Log);
-    EXPECT_TRUE(Bus::IsPendingRemoval(1, 5, &s, &a, Log));
+    EXPECT_FALSE(Bus::IsPendingRemoval(1, 5, &s, part, LogCall));
+    Bus::QueueRemoval(1, 5, &s, part, LogCall);
+    EXPECT_TRUE(Bus::IsPendingRemoval(1, 5, &s, &a, LogCall));
 }
 
 TEST_F(EventsManagerTest, SenderListenersRunBeforeEverySenderOnes)
 {
-    Bus::AddListener(1, 7, kAny, &a, Log, false);  // registered first
-    Bus::AddListener(1, 7, &s, &b, Log, false);
-    Bus::AddListener(1, 7, &s, &c, Log, false);
+    Bus::AddListener(1, 7, kAny, &a, LogCall, false);  // registered first
+    Bus::AddListener(1, 7, &s, &b, LogCall, false);
+    Bus::AddListener(1, 7, &s, &c, LogCall, false);
     Bus::AddListener(0, 7, &s, &c, LogOther, false);  // other group
 
     Bus::SendEvent(1, 7, &s);
@@ -113,8 +113,8 @@ TEST_F(EventsManagerTest, SenderListenersRunBeforeEverySenderOnes)
 
 TEST_F(EventsManagerTest, SecondRegistrationChangesNothing)
 {
-    Bus::AddListener(1, 3, &s, &a, Log, false);
-    Bus::AddListener(1, 3, &s, &a, Log, true);  // same key, callback, context
+    Bus::AddListener(1, 3, &s, &a, LogCall, false);
+    Bus::AddListener(1, 3, &s, &a, LogCall, true);  // same key, callback, context
     Bus::AddListener(1, 3, &s, &a, LogOther, true);
     EXPECT_EQ(Bus::CountEntries(1, 3, &s), 2);
 
@@ -129,7 +129,7 @@ TEST_F(EventsManagerTest, SecondRegistrationChangesNothing)
 
 TEST_F(EventsManagerTest, NullSenderRegistersNothing)
 {
-    Bus::AddListener(1, 3, nullptr, &a, Log, false);
+    Bus::AddListener(1, 3, nullptr, &a, LogCall, false);
     EXPECT_EQ(Bus::GroupCount(), 0u);
     Bus::SendEvent(1, 3, nullptr);
     EXPECT_TRUE(g_log.empty());
@@ -137,14 +137,14 @@ TEST_F(EventsManagerTest, NullSenderRegistersNothing)
 
 TEST_F(EventsManagerTest, HasListenerLooksAtTheExactKey)
 {
-    Bus::AddListener(1, 4, kAny, &a, Log, false);
-    Bus::AddListener(1, 4, &s, &b, Log, false);
+    Bus::AddListener(1, 4, kAny, &a, LogCall, false);
+    Bus::AddListener(1, 4, &s, &b, LogCall, false);
     EXPECT_TRUE(Bus::HasListener(1, 4, &s));
     EXPECT_TRUE(Bus::HasListener(1, 4, kAny));
     EXPECT_FALSE(Bus::HasListener(1, 4, &t)) << "no fallback to every sender";
     EXPECT_FALSE(Bus::HasListener(0, 4, &s));
 
-    Bus::QueueRemoval(1, 4, &s, &b, Log);
+    Bus::QueueRemoval(1, 4, &s, &b, LogCall);
     EXPECT_FALSE(Bus::HasListener(1, 4, &s)) << "a listener whose removal is queued does not count";
 
     Bus::AddListener(1, 6, &s, &b, nullptr, false);
@@ -152,22 +152,22 @@ TEST_F(EventsManagerTest, HasListenerLooksAtTheExactKey)
 }
 
 struct RemovalPlan {
-    Probe* victim = nullptr;
+    EventProbe* victim = nullptr;
     CEventObject* sender = nullptr;
 };
 RemovalPlan g_plan;
 
 void QueueVictimRemoval(void* sender, void* context)
 {
-    Log(sender, context);
-    Bus::QueueRemoval(1, 2, g_plan.sender, g_plan.victim, Log);
+    LogCall(sender, context);
+    Bus::QueueRemoval(1, 2, g_plan.sender, g_plan.victim, LogCall);
 }
 
 TEST_F(EventsManagerTest, QueuedRemovalSilencesAtOnceAndErasesAtFlush)
 {
     g_plan = {&b, &s};
     Bus::AddListener(1, 2, &s, &a, QueueVictimRemoval, false);
-    Bus::AddListener(1, 2, &s, &b, Log, false);
+    Bus::AddListener(1, 2, &s, &b, LogCall, false);
 
     Bus::SendEvent(1, 2, &s);
     EXPECT_EQ(g_log, (Log_t{"A<-S"})) << "B is not called for the rest of the delivery";
@@ -183,16 +183,16 @@ TEST_F(EventsManagerTest, QueuedRemovalSilencesAtOnceAndErasesAtFlush)
     EXPECT_EQ(Bus::QueuedRemovalCount(), 0u);
     EXPECT_EQ(Bus::GroupCount(), 1u) << "an emptied group stays";
 
-    Bus::AddListener(1, 2, &s, &b, Log, false);
+    Bus::AddListener(1, 2, &s, &b, LogCall, false);
     Bus::SendEvent(1, 2, &s);
     EXPECT_EQ(g_log, (Log_t{"B<-S"}));
 }
 
 TEST_F(EventsManagerTest, ReRegisteringCancelsOnlyTheExactQueuedRemoval)
 {
-    Bus::AddListener(1, 2, &s, &a, Log, false);
-    Bus::QueueRemoval(1, 2, &s, &a, Log);
-    Bus::AddListener(1, 2, &s, &a, Log, false);
+    Bus::AddListener(1, 2, &s, &a, LogCall, false);
+    Bus::QueueRemoval(1, 2, &s, &a, LogCall);
+    Bus::AddListener(1, 2, &s, &a, LogCall, false);
     EXPECT_EQ(Bus::QueuedRemovalCount(), 0u);
     Bus::FlushRemovals();
     Bus::SendEvent(1, 2, &s);
@@ -202,7 +202,7 @@ TEST_F(EventsManagerTest, ReRegisteringCancelsOnlyTheExactQueuedRemoval)
     // still removes the listener at the flush.
     g_log.clear();
     Bus::QueueRemoval(1, 2, &s, &a, nullptr);
-    Bus::AddListener(1, 2, &s, &a, Log, false);
+    Bus::AddListener(1, 2, &s, &a, LogCall, false);
     EXPECT_EQ(Bus::QueuedRemovalCount(), 1u);
     Bus::SendEvent(1, 2, &s);
     EXPECT_TRUE(g_log.empty()) << "suppressed until the flush";
@@ -212,10 +212,10 @@ TEST_F(EventsManagerTest, ReRegisteringCancelsOnlyTheExactQueuedRemoval)
 
 TEST_F(EventsManagerTest, RemovalForEverySenderActsOnlyAtTheFlush)
 {
-    Bus::AddListener(1, 2, &s, &a, Log, false);
+    Bus::AddListener(1, 2, &s, &a, LogCall, false);
     Bus::AddListener(1, 2, kAny, &a, LogOther, false);
-    Bus::AddListener(1, 2, &t, &b, Log, false);
-    Bus::AddListener(1, 3, &s, &a, Log, false);  // other id: untouched
+    Bus::AddListener(1, 2, &t, &b, LogCall, false);
+    Bus::AddListener(1, 3, &s, &a, LogCall, false);  // other id: untouched
     Bus::QueueRemovalAll(1, 2, &a);
 
     Bus::SendEvent(1, 2, &s);
@@ -230,8 +230,8 @@ TEST_F(EventsManagerTest, RemovalForEverySenderActsOnlyAtTheFlush)
 
 TEST_F(EventsManagerTest, EverySenderRemovalSuppressesOnlyEventsFromNoObject)
 {
-    Bus::AddListener(1, 2, kAny, &a, Log, false);
-    Bus::QueueRemoval(1, 2, kAny, &a, Log);
+    Bus::AddListener(1, 2, kAny, &a, LogCall, false);
+    Bus::QueueRemoval(1, 2, kAny, &a, LogCall);
 
     Bus::SendEvent(1, 2, &s);
     EXPECT_EQ(g_log, (Log_t{"A<-S"}));
@@ -245,11 +245,11 @@ TEST_F(EventsManagerTest, EverySenderRemovalSuppressesOnlyEventsFromNoObject)
 
 TEST_F(EventsManagerTest, SceneClearDropsSceneListenersAndForgetsQueuedRemovals)
 {
-    Bus::AddListener(0, 1, &s, &a, Log, true);
-    Bus::AddListener(1, 1, kAny, &b, Log, true);
-    Bus::AddListener(1, 1, kAny, &c, Log, false);
-    Bus::AddListener(2, 1, kAny, &b, Log, true);  // a group of scene listeners only
-    Bus::QueueRemoval(1, 1, kAny, &c, Log);
+    Bus::AddListener(0, 1, &s, &a, LogCall, true);
+    Bus::AddListener(1, 1, kAny, &b, LogCall, true);
+    Bus::AddListener(1, 1, kAny, &c, LogCall, false);
+    Bus::AddListener(2, 1, kAny, &b, LogCall, true);  // a group of scene listeners only
+    Bus::QueueRemoval(1, 1, kAny, &c, LogCall);
 
     Bus::ClearSceneListeners();
     EXPECT_EQ(Bus::QueuedRemovalCount(), 0u);
@@ -265,11 +265,11 @@ TEST_F(EventsManagerTest, SceneClearDropsSceneListenersAndForgetsQueuedRemovals)
 
 TEST_F(EventsManagerTest, DestroyedObjectLeavesTheBusAtOnce)
 {
-    auto doomed = std::make_unique<Probe>("D");
-    Bus::AddListener(1, 2, &s, doomed.get(), Log, false);
-    Bus::AddListener(0, 9, kAny, doomed.get(), Log, false);
-    Bus::AddListener(1, 2, doomed.get(), &a, Log, false);  // listens to it
-    Bus::AddListener(1, 2, &s, &b, Log, false);
+    auto doomed = std::make_unique<EventProbe>("D");
+    Bus::AddListener(1, 2, &s, doomed.get(), LogCall, false);
+    Bus::AddListener(0, 9, kAny, doomed.get(), LogCall, false);
+    Bus::AddListener(1, 2, doomed.get(), &a, LogCall, false);  // listens to it
+    Bus::AddListener(1, 2, &s, &b, LogCall, false);
     CEventObject* part = doomed.get();
 
     doomed.reset();
@@ -284,10 +284,10 @@ TEST_F(EventsManagerTest, DestroyedObjectLeavesTheBusAtOnce)
 
 TEST_F(EventsManagerTest, RemoveContextByIdKeepsOtherIds)
 {
-    Bus::AddListener(1, 2, &s, &a, Log, false);
-    Bus::AddListener(1, 3, &s, &a, Log, false);
-    Bus::AddListener(0, 2, kAny, &a, Log, false);
-    Bus::AddListener(1, 2, &s, &b, Log, false);
+    Bus::AddListener(1, 2, &s, &a, LogCall, false);
+    Bus::AddListener(1, 3, &s, &a, LogCall, false);
+    Bus::AddListener(0, 2, kAny, &a, LogCall, false);
+    Bus::AddListener(1, 2, &s, &b, LogCall, false);
     Bus::RemoveContext(&a, 2);
     EXPECT_EQ(Bus::CountEntries(1, 2, &s), 1);
     EXPECT_EQ(Bus::CountEntries(1, 3, &s), 1);
@@ -296,11 +296,11 @@ TEST_F(EventsManagerTest, RemoveContextByIdKeepsOtherIds)
 
 TEST_F(EventsManagerTest, RemoveListenerTellsWhetherAnythingWent)
 {
-    Bus::AddListener(1, 2, &s, &a, Log, false);
+    Bus::AddListener(1, 2, &s, &a, LogCall, false);
     Bus::AddListener(1, 2, &s, &a, LogOther, false);
     EXPECT_FALSE(Bus::RemoveListener({1, 2, &t, &a, nullptr}));
     EXPECT_FALSE(Bus::RemoveListener({0, 2, &s, &a, nullptr}));
-    EXPECT_TRUE(Bus::RemoveListener({1, 2, &s, &a, Log}));
+    EXPECT_TRUE(Bus::RemoveListener({1, 2, &s, &a, LogCall}));
     EXPECT_EQ(Bus::CountEntries(1, 2, &s), 1);
     EXPECT_TRUE(Bus::RemoveListener({1, 2, nullptr, &a, nullptr}));
     EXPECT_EQ(Bus::CountEntries(1, 2, &s), -1);
@@ -350,8 +350,8 @@ TEST_F(EventsManagerTest, ArgumentsTravelWithTheNextEvent)
 // ------------------------------------- callbacks that change the bus --
 
 struct Mutation {
-    std::unique_ptr<Probe> owned;  // destroyed by the first callback
-    Probe* removeAtOnce = nullptr;
+    std::unique_ptr<EventProbe> owned;  // destroyed by the first callback
+    EventProbe* removeAtOnce = nullptr;
     bool clearScene = false;
     bool reRegister = false;
 };
@@ -359,12 +359,12 @@ Mutation g_mutation;
 
 void Mutate(void* sender, void* context)
 {
-    Log(sender, context);
+    LogCall(sender, context);
     g_mutation.owned.reset();
     if (g_mutation.removeAtOnce) {
         Bus::RemoveContext(g_mutation.removeAtOnce, -1);
         if (g_mutation.reRegister)
-            Bus::AddListener(1, 2, kAny, g_mutation.removeAtOnce, Log, false);
+            Bus::AddListener(1, 2, kAny, g_mutation.removeAtOnce, LogCall, false);
     }
     if (g_mutation.clearScene)
         Bus::ClearSceneListeners();
@@ -381,12 +381,12 @@ protected:
 
 TEST_F(MidDeliveryTest, ListenerDestroyedByAnEarlierCallbackIsNotCalled)
 {
-    g_mutation.owned = std::make_unique<Probe>("D");
-    Probe* doomed = g_mutation.owned.get();
+    g_mutation.owned = std::make_unique<EventProbe>("D");
+    EventProbe* doomed = g_mutation.owned.get();
     Bus::AddListener(1, 2, &s, &a, Mutate, false);
-    Bus::AddListener(1, 2, &s, doomed, Log, false);  // same pass
-    Bus::AddListener(1, 2, kAny, doomed, Log, false);  // every-sender pass
-    Bus::AddListener(1, 2, kAny, &b, Log, false);
+    Bus::AddListener(1, 2, &s, doomed, LogCall, false);  // same pass
+    Bus::AddListener(1, 2, kAny, doomed, LogCall, false);  // every-sender pass
+    Bus::AddListener(1, 2, kAny, &b, LogCall, false);
 
     Bus::SendEvent(1, 2, &s);
     EXPECT_EQ(g_log, (Log_t{"A<-S", "B<-S"}));
@@ -396,8 +396,8 @@ TEST_F(MidDeliveryTest, ListenerRemovedAtOnceIsNotCalledFromTheCopy)
 {
     g_mutation.removeAtOnce = &b;
     Bus::AddListener(1, 2, kAny, &a, Mutate, false);
-    Bus::AddListener(1, 2, kAny, &b, Log, false);
-    Bus::AddListener(1, 2, kAny, &c, Log, false);
+    Bus::AddListener(1, 2, kAny, &b, LogCall, false);
+    Bus::AddListener(1, 2, kAny, &c, LogCall, false);
 
     Bus::SendEvent(1, 2, &s);
     EXPECT_EQ(g_log, (Log_t{"A<-S", "C<-S"}));
@@ -408,7 +408,7 @@ TEST_F(MidDeliveryTest, ListenerRemovedAndAddedAgainWaitsForTheNextEvent)
     g_mutation.removeAtOnce = &b;
     g_mutation.reRegister = true;
     Bus::AddListener(1, 2, kAny, &a, Mutate, false);
-    Bus::AddListener(1, 2, kAny, &b, Log, false);
+    Bus::AddListener(1, 2, kAny, &b, LogCall, false);
 
     Bus::SendEvent(1, 2, &s);
     EXPECT_EQ(g_log, (Log_t{"A<-S"}));
@@ -424,9 +424,9 @@ TEST_F(MidDeliveryTest, SceneClearInTheSenderPassErasesTheGroup)
     // group that the every-sender pass would otherwise look in.
     g_mutation.clearScene = true;
     Bus::AddListener(1, 2, &s, &a, Mutate, true);
-    Bus::AddListener(1, 2, &s, &b, Log, true);
-    Bus::AddListener(1, 2, kAny, &c, Log, true);
-    Bus::AddListener(0, 2, kAny, &c, Log, false);
+    Bus::AddListener(1, 2, &s, &b, LogCall, true);
+    Bus::AddListener(1, 2, kAny, &c, LogCall, true);
+    Bus::AddListener(0, 2, kAny, &c, LogCall, false);
 
     Bus::SendEvent(1, 2, &s);
     EXPECT_EQ(g_log, (Log_t{"A<-S"}));
@@ -437,8 +437,8 @@ TEST_F(MidDeliveryTest, SceneClearKeepsPermanentEverySenderListeners)
 {
     g_mutation.clearScene = true;
     Bus::AddListener(1, 2, &s, &a, Mutate, true);
-    Bus::AddListener(1, 2, kAny, &b, Log, true);
-    Bus::AddListener(1, 2, kAny, &c, Log, false);
+    Bus::AddListener(1, 2, kAny, &b, LogCall, true);
+    Bus::AddListener(1, 2, kAny, &c, LogCall, false);
 
     Bus::SendEvent(1, 2, &s);
     EXPECT_EQ(g_log, (Log_t{"A<-S", "C<-S"}));
@@ -461,21 +461,21 @@ TEST_F(EventsManagerTest, QueuedRemovalsOfADeadObjectSpareItsSuccessor)
 {
     // A new object built at the address of a destroyed one must not lose
     // its listeners to removals the old one had queued.
-    alignas(Probe) unsigned char storage[sizeof(Probe)];
-    Probe* first = new (storage) Probe("Old");
-    Bus::AddListener(1, 2, &s, first, Log, false);
+    alignas(EventProbe) unsigned char storage[sizeof(EventProbe)];
+    EventProbe* first = new (storage) EventProbe("Old");
+    Bus::AddListener(1, 2, &s, first, LogCall, false);
     Bus::QueueRemovalAll(1, 2, first);
     Bus::QueueRemoval(1, 3, first, &a, nullptr);
-    first->~Probe();
+    first->~EventProbe();
 
-    Probe* second = new (storage) Probe("New");
-    Bus::AddListener(1, 2, &s, second, Log, false);
-    Bus::AddListener(1, 3, second, &a, Log, false);
+    EventProbe* second = new (storage) EventProbe("New");
+    Bus::AddListener(1, 2, &s, second, LogCall, false);
+    Bus::AddListener(1, 3, second, &a, LogCall, false);
     Bus::FlushRemovals();
     Bus::SendEvent(1, 2, &s);
     Bus::SendEvent(1, 3, second);
     EXPECT_EQ(g_log, (Log_t{"New<-S", "A<-New"}));
-    second->~Probe();
+    second->~EventProbe();
 }
 
 // Built before the bus (this file's statics are initialised before the
@@ -495,9 +495,9 @@ TEST(EventsManagerExitTest, ObjectOutlivingTheBusUnregistersNothing)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            CEventsManager::AddListener(1, 2, &g_lateProbe, nullptr, Log, false);
-            CEventsManager::AddListener(1, 2, kAny, &g_lateProbe, Log, false);
-            CEventsManager::QueueRemoval(1, 3, kAny, &g_lateProbe, Log);
+            CEventsManager::AddListener(1, 2, &g_lateProbe, nullptr, LogCall, false);
+            CEventsManager::AddListener(1, 2, kAny, &g_lateProbe, LogCall, false);
+            CEventsManager::QueueRemoval(1, 3, kAny, &g_lateProbe, LogCall);
             g_lateProbe.armed = true;
             std::exit(0);
         },

@@ -16,7 +16,7 @@ using tweentest::TestTweener;
 
 namespace {
 
-intrusive_ptr<ProbeTween> MakeProbe(const std::string& name, int duration = 400, int delay = 0)
+intrusive_ptr<ProbeTween> MakeTweenerProbe(const std::string& name, int duration = 400, int delay = 0)
 {
     intrusive_ptr<ProbeTween> tween(new ProbeTween);
     tween->Init(duration, 1, false, delay, kEaseLinear);
@@ -40,9 +40,9 @@ TEST(TweenerObject, AddFindAndNullTweens)
     EXPECT_EQ(obj->AddTween(nullptr), nullptr);
     obj->RemoveTween(nullptr);
 
-    auto a = MakeProbe("a");
-    auto b1 = MakeProbe("b");
-    auto b2 = MakeProbe("b");
+    auto a = MakeTweenerProbe("a");
+    auto b1 = MakeTweenerProbe("b");
+    auto b2 = MakeTweenerProbe("b");
     obj->AddTween(a);
     obj->AddTween(b1);
     obj->AddTween(b2);
@@ -62,7 +62,7 @@ TEST(TweenerObject, RemoveCompletesOnlyWhenAskedAndAlwaysClearsTheTarget)
     intrusive_ptr<TestTweener> obj(new TestTweener);
     EventLog events;
 
-    auto quiet = MakeProbe("quiet");
+    auto quiet = MakeTweenerProbe("quiet");
     quiet->OnComplete(events.Listener());
     obj->AddTween(quiet);
     obj->RemoveTween(quiet);
@@ -71,7 +71,7 @@ TEST(TweenerObject, RemoveCompletesOnlyWhenAskedAndAlwaysClearsTheTarget)
     EXPECT_EQ(quiet->GetState(), Tween::kRunning);  // left as it was
     EXPECT_TRUE(events.entries.empty());
 
-    auto told = MakeProbe("told");
+    auto told = MakeTweenerProbe("told");
     told->SetNotifyOnStop(true);
     told->OnComplete(events.Listener());
     obj->AddTween(told);
@@ -84,7 +84,7 @@ TEST(TweenerObject, RemoveCompletesOnlyWhenAskedAndAlwaysClearsTheTarget)
 
     // A tween of another object's list is left alone.
     intrusive_ptr<TestTweener> other(new TestTweener);
-    auto foreign = MakeProbe("foreign");
+    auto foreign = MakeTweenerProbe("foreign");
     foreign->SetNotifyOnStop(true);
     other->AddTween(foreign);
     obj->RemoveTween(foreign);
@@ -96,9 +96,9 @@ TEST(TweenerObject, RemoveCompletesOnlyWhenAskedAndAlwaysClearsTheTarget)
 TEST(TweenerObject, StopAllAndStopNamed)
 {
     intrusive_ptr<TestTweener> obj(new TestTweener);
-    auto a = MakeProbe("a");
-    auto b = MakeProbe("b");
-    auto c = MakeProbe("a");
+    auto a = MakeTweenerProbe("a");
+    auto b = MakeTweenerProbe("b");
+    auto c = MakeTweenerProbe("a");
     obj->AddTween(a);
     obj->AddTween(b);
     obj->AddTween(c);
@@ -154,7 +154,7 @@ TEST(TweenerObject, ListenerRemovingTweensDuringTheStep)
     };
     for (const Case& k : cases) {
         intrusive_ptr<TestTweener> obj(new TestTweener);
-        intrusive_ptr<ProbeTween> t[3] = {MakeProbe("a", 0), MakeProbe("b"), MakeProbe("c")};
+        intrusive_ptr<ProbeTween> t[3] = {MakeTweenerProbe("a", 0), MakeTweenerProbe("b"), MakeTweenerProbe("c")};
         RemoveOnComplete remover{obj.get(), t[k.victim]};
         t[0]->OnComplete(EventListener(&remover, &RemoveOnComplete::Call));
         for (auto& tween : t)
@@ -176,7 +176,7 @@ TEST(TweenerObject, DestructionDetachesKeptTweens)
     intrusive_ptr<TweenQueue> queue(new TweenQueue);
     intrusive_ptr<Tween> first = queue->AddPositionTween(hgeVector(100, 0), 1000, 1, false, 0, kEaseLinear);
     intrusive_ptr<Tween> second = queue->AddPositionTween(hgeVector(100, 100), 1000, 1, false, 0, kEaseLinear);
-    auto plain = MakeProbe("plain");
+    auto plain = MakeTweenerProbe("plain");
     EventLog events;
     plain->OnComplete(events.Listener());
     plain->SetNotifyOnStop(true);

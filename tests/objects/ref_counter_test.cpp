@@ -15,21 +15,21 @@
 
 namespace {
 
-int g_deaths = 0;
+int g_counterDeaths = 0;
 
 struct Counted : ref_counter {
-    ~Counted() override { ++g_deaths; }
+    ~Counted() override { ++g_counterDeaths; }
 };
 
 struct Item : ref_counter, intrusive_list_item<Item> {
     explicit Item(std::string n) : name(std::move(n)) {}
-    ~Item() override { ++g_deaths; }
+    ~Item() override { ++g_counterDeaths; }
     std::string name;
 };
 
 class CountingTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_deaths = 0; }
+    void SetUp() override { g_counterDeaths = 0; }
 };
 
 TEST_F(CountingTest, LastReleaseDeletesOnce)
@@ -46,18 +46,18 @@ TEST_F(CountingTest, LastReleaseDeletesOnce)
             EXPECT_EQ(raw->GetRefCount(), 3);
         }
         EXPECT_EQ(raw->GetRefCount(), 1);
-        EXPECT_EQ(g_deaths, 0);
+        EXPECT_EQ(g_counterDeaths, 0);
     }
-    EXPECT_EQ(g_deaths, 1);
+    EXPECT_EQ(g_counterDeaths, 1);
 }
 
 TEST_F(CountingTest, ReassignAndResetReleaseTheOldPointee)
 {
     intrusive_ptr<Counted> p(new Counted);
     p = new Counted;
-    EXPECT_EQ(g_deaths, 1);
+    EXPECT_EQ(g_counterDeaths, 1);
     p.reset();
-    EXPECT_EQ(g_deaths, 2);
+    EXPECT_EQ(g_counterDeaths, 2);
     EXPECT_FALSE(p);
 }
 
@@ -67,13 +67,13 @@ TEST_F(CountingTest, SelfAssignmentKeepsTheOnlyReference)
     Counted* raw = p.get();
     intrusive_ptr<Counted>& alias = p;
     p = alias;
-    EXPECT_EQ(g_deaths, 0);
+    EXPECT_EQ(g_counterDeaths, 0);
     EXPECT_EQ(raw->GetRefCount(), 1);
     p = raw;
-    EXPECT_EQ(g_deaths, 0);
+    EXPECT_EQ(g_counterDeaths, 0);
     EXPECT_EQ(raw->GetRefCount(), 1);
     p = std::move(alias);
-    EXPECT_EQ(g_deaths, 0);
+    EXPECT_EQ(g_counterDeaths, 0);
     EXPECT_EQ(p.get(), raw);
 }
 
@@ -86,7 +86,7 @@ TEST_F(CountingTest, MoveTransfersWithoutCounting)
     EXPECT_EQ(raw->GetRefCount(), 1);
     intrusive_ptr<Counted> r(new Counted);
     r = std::move(q);
-    EXPECT_EQ(g_deaths, 1) << "r's old object";
+    EXPECT_EQ(g_counterDeaths, 1) << "r's old object";
     EXPECT_EQ(raw->GetRefCount(), 1);
 }
 
@@ -103,9 +103,9 @@ TEST_F(CountingTest, NotCountedObjectSurvivesPointers)
         p.reset();
     }
     EXPECT_EQ(raw->GetRefCount(), count);
-    EXPECT_EQ(g_deaths, 0);
+    EXPECT_EQ(g_counterDeaths, 0);
     delete raw;  // its owner deletes it
-    EXPECT_EQ(g_deaths, 1);
+    EXPECT_EQ(g_counterDeaths, 1);
 }
 
 void TakeByValue(intrusive_ptr<Counted>) {}
@@ -113,10 +113,10 @@ void TakeByValue(intrusive_ptr<Counted>) {}
 TEST_F(CountingTest, FreshObjectHandedByValueDiesOnReturn)
 {
     TakeByValue(new Counted);
-    EXPECT_EQ(g_deaths, 1);
+    EXPECT_EQ(g_counterDeaths, 1);
     intrusive_ptr<Counted> keep(new Counted);
     TakeByValue(keep);
-    EXPECT_EQ(g_deaths, 1);
+    EXPECT_EQ(g_counterDeaths, 1);
 }
 
 TEST_F(CountingTest, CopyOfACountedObjectStartsAtZero)
@@ -192,7 +192,7 @@ TEST_F(CountingTest, UnlinkClearsBothLinksAndTheOwner)
     EXPECT_EQ(list.back(), nullptr);
     EXPECT_EQ(a->GetRefCount(), 1);
     EXPECT_EQ(c->GetRefCount(), 1);
-    EXPECT_EQ(g_deaths, 0);
+    EXPECT_EQ(g_counterDeaths, 0);
 
     intrusive_list<Item> other;
     other.push_back(a.get());
@@ -207,13 +207,13 @@ TEST_F(CountingTest, ListHoldingTheLastReferencesFreesEachItemOnce)
         for (const char* n : {"a", "b", "c", "d"})
             list.push_back(new Item(n));
         list.unlink(list.front()->GetNext());  // b: the list held it alone
-        EXPECT_EQ(g_deaths, 1);
+        EXPECT_EQ(g_counterDeaths, 1);
         list.unlink_all();
-        EXPECT_EQ(g_deaths, 4);
+        EXPECT_EQ(g_counterDeaths, 4);
         EXPECT_TRUE(list.empty());
         list.push_back(new Item("e"));
     }
-    EXPECT_EQ(g_deaths, 5) << "the list's destructor frees what it still holds";
+    EXPECT_EQ(g_counterDeaths, 5) << "the list's destructor frees what it still holds";
 }
 
 TEST_F(CountingTest, UnlinkAllLeavesOutsideHoldersWithCleanItems)
@@ -229,7 +229,7 @@ TEST_F(CountingTest, UnlinkAllLeavesOutsideHoldersWithCleanItems)
         EXPECT_EQ(p->GetPrev(), nullptr);
         EXPECT_FALSE(p->IsLinked());
     }
-    EXPECT_EQ(g_deaths, 0);
+    EXPECT_EQ(g_counterDeaths, 0);
 }
 
 TEST_F(CountingTest, PushingAnItemOfAnotherListMovesIt)

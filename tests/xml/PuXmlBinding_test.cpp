@@ -15,47 +15,47 @@
 
 namespace {
 
-std::string Dump(pugi::xml_node node)
+std::string DumpNode(pugi::xml_node node)
 {
     std::ostringstream out;
     node.print(out, "", pugi::format_raw);
     return out.str();
 }
 
-struct Snippet {
+struct BindingSnippet {
     pugi::xml_document doc;
-    explicit Snippet(const std::string& xml) { EXPECT_TRUE(doc.load_string(xml.c_str())) << xml; }
+    explicit BindingSnippet(const std::string& xml) { EXPECT_TRUE(doc.load_string(xml.c_str())) << xml; }
     pugi::xml_node root() const { return doc.first_child(); }
 };
 
 template <class T>
-std::string Write(const T& record, const char* name = "r")
+std::string WriteXml(const T& record, const char* name = "r")
 {
     pugi::xml_document doc;
     pugi::toXml(doc, name, record);
-    return Dump(doc);
+    return DumpNode(doc);
 }
 
 template <class T>
-void ReadInto(const std::string& xml, T& record)
+void ReadXmlInto(const std::string& xml, T& record)
 {
-    Snippet s(xml);
+    BindingSnippet s(xml);
     EXPECT_TRUE(pugi::fromXml(s.root(), record));
 }
 
 template <class T>
-T Read(const std::string& xml)
+T ReadXml(const std::string& xml)
 {
     T record;
-    ReadInto(xml, record);
+    ReadXmlInto(xml, record);
     return record;
 }
 
 template <class T>
-T Read(const std::string& xml, const T& start)
+T ReadXml(const std::string& xml, const T& start)
 {
     T record = start;
-    ReadInto(xml, record);
+    ReadXmlInto(xml, record);
     return record;
 }
 
@@ -279,7 +279,7 @@ TEST(MemberPuXmlBinding, EmptyElementLeavesRecordAsItWas)
 {
     Plain p;
     p.level = 5;
-    Snippet s("<r/>");
+    BindingSnippet s("<r/>");
     EXPECT_TRUE(pugi::fromXml(s.root(), p));
     EXPECT_EQ(p.level, 5);
     EXPECT_EQ(p.inner, Inner{});
@@ -288,33 +288,33 @@ TEST(MemberPuXmlBinding, EmptyElementLeavesRecordAsItWas)
 
 TEST(MemberPuXmlBinding, ChildElementsAreReadAfterAttributes)
 {
-    hgeVector v = Read<hgeVector>("<p y=\"2\" x=\"1\"><y>4</y><x>3</x></p>");
+    hgeVector v = ReadXml<hgeVector>("<p y=\"2\" x=\"1\"><y>4</y><x>3</x></p>");
     EXPECT_EQ(v, hgeVector(3, 4));
-    v = Read<hgeVector>("<p x=\"1\"><x>2</x></p>", hgeVector(0, 8));
+    v = ReadXml<hgeVector>("<p x=\"1\"><x>2</x></p>", hgeVector(0, 8));
     EXPECT_EQ(v, hgeVector(2, 8));
-    v = Read<hgeVector>("<p x=\"5\" y=\"6\"/>");
+    v = ReadXml<hgeVector>("<p x=\"5\" y=\"6\"/>");
     EXPECT_EQ(v, hgeVector(5, 6));
 }
 
 TEST(MemberPuXmlBinding, RepeatedElementsReadAgainLastWins)
 {
-    Plain p = Read<Plain>("<r><level>1</level><lvl>2</lvl><level>3</level>"
+    Plain p = ReadXml<Plain>("<r><level>1</level><lvl>2</lvl><level>3</level>"
                           "<texts><a>x</a></texts><texts><a>y</a><a>z</a></texts></r>");
     EXPECT_EQ(p.level, 3);
     EXPECT_EQ(p.texts, (std::vector<std::string>{"y", "z"}));
-    p = Read<Plain>("<r><level>1</level><lvl>2</lvl></r>");
+    p = ReadXml<Plain>("<r><level>1</level><lvl>2</lvl></r>");
     EXPECT_EQ(p.level, 2);  // the alias reads into the same member
 }
 
 TEST(MemberPuXmlBinding, NamesMatchExactlyInTheRecord)
 {
     // A differently cased name is undeclared: dropped without a store...
-    Plain p = Read<Plain>("<r><Level>4</Level><LEVEL>5</LEVEL><level>6</level></r>");
+    Plain p = ReadXml<Plain>("<r><Level>4</Level><LEVEL>5</LEVEL><level>6</level></r>");
     EXPECT_EQ(p.level, 6);
-    p = Read<Plain>("<r><Level>4</Level></r>");
+    p = ReadXml<Plain>("<r><Level>4</Level></r>");
     EXPECT_EQ(p.level, -1);
     // ...and stored with one.
-    Group g = Read<Group>("<g><Name>big</Name><name>small</name></g>");
+    Group g = ReadXml<Group>("<g><Name>big</Name><name>small</name></g>");
     EXPECT_EQ(g.name, "small");
     EXPECT_EQ(g.store.getMemberAsSrString("Name"), "big");
 }
@@ -324,7 +324,7 @@ TEST(MemberHolder, ChildElementHolderComparesNamesIgnoringCase)
     pugi::MemberPuXmlBinding<Plain>& b = pugi::GetMemberPuXmlBinding<Plain>();
     pugi::IMemberHolder<Plain>* level = b.FindChildElement("level");
     ASSERT_NE(level, nullptr);
-    Snippet s("<r><LeVeL>12</LeVeL><other>13</other></r>");
+    BindingSnippet s("<r><LeVeL>12</LeVeL><other>13</other></r>");
     Plain p;
     EXPECT_TRUE(level->fromXml(s.root().first_child(), &p));
     EXPECT_EQ(p.level, 12);
@@ -342,19 +342,19 @@ TEST(MemberPuXmlBinding, ChildElementReadsIntoAFreshTemporary)
     p.pos = hgeVector(9, 9);
     // A present but empty record element resets the record to its defaults;
     // an empty number element changes nothing.
-    p = Read<Plain>("<r><inner/><level/></r>", p);
+    p = ReadXml<Plain>("<r><inner/><level/></r>", p);
     EXPECT_EQ(p.inner, Inner{});
     EXPECT_EQ(p.level, 8);
     // A point rebuilt from (0, 0), whatever it held.
-    p = Read<Plain>("<r><pos x=\"5\"/></r>", p);
+    p = ReadXml<Plain>("<r><pos x=\"5\"/></r>", p);
     EXPECT_EQ(p.pos, hgeVector(5, 0));
     // A record element naming one field keeps the others at their defaults.
     p.inner = Inner{1, "set"};
-    p = Read<Plain>("<r><inner><n>2</n></inner></r>", p);
+    p = ReadXml<Plain>("<r><inner><n>2</n></inner></r>", p);
     EXPECT_EQ(p.inner, (Inner{2, "def"}));
     // Absent elements keep the member.
     p.inner = Inner{1, "set"};
-    p = Read<Plain>("<r><level>12</level></r>", p);
+    p = ReadXml<Plain>("<r><level>12</level></r>", p);
     EXPECT_EQ(p.inner, (Inner{1, "set"}));
     EXPECT_EQ(p.level, 12);
 }
@@ -363,29 +363,29 @@ TEST(MemberPuXmlBinding, AttributeHolderSkipsMissingAndEmptyValues)
 {
     Plain p;
     p.flagAttr = 3;
-    p = Read<Plain>("<r flag=\"\"/>", p);
+    p = ReadXml<Plain>("<r flag=\"\"/>", p);
     EXPECT_EQ(p.flagAttr, 3);
-    p = Read<Plain>("<r Flag=\"9\"/>", p);  // attribute names are exact
+    p = ReadXml<Plain>("<r Flag=\"9\"/>", p);  // attribute names are exact
     EXPECT_EQ(p.flagAttr, 3);
-    p = Read<Plain>("<r flag=\"5\"/>", p);
+    p = ReadXml<Plain>("<r flag=\"5\"/>", p);
     EXPECT_EQ(p.flagAttr, 5);
 
     Shapes s;
     for (const char* t : {"1", "true", "yes"}) {
         s.attrBool = false;
-        s = Read<Shapes>(std::string("<r ab=\"") + t + "\"/>", s);
+        s = ReadXml<Shapes>(std::string("<r ab=\"") + t + "\"/>", s);
         EXPECT_TRUE(s.attrBool) << t;
     }
     for (const char* t : {"TRUE", "Yes", "0", "2"}) {
         s.attrBool = true;
-        s = Read<Shapes>(std::string("<r ab=\"") + t + "\"/>", s);
+        s = ReadXml<Shapes>(std::string("<r ab=\"") + t + "\"/>", s);
         EXPECT_FALSE(s.attrBool) << t;
     }
 }
 
 TEST(MemberPuXmlBinding, UndeclaredNamesGoToTheRecordsStore)
 {
-    Group g = Read<Group>("<g a=\"1\" b=\"2\" a2=\"x\">"
+    Group g = ReadXml<Group>("<g a=\"1\" b=\"2\" a2=\"x\">"
                           "<speed>3</speed><speed>4</speed>"
                           "<sound volume=\"5\"><inner>lost</inner>kept</sound>"
                           "<empty/>loose text<![CDATA[cd]]></g>");
@@ -400,7 +400,7 @@ TEST(MemberPuXmlBinding, UndeclaredNamesGoToTheRecordsStore)
     EXPECT_EQ(g.store.m_elements.size(), 4u);
 
     // A record without a store drops them.
-    Plain p = Read<Plain>("<r speed=\"1\"><speed>3</speed>text</r>");
+    Plain p = ReadXml<Plain>("<r speed=\"1\"><speed>3</speed>text</r>");
     EXPECT_EQ(p.level, -1);
 }
 
@@ -411,7 +411,7 @@ TEST(MemberPuXmlBinding, NestedRecordsOfOneTypeKeepTheirOwnStores)
                       "<param><name>in2</name><k3>c</k3>"
                       "<params><p><name>deep</name><k4>d</k4></p></params></param></params>"
                       "<k5>e</k5></g>";
-    Group g = Read<Group>(xml);
+    Group g = ReadXml<Group>(xml);
     EXPECT_EQ(g.store.m_elements, (UnregisteredMembers::Map{{"k1", "a"}, {"k5", "e"}}));
     ASSERT_EQ(g.params.size(), 2u);
     EXPECT_EQ(g.params[0].store.m_elements, (UnregisteredMembers::Map{{"k2", "b"}}));
@@ -420,7 +420,7 @@ TEST(MemberPuXmlBinding, NestedRecordsOfOneTypeKeepTheirOwnStores)
     EXPECT_EQ(g.params[1].params[0].store.m_elements, (UnregisteredMembers::Map{{"k4", "d"}}));
 
     // Each record writes its own store after its declared members.
-    EXPECT_EQ(Write(g, "g"),
+    EXPECT_EQ(WriteXml(g, "g"),
               "<g><name>outer</name><params size=\"2\">"
               "<param><name>in1</name><params size=\"0\"/><k2>b</k2></param>"
               "<param><name>in2</name><params size=\"1\"><param><name>deep</name><params size=\"0\"/>"
@@ -429,19 +429,19 @@ TEST(MemberPuXmlBinding, NestedRecordsOfOneTypeKeepTheirOwnStores)
 
 TEST(MemberPuXmlBinding, RecordDerivedFromItsStoreKeepsEverything)
 {
-    Config c = Read<Config>("<config mode=\"fast\"><delay>3</delay><name>x</name></config>");
+    Config c = ReadXml<Config>("<config mode=\"fast\"><delay>3</delay><name>x</name></config>");
     EXPECT_EQ(c.m_attributes, (UnregisteredMembers::Map{{"mode", "fast"}}));
     EXPECT_EQ(c.m_elements, (UnregisteredMembers::Map{{"delay", "3"}, {"name", "x"}}));
-    EXPECT_EQ(Write(c, "config"), "<config mode=\"fast\"><delay>3</delay><name>x</name></config>");
+    EXPECT_EQ(WriteXml(c, "config"), "<config mode=\"fast\"><delay>3</delay><name>x</name></config>");
 }
 
 TEST(MemberPuXmlBinding, BaseClassMemberIsBoundThroughTheRecord)
 {
-    WithBase w = Read<WithBase>("<s><state>2</state><actions><a>open</a><b>close</b></actions><x>1</x></s>");
+    WithBase w = ReadXml<WithBase>("<s><state>2</state><actions><a>open</a><b>close</b></actions><x>1</x></s>");
     EXPECT_EQ(w.actions, (std::vector<std::string>{"open", "close"}));
     EXPECT_EQ(w.state, 2);
     EXPECT_EQ(w.m_unregisteredStateParams.getMemberAsSrString("x"), "1");
-    EXPECT_EQ(Write(w, "s"),
+    EXPECT_EQ(WriteXml(w, "s"),
               "<s><actions size=\"2\"><actions>open</actions><actions>close</actions></actions>"
               "<state>2</state><x>1</x></s>");
 }
@@ -456,7 +456,7 @@ TEST(MemberPuXmlBinding, WriteOrderIsAttributesThenElementsByteWise)
     o.store.SetAttribute("Zed", "zz");
     o.store.SetElement("Extra", "e1");
     o.store.SetElement("aaa", "e2");
-    EXPECT_EQ(Write(o),
+    EXPECT_EQ(WriteXml(o),
               "<r A=\"a\" b=\"B\" 0z=\"za\" Zed=\"zz\">"
               "<Name>3</Name><Promts>2</Promts><comics>1</comics><value>4</value><value2>5</value2>"
               "<Extra>e1</Extra><aaa>e2</aaa></r>");
@@ -464,10 +464,10 @@ TEST(MemberPuXmlBinding, WriteOrderIsAttributesThenElementsByteWise)
 
 TEST(MemberPuXmlBinding, PointWritesBothFormsAndEmptyTextAttribute)
 {
-    EXPECT_EQ(Write(Read<hgeVector>("<pos x=\"1\"><x>2</x></pos>"), "pos"),
+    EXPECT_EQ(WriteXml(ReadXml<hgeVector>("<pos x=\"1\"><x>2</x></pos>"), "pos"),
               "<pos x=\"2\" y=\"0\"><x>2</x><y>0</y></pos>");
     Shapes s;
-    std::string out = Write(s);
+    std::string out = WriteXml(s);
     EXPECT_NE(out.find("at=\"\""), std::string::npos) << out;
     EXPECT_NE(out.find("ab=\"0\""), std::string::npos) << out;
     EXPECT_NE(out.find("<ab>0</ab>"), std::string::npos) << out;
@@ -497,7 +497,7 @@ TEST(MemberPuXmlBinding, ReplacedRegistrationDestroysTheOldHolder)
         EXPECT_STREQ(second->GetName(), "n");
         EXPECT_EQ(binding.ChildElementCount(), 1u);
 
-        Snippet s("<i><n>1</n></i>");
+        BindingSnippet s("<i><n>1</n></i>");
         Inner in;
         binding.fromXml(s.root(), &in, {});
         EXPECT_EQ(in.n, 99);
@@ -511,7 +511,7 @@ TEST(MemberHolder, CreatedHolderReachesItsMemberAndHasNoNameYet)
     EXPECT_STREQ(holder->GetName(), "");
     EXPECT_EQ(holder->GetParams().option1, 0u);
     holder->SetDeclaration("n", 0, 0);
-    Snippet s("<i n=\"31\"/>");
+    BindingSnippet s("<i n=\"31\"/>");
     Inner in;
     EXPECT_TRUE(holder->fromXml(s.root(), &in));
     EXPECT_EQ(in.n, 31);
@@ -523,21 +523,21 @@ TEST(MemberHolder, CreatedHolderReachesItsMemberAndHasNoNameYet)
 
 TEST(MemberPuXmlBinding, OwnTextRecordReadsTextAndAttributes)
 {
-    HasReduce h = Read<HasReduce>("<r><volume reduce_speed=\"0.5\" restore_speed=\"2\">40<x>9</x></volume></r>");
+    HasReduce h = ReadXml<HasReduce>("<r><volume reduce_speed=\"0.5\" restore_speed=\"2\">40<x>9</x></volume></r>");
     EXPECT_EQ(h.volume, (Reduce{40, 0.5f, 2.0f}));
     h.volume = Reduce{7, 7, 7};
-    h = Read<HasReduce>("<r><volume/></r>", h);
+    h = ReadXml<HasReduce>("<r><volume/></r>", h);
     EXPECT_EQ(h.volume, (Reduce{0, -1, -1}));  // rebuilt from defaults, no text reads as 0
     h.volume = Reduce{7, 7, 7};
-    h = Read<HasReduce>("<r/>", h);
+    h = ReadXml<HasReduce>("<r/>", h);
     EXPECT_EQ(h.volume, (Reduce{7, 7, 7}));
 
     h.volume = Reduce{40, 0.5f, 2.0f};
     h.all = {Reduce{1, 2, 3}};
-    std::string out = Write(h);
+    std::string out = WriteXml(h);
     EXPECT_EQ(out, "<r><all size=\"1\"><r reduce_speed=\"2\" restore_speed=\"3\">1</r></all>"
                    "<volume reduce_speed=\"0.5\" restore_speed=\"2\">40</volume></r>");
-    HasReduce back = Read<HasReduce>(out);
+    HasReduce back = ReadXml<HasReduce>(out);
     EXPECT_EQ(back.volume, h.volume);
     EXPECT_EQ(back.all, h.all);
 }
@@ -547,46 +547,46 @@ TEST(MemberPuXmlBinding, OwnTextRecordReadsTextAndAttributes)
 
 TEST(StlContainerPuXmlBinding, ReadsEveryChildElementWhateverItsName)
 {
-    Plain p = Read<Plain>("<r><texts size=\"5\"><a>one</a>stray<b>two</b><!-- c --></texts></r>");
+    Plain p = ReadXml<Plain>("<r><texts size=\"5\"><a>one</a>stray<b>two</b><!-- c --></texts></r>");
     EXPECT_EQ(p.texts, (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(Write(p.texts, "puzzle_objects"),
+    EXPECT_EQ(WriteXml(p.texts, "puzzle_objects"),
               "<puzzle_objects size=\"2\"><action>one</action><action>two</action></puzzle_objects>");
-    p = Read<Plain>("<r><ints/></r>", p);
+    p = ReadXml<Plain>("<r><ints/></r>", p);
     EXPECT_TRUE(p.ints.empty());
 }
 
 TEST(StlContainerPuXmlBinding, AFailedItemKeepsTheMembersContent)
 {
-    Plain p = Read<Plain>("<r><ints><param>1</param><param>2</param><param>3</param></ints></r>");
+    Plain p = ReadXml<Plain>("<r><ints><param>1</param><param>2</param><param>3</param></ints></r>");
     EXPECT_EQ(p.ints, (std::vector<int>{1, 2, 3}));
-    p = Read<Plain>("<r><ints><param>4</param><param/><param>6</param></ints></r>", p);
+    p = ReadXml<Plain>("<r><ints><param>4</param><param/><param>6</param></ints></r>", p);
     EXPECT_EQ(p.ints, (std::vector<int>{1, 2, 3}));
 
     // Straight through the list binding: the items up to the failed one.
-    Snippet s("<ints><param>4</param><param/><param>6</param></ints>");
+    BindingSnippet s("<ints><param>4</param><param/><param>6</param></ints>");
     std::vector<int> v{9};
     EXPECT_FALSE(pugi::GetPuXmlBinding<std::vector<int>>()->fromXml(s.root(), &v, {}));
     EXPECT_EQ(v, (std::vector<int>{4, 0}));
     // Records never fail: an empty record item is a default item.
-    p = Read<Plain>("<r><inners><x/><y><n>3</n></y></inners></r>");
+    p = ReadXml<Plain>("<r><inners><x/><y><n>3</n></y></inners></r>");
     EXPECT_EQ(p.inners, (std::vector<Inner>{Inner{}, Inner{3, "def"}}));
 }
 
 TEST(StlContainerPuXmlBinding, WritesCountAndItemNames)
 {
     std::vector<int> ints{1, 2};
-    EXPECT_EQ(Write(ints, "l"), "<l size=\"2\"><param>1</param><param>2</param></l>");
+    EXPECT_EQ(WriteXml(ints, "l"), "<l size=\"2\"><param>1</param><param>2</param></l>");
     std::vector<float> floats;
-    EXPECT_EQ(Write(floats, "l"), "<l size=\"0\"/>");
+    EXPECT_EQ(WriteXml(floats, "l"), "<l size=\"0\"/>");
     std::vector<hgeVector> points{hgeVector(1, 2)};
-    EXPECT_EQ(Write(points, "l"), "<l size=\"1\"><hge_vector x=\"1\" y=\"2\"><x>1</x><y>2</y></hge_vector></l>");
+    EXPECT_EQ(WriteXml(points, "l"), "<l size=\"1\"><hge_vector x=\"1\" y=\"2\"><x>1</x><y>2</y></hge_vector></l>");
     std::vector<Inner> inners{Inner{}};
-    EXPECT_EQ(Write(inners, "l"), "<l size=\"1\"><inner><n>7</n><s>def</s></inner></l>");
+    EXPECT_EQ(WriteXml(inners, "l"), "<l size=\"1\"><inner><n>7</n><s>def</s></inner></l>");
     std::vector<TUniVec> values(1);
-    EXPECT_EQ(Write(values, "l").substr(0, 24), "<l size=\"1\"><value><bool");
+    EXPECT_EQ(WriteXml(values, "l").substr(0, 24), "<l size=\"1\"><value><bool");
     // No item name declared: "item".
     std::vector<Group> groups(1);
-    EXPECT_EQ(Write(groups, "l"), "<l size=\"1\"><item><name></name><params size=\"0\"/></item></l>");
+    EXPECT_EQ(WriteXml(groups, "l"), "<l size=\"1\"><item><name></name><params size=\"0\"/></item></l>");
 }
 
 // Writes items up to a limit, then fails.
@@ -613,7 +613,7 @@ TEST(StlContainerPuXmlBinding, AFailedWriteRemovesTheFailedItemAndTheMember)
     pugi::xml_document doc;
     pugi::xml_node e = doc.append_child("l");
     EXPECT_FALSE(list.intoXml(e, &v, {}));
-    EXPECT_EQ(Dump(doc), "<l size=\"4\"><param>1</param><param>2</param></l>");
+    EXPECT_EQ(DumpNode(doc), "<l size=\"4\"><param>1</param><param>2</param></l>");
 
     // Through a holder the whole member element goes, and the record still writes.
     struct R {
@@ -627,10 +627,10 @@ TEST(StlContainerPuXmlBinding, AFailedWriteRemovesTheFailedItemAndTheMember)
     pugi::xml_document out;
     R r;
     EXPECT_TRUE(binding.intoXml(out.append_child("r"), &r, {}));
-    EXPECT_EQ(Dump(out), "<r><b>2</b></r>");
+    EXPECT_EQ(DumpNode(out), "<r><b>2</b></r>");
 
     // A failed item read keeps the member.
-    Snippet s("<r><a><x>7</x></a></r>");
+    BindingSnippet s("<r><a><x>7</x></a></r>");
     binding.fromXml(s.root(), &r, {});
     EXPECT_EQ(r.a, (std::vector<int>{1, 5}));
 }
@@ -640,28 +640,28 @@ TEST(StlContainerPuXmlBinding, NamelessListsUseTheListsOwnName)
     Shapes s;
     s.nameless = {"a", "b"};
     s.grid = {{"x"}, {}};
-    std::string out = Write(s);
+    std::string out = WriteXml(s);
     EXPECT_NE(out.find("<nameless><nameless>a</nameless><nameless>b</nameless></nameless>"), std::string::npos)
         << out;
     EXPECT_NE(out.find("<grid><grid><grid>x</grid></grid><grid/></grid>"), std::string::npos) << out;
-    Shapes back = Read<Shapes>(out);
+    Shapes back = ReadXml<Shapes>(out);
     EXPECT_EQ(back.nameless, s.nameless);
     EXPECT_EQ(back.grid, s.grid);
     // An empty nameless list is an empty element.
     s.nameless.clear();
-    EXPECT_NE(Write(s).find("<nameless/>"), std::string::npos);
+    EXPECT_NE(WriteXml(s).find("<nameless/>"), std::string::npos);
 }
 
 TEST(StlContainerPuXmlBinding, ListOfListsCountsEveryLevel)
 {
     Shapes s;
     s.queues = {{Inner{1, "a"}}, {Inner{2, "b"}, Inner{3, "c"}}};
-    std::string out = Write(s);
+    std::string out = WriteXml(s);
     EXPECT_NE(out.find("<queues size=\"2\"><queue size=\"1\"><inner><n>1</n><s>a</s></inner></queue>"
                        "<queue size=\"2\">"),
               std::string::npos)
         << out;
-    Snippet renamed("<r><queues><q1><i><n>5</n></i></q1><whatever/></queues></r>");
+    BindingSnippet renamed("<r><queues><q1><i><n>5</n></i></q1><whatever/></queues></r>");
     Shapes back;
     pugi::fromXml(renamed.root(), back);
     ASSERT_EQ(back.queues.size(), 2u);
@@ -677,7 +677,7 @@ TEST(StlContainerPuXmlBinding, CustomCountAttributeName)
     };
     Obj o;
     o.objs = {4};
-    EXPECT_EQ(Write(o), "<r><objs state=\"1\"><name>4</name></objs></r>");
+    EXPECT_EQ(WriteXml(o), "<r><objs state=\"1\"><name>4</name></objs></r>");
 }
 
 // ---------------------------------------------------------------------------
@@ -719,39 +719,39 @@ TEST(MemberPuXmlBinding, RoundTripsEveryShape)
 
     for (size_t n = 0; n < table.size(); ++n) {
         SCOPED_TRACE(n);
-        std::string first = Write(table[n]);
-        Shapes back = Read<Shapes>(first);
+        std::string first = WriteXml(table[n]);
+        Shapes back = ReadXml<Shapes>(first);
         ExpectSame(back, table[n]);
-        EXPECT_EQ(Write(back), first);
+        EXPECT_EQ(WriteXml(back), first);
     }
 }
 
 TEST(GenericRecords, DefaultsAndShapes)
 {
-    TUniVec u = Read<TUniVec>("<v><rect1><left>3</left></rect1><int_value>2</int_value></v>");
+    TUniVec u = ReadXml<TUniVec>("<v><rect1><left>3</left></rect1><int_value>2</int_value></v>");
     EXPECT_EQ(u.int_value, 2);
     EXPECT_EQ(u.rect1.left, 3);
     EXPECT_EQ(u.ctrl_title, "token");
     EXPECT_EQ(u.ctrl_desc, "text");
 
-    TActiveDialog d = Read<TActiveDialog>("<dlg name=\"shop\" params=\"a;b\" mode=\"2\"><tab>3</tab></dlg>");
+    TActiveDialog d = ReadXml<TActiveDialog>("<dlg name=\"shop\" params=\"a;b\" mode=\"2\"><tab>3</tab></dlg>");
     EXPECT_EQ(d.name, "shop");
     EXPECT_EQ(d.params, "a;b");
     EXPECT_EQ(d.m_unregistered.GetAttributeAsInt("mode"), 2);
     EXPECT_EQ(d.m_unregistered.GetMemberAsInt("tab", 0), 3);
-    EXPECT_EQ(Write(d, "dlg"), "<dlg name=\"shop\" params=\"a;b\" mode=\"2\"><tab>3</tab></dlg>");
+    EXPECT_EQ(WriteXml(d, "dlg"), "<dlg name=\"shop\" params=\"a;b\" mode=\"2\"><tab>3</tab></dlg>");
 
-    ObjectsGroup g = Read<ObjectsGroup>("<g><first><o>a</o></first><second><o>b</o><o>c</o></second></g>");
+    ObjectsGroup g = ReadXml<ObjectsGroup>("<g><first><o>a</o></first><second><o>b</o><o>c</o></second></g>");
     EXPECT_EQ(g.first, std::vector<std::string>{"a"});
-    EXPECT_EQ(Write(g, "g"),
+    EXPECT_EQ(WriteXml(g, "g"),
               "<g><first size=\"1\"><action>a</action></first>"
               "<second size=\"2\"><action>b</action><action>c</action></second></g>");
 
-    hgeRect r = Read<hgeRect>("<r><x1>1</x1><y2>4</y2></r>");
+    hgeRect r = ReadXml<hgeRect>("<r><x1>1</x1><y2>4</y2></r>");
     EXPECT_EQ(r.x1, 1);
     EXPECT_EQ(r.y2, 4);
     EXPECT_TRUE(r.bClean);  // not bound
-    EXPECT_EQ(Write(r), "<r><x1>1</x1><x2>0</x2><y1>0</y1><y2>4</y2></r>");
+    EXPECT_EQ(WriteXml(r), "<r><x1>1</x1><x2>0</x2><y1>0</y1><y2>4</y2></r>");
 }
 
 // ---------------------------------------------------------------------------
@@ -785,8 +785,8 @@ namespace {
 
 TEST(XmlDecl, DeclarationsAreFoundGloballyOrBesideTheRecord)
 {
-    EXPECT_EQ(Read<LocalRecord>("<r><v>3</v></r>").v, 3);
-    EXPECT_EQ(Read<scheme::Spaced>("<r><v>4</v></r>").v, 4);
+    EXPECT_EQ(ReadXml<LocalRecord>("<r><v>3</v></r>").v, 3);
+    EXPECT_EQ(ReadXml<scheme::Spaced>("<r><v>4</v></r>").v, 4);
 }
 
 // ---------------------------------------------------------------------------

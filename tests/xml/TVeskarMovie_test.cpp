@@ -19,7 +19,7 @@ using schemakit::Kind;
 
 namespace {
 
-std::string Reduce(const TVeskarMovieVolumeReduce& r)
+std::string ReduceText(const TVeskarMovieVolumeReduce& r)
 {
     return Text(r.value) + "," + Text(r.reduce_speed) + "," + Text(r.restore_speed);
 }
@@ -249,9 +249,9 @@ TEST(TVeskarMovie, NameAndTemplateAreAttributesAndNestedDefaultsHold)
     EXPECT_EQ(m.life_time, 3.0f);
     // Members the file does not name keep their defaults.
     EXPECT_EQ(m.param_movie, 0u);
-    EXPECT_EQ(Reduce(m.volume_back_music_reduce), "-1,-1,-1");
-    EXPECT_EQ(Reduce(m.volume_surround_sound_reduce), "-1,-1,-1");
-    EXPECT_EQ(Reduce(m.volume_effects_sound_reduce), "-1,-1,-1");
+    EXPECT_EQ(ReduceText(m.volume_back_music_reduce), "-1,-1,-1");
+    EXPECT_EQ(ReduceText(m.volume_surround_sound_reduce), "-1,-1,-1");
+    EXPECT_EQ(ReduceText(m.volume_effects_sound_reduce), "-1,-1,-1");
     EXPECT_EQ(m.limit_group.name, "");
     EXPECT_EQ(m.limit_group.max_count, 1);
     EXPECT_EQ(m.limit_group.close_type, 1);
@@ -279,7 +279,7 @@ TEST(TVeskarMovieVolumeReduce, OwnTextAndAttributes)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
-        EXPECT_EQ(Reduce(Read<TVeskarMovieVolumeReduce>(c.xml)), c.expected);
+        EXPECT_EQ(ReduceText(Read<TVeskarMovieVolumeReduce>(c.xml)), c.expected);
     }
 
     // In a movie: a present empty element gives 0, an absent one keeps -1.
@@ -499,7 +499,7 @@ TEST(TVeskarMovie, RoundTripOfAFullMovie)
     EXPECT_EQ(back.param_movie, 3u);
     EXPECT_EQ(back.activate_dialog_start.m_unregistered.m_attributes.at("mode"), "2");
     EXPECT_EQ(back.activate_dialog_end.m_unregistered.m_elements.at("delay"), "3");
-    EXPECT_EQ(Reduce(back.volume_surround_sound_reduce), "0,-1,4.5");
+    EXPECT_EQ(ReduceText(back.volume_surround_sound_reduce), "0,-1,4.5");
     ASSERT_EQ(back.Layers.size(), 2u);
     EXPECT_EQ(back.Layers[0].dialog.extralevel_dialog_name, "extra");
     EXPECT_EQ(back.Layers[0].tweens_loop.size(), 2u);

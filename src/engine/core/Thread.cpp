@@ -45,8 +45,6 @@ struct AutoResetEvent {
     }
 };
 
-}  // namespace
-
 // ----------------------------------------------------------- CMutexWin --
 
 class CMutexWin final : public CMutex {
@@ -214,6 +212,8 @@ private:
     std::shared_ptr<Gate> m_gate;
     std::thread m_thread;
 };
+
+}  // namespace
 
 // ----------------------------------------------------------- factories --
 

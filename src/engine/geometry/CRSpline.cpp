@@ -3,7 +3,7 @@
 namespace {
 
 // Chords of this parameter step measure a segment.
-constexpr float kLengthStep = 0.01f;
+constexpr float kSplineLengthStep = 0.01f;
 // FindNearest's sampling step (20 samples a segment) and how near a sample
 // must be to count.
 constexpr float kNearestStep = 0.05f;
@@ -42,7 +42,7 @@ void CRSpline::ComputeSegmentLengths()
         // The parameter is stepped in single precision while it is below 1;
         // the step that passes 1 is measured to 1 itself.
         for (float t = 0.0f; t < 1.0f;) {
-            t += kLengthStep;
+            t += kSplineLengthStep;
             const hgeVector next = GetSegmentPoint(segment, t > 1.0f ? 1.0f : t);
             length += (next - previous).Length();
             previous = next;

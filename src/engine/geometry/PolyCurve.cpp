@@ -5,7 +5,7 @@
 namespace {
 
 // Chords of this parameter step measure a segment (100 chords).
-constexpr float kLengthStep = 0.01f;
+constexpr float kCurveLengthStep = 0.01f;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ float PolyCurve::GetSegmentLength(int i) const
     hgeVector previous = GetSegmentPoint(i, 0.0f);
     // Stepped in single precision while the parameter is at most 1: 100
     // chords, the last ending just short of 1.
-    for (float t = kLengthStep; t <= 1.0f; t += kLengthStep) {
+    for (float t = kCurveLengthStep; t <= 1.0f; t += kCurveLengthStep) {
         const hgeVector next = GetSegmentPoint(i, t);
         length += (next - previous).Length();
         previous = next;

@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
-constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr float kPolygonPi = 3.14159265358979323846f;
 
 // Crossings at least this far from the reference point are never chosen.
 constexpr float kFarCrossing = 99999.0f;
@@ -91,8 +90,8 @@ VMPolygon::VMPolygon(const hgeVector& a, const hgeVector& b, float halfWidth)
 
     hgeVector first(-halfWidth, 0.0f);
     hgeVector second(-halfWidth, 0.0f);
-    first.Rotate(WrapAngle(phi - kPi / 2.0f));
-    second.Rotate(WrapAngle(phi + kPi / 2.0f));
+    first.Rotate(WrapAngle(phi - kPolygonPi / 2.0f));
+    second.Rotate(WrapAngle(phi + kPolygonPi / 2.0f));
 
     AddPoint(a + second);
     AddPoint(b + second);

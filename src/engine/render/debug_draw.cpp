@@ -19,7 +19,7 @@ namespace {
 
 ScreenFillQuery g_screenFillQuery = nullptr;
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kDrawPi = 3.14159265358979f;
 constexpr float kLineZ = 0.5f;
 constexpr float kFillZ = 1.0f;
 constexpr float kBandZ = 0.55f;
@@ -227,7 +227,7 @@ void DrawCircle(float x, float y, float radius, uint32_t color, int segments)
 {
     if (segments <= 0)
         return;
-    const float step = 2.0f * kPi / static_cast<float>(segments);
+    const float step = 2.0f * kDrawPi / static_cast<float>(segments);
     const hgeVector centre(x, y);
     hgeVector previous = centre + Rotated(hgeVector(radius, 0.0f), 0.0f);
     for (int i = 1; i <= segments; ++i) {
@@ -242,7 +242,7 @@ void DrawFilledCircle(float x, float y, float radius, uint32_t color, int segmen
     const hgeVector c = Mapped(x, y);
     if (segments <= 0)
         return;
-    const float step = 2.0f * kPi / static_cast<float>(segments);
+    const float step = 2.0f * kDrawPi / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const hgeVector a = c + Rotated(hgeVector(radius, 0.0f), static_cast<float>(i) * step);
         const hgeVector b = c + Rotated(hgeVector(radius, 0.0f), static_cast<float>(i + 1) * step);
@@ -282,8 +282,8 @@ void DrawArrow(float x1, float y1, float x2, float y2, float headSize, uint32_t 
     const float length = d.Length();
     const hgeVector u = length != 0.0f ? d * (1.0f / length) : d;
     const hgeVector tip(x2, y2);
-    const hgeVector left = tip - Rotated(u, kPi / 4.0f) * headSize;
-    const hgeVector right = tip - Rotated(u, -kPi / 4.0f) * headSize;
+    const hgeVector left = tip - Rotated(u, kDrawPi / 4.0f) * headSize;
+    const hgeVector right = tip - Rotated(u, -kDrawPi / 4.0f) * headSize;
     const hgeVector middle = tip - u * (headSize / 2.0f);
     RenderLine(hgeVector(x1, y1), tip, color);
     RenderPlainQuad(Mapped(tip.x, tip.y), Mapped(left.x, left.y), Mapped(right.x, right.y),

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<AchievementKindNames::kCount> kTable({
+constexpr FixedNameTable<AchievementKindNames::kCount> kAchievementKindTable({
     "end",  // 0
     "find",  // 1
     "attentiveness",  // 2
@@ -17,10 +17,10 @@ constexpr FixedNameTable<AchievementKindNames::kCount> kTable({
 
 int AchievementKindNames::GetCode(std::string_view name)
 {
-    return kTable.Find(name);
+    return kAchievementKindTable.Find(name);
 }
 
 std::string_view AchievementKindNames::GetName(int code)
 {
-    return kTable.Name(code);
+    return kAchievementKindTable.Name(code);
 }

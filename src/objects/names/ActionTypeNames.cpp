@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<ActionTypeNames::kCount> kTable({
+constexpr FixedNameTable<ActionTypeNames::kCount> kActionTypeTable({
     "ToInventory",                         // 0
     "Click",                               // 1
     "ActiveAny",                           // 2
@@ -54,17 +54,17 @@ constexpr FixedNameTable<ActionTypeNames::kCount> kTable({
     "Warning",                             // 46
 });
 
-static_assert(kTable.Find("Click") == 1 && kTable.Find("Warning") == 46 && kTable.Find("") == -1);
-static_assert(kTable.Name(ActionTypeNames::kUnusedCode).empty());
+static_assert(kActionTypeTable.Find("Click") == 1 && kActionTypeTable.Find("Warning") == 46 && kActionTypeTable.Find("") == -1);
+static_assert(kActionTypeTable.Name(ActionTypeNames::kUnusedCode).empty());
 
 }  // namespace
 
 int ActionTypeNames::GetCode(std::string_view name)
 {
-    return kTable.Find(name);
+    return kActionTypeTable.Find(name);
 }
 
 std::string_view ActionTypeNames::GetName(int code)
 {
-    return kTable.Name(code);
+    return kActionTypeTable.Name(code);
 }

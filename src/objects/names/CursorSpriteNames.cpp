@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<CursorSpriteNames::kCount> kTable({
+constexpr FixedNameTable<CursorSpriteNames::kCount> kCursorSpriteTable({
     "spt_cursor_default",         // 0
     "spt_cursor_custom",          // 1
     "spt_default_line",           // 2
@@ -40,10 +40,10 @@ constexpr FixedNameTable<CursorSpriteNames::kCount> kTable({
 
 int CursorSpriteNames::GetSlot(std::string_view name)
 {
-    return kTable.Find(name);
+    return kCursorSpriteTable.Find(name);
 }
 
 std::string_view CursorSpriteNames::GetName(int slot)
 {
-    return kTable.Name(slot);
+    return kCursorSpriteTable.Name(slot);
 }

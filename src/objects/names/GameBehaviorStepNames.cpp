@@ -4,26 +4,26 @@
 
 namespace {
 
-constexpr FixedNameTable<GameBehaviorStepNames::kCount> kTable({
+constexpr FixedNameTable<GameBehaviorStepNames::kCount> kGameBehaviorStepTable({
     "dialog_before",        // 0
     "global_map",           // 1
     "game",                 // 2
     "dialog_after_global",  // 3
 });
 
-static_assert(kTable.Find("global_map") == GameBehaviorStepNames::kGlobalMap &&
-              kTable.Find("game") == GameBehaviorStepNames::kGame);
+static_assert(kGameBehaviorStepTable.Find("global_map") == GameBehaviorStepNames::kGlobalMap &&
+              kGameBehaviorStepTable.Find("game") == GameBehaviorStepNames::kGame);
 
 }  // namespace
 
 int GameBehaviorStepNames::GetCode(std::string_view name)
 {
-    return kTable.Find(name);
+    return kGameBehaviorStepTable.Find(name);
 }
 
 std::string_view GameBehaviorStepNames::GetName(int code)
 {
-    return kTable.Name(code);
+    return kGameBehaviorStepTable.Name(code);
 }
 
 std::vector<int> GameBehaviorStepNames::BuildSteps(const std::vector<std::string>& texts, bool extraContentPlaying,
@@ -34,7 +34,7 @@ std::vector<int> GameBehaviorStepNames::BuildSteps(const std::vector<std::string
     std::vector<int> steps;
     bool gameSeen = false;
     for (const std::string& text : texts) {
-        const int step = kTable.Find(text);
+        const int step = kGameBehaviorStepTable.Find(text);
         if (step < 0)
             continue;
         if (step == kGlobalMap && suppressMap && !gameSeen)

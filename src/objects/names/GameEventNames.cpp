@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<GameEventNames::kCount> kTable({
+constexpr FixedNameTable<GameEventNames::kCount> kGameEventTable({
     "BEGIN_MOVIE",                // 0
     "END_MOVIE",                  // 1
     "ITERATE_OBJECT",             // 2
@@ -31,17 +31,17 @@ constexpr FixedNameTable<GameEventNames::kCount> kTable({
     "",                           // 23: no event
 });
 
-static_assert(kTable.Find("OVER_OBJECT") == GE_OVER_OBJECT && kTable.Find("") == -1);
-static_assert(kTable.Find("START_LEAVE_CURRENT_SCENE") == GE_START_LEAVE_CURRENT_SCENE);
+static_assert(kGameEventTable.Find("OVER_OBJECT") == GE_OVER_OBJECT && kGameEventTable.Find("") == -1);
+static_assert(kGameEventTable.Find("START_LEAVE_CURRENT_SCENE") == GE_START_LEAVE_CURRENT_SCENE);
 
 }  // namespace
 
 int GameEventNames::GetCode(std::string_view name)
 {
-    return kTable.Find(name);
+    return kGameEventTable.Find(name);
 }
 
 std::string_view GameEventNames::GetName(int code)
 {
-    return kTable.Name(code);
+    return kGameEventTable.Name(code);
 }

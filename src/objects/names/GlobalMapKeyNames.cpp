@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<GlobalMapKeyNames::kCount> kTable({
+constexpr FixedNameTable<GlobalMapKeyNames::kCount> kGlobalMapKeyTable({
     "subloc",  // 0
     "game",  // 1
     "sub",  // 2
@@ -18,10 +18,10 @@ constexpr FixedNameTable<GlobalMapKeyNames::kCount> kTable({
 
 int GlobalMapKeyNames::GetCode(std::string_view name)
 {
-    return kTable.Find(name);
+    return kGlobalMapKeyTable.Find(name);
 }
 
 std::string_view GlobalMapKeyNames::GetName(int code)
 {
-    return kTable.Name(code);
+    return kGlobalMapKeyTable.Name(code);
 }

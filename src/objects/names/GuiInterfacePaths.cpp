@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<GuiInterfacePaths::kCount> kTable({
+constexpr FixedNameTable<GuiInterfacePaths::kCount> kGuiInterfaceTable({
     "Data/Gui/Base/MainIntarface.xml",            // 0: base game
     "Data/Gui/Authorize/AuthorizeInterface.xml",  // 1: main menu
     "Data/Gui/Hiding/main.xml",                   // 2: hidden-object game
@@ -17,5 +17,5 @@ constexpr FixedNameTable<GuiInterfacePaths::kCount> kTable({
 
 std::string_view GuiInterfacePaths::GetPath(int slot)
 {
-    return kTable.Name(slot);
+    return kGuiInterfaceTable.Name(slot);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<GuiTypeNames::kCount> kTable({
+constexpr FixedNameTable<GuiTypeNames::kCount> kGuiTypeTable({
     "BackGround",                     // 0
     "Button",                         // 1
     "Dialog",                         // 2
@@ -58,7 +58,7 @@ int GuiTypeNames::GetType(std::string_view name)
     if (name.empty())
         return EGT_Unknown;
     for (int i = 0; i < kCount; ++i) {
-        if (EqualIgnoringAsciiCase(kTable.Name(i), name))
+        if (EqualIgnoringAsciiCase(kGuiTypeTable.Name(i), name))
             return i;
     }
     return EGT_Unknown;
@@ -66,7 +66,7 @@ int GuiTypeNames::GetType(std::string_view name)
 
 std::string_view GuiTypeNames::GetName(int type)
 {
-    return kTable.Name(type);
+    return kGuiTypeTable.Name(type);
 }
 
 const std::map<int32_t, std::string_view>& EGuiType_to_str()

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<PromptKindNames::kCount> kTable({
+constexpr FixedNameTable<PromptKindNames::kCount> kPromptKindTable({
     "time",  // 0
     "find",  // 1
     "count",  // 2
@@ -14,10 +14,10 @@ constexpr FixedNameTable<PromptKindNames::kCount> kTable({
 
 int PromptKindNames::GetCode(std::string_view name)
 {
-    return kTable.Find(name);
+    return kPromptKindTable.Find(name);
 }
 
 std::string_view PromptKindNames::GetName(int code)
 {
-    return kTable.Name(code);
+    return kPromptKindTable.Name(code);
 }

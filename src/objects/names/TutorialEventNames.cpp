@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FixedNameTable<TutorialEventNames::kCount> kTable({
+constexpr FixedNameTable<TutorialEventNames::kCount> kTutorialEventTable({
     "ET_ACTIVE_DLG",                  // 0
     "ET_CLOSE_DIALOG",                // 1
     "ET_TIME",                        // 2
@@ -54,16 +54,16 @@ constexpr FixedNameTable<TutorialEventNames::kCount> kTable({
     "ET_OBJECT_IS_VISIBLE",           // 46
 });
 
-static_assert(kTable.Find("FIND_OBJ") == 11 && kTable.Find("ET_OBJECT_IS_VISIBLE") == 46);
+static_assert(kTutorialEventTable.Find("FIND_OBJ") == 11 && kTutorialEventTable.Find("ET_OBJECT_IS_VISIBLE") == 46);
 
 }  // namespace
 
 int TutorialEventNames::GetCode(std::string_view name)
 {
-    return kTable.Find(name);
+    return kTutorialEventTable.Find(name);
 }
 
 std::string_view TutorialEventNames::GetName(int code)
 {
-    return kTable.Name(code);
+    return kTutorialEventTable.Name(code);
 }
