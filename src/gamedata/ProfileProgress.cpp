@@ -21,8 +21,6 @@ constexpr int kResourceCondition = 19;
 // Added to a companion's order numbers, so that the extras' items sort
 // after the main game's.
 constexpr int32_t kCompanionOrderOffset = 100;
-// In a game's value maps, 999 means "no value".
-constexpr int32_t kNoValue = 999;
 
 // Counts wrap like the 32-bit numbers they are stored as; nothing bounds
 // them.
