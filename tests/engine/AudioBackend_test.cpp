@@ -5,6 +5,7 @@
 
 #include "platform/AudioBackend.h"
 #include "support/AudioTestKit.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -21,9 +22,15 @@ uint32_t LoadBackendSound()
     return Audio_LoadEffect(Sound().data(), static_cast<uint32_t>(Sound().size()));
 }
 
+// The back end is one per process: the shared engine gives it up first, and
+// the next test that needs the engine starts it again.
 class AudioBackendTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(Audio_Init(nullptr), 0); }
+    void SetUp() override
+    {
+        test::SuspendSharedEngine();
+        ASSERT_EQ(Audio_Init(nullptr), 0);
+    }
     void TearDown() override { Audio_Shutdown(); }
 };
 
