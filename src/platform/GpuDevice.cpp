@@ -856,9 +856,9 @@ void DrawIndexed(uint32_t indexCount, uint32_t startIndex, int baseVertex)
         bound->elementBuffer = ib->name;
     }
     const GLenum mode = s.topology == Topology::LineList ? GL_LINES : GL_TRIANGLES;
-    glDrawElementsBaseVertex(mode, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
-                             reinterpret_cast<const void*>(static_cast<uintptr_t>(startIndex) * 2),
-                             base + baseVertex);
+    glDrawRangeElementsBaseVertex(mode, 0, highest, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
+                                  reinterpret_cast<const void*>(static_cast<uintptr_t>(startIndex) * 2),
+                                  base + baseVertex);
     ++g_drawCalls;
 }
 
