@@ -37,7 +37,10 @@
 //   - State set through the Set* functions is kept by the device and applied
 //     at each Draw / DrawIndexed / Clear, to whichever context of the device's
 //     share group is current (the loading screen may draw through a second,
-//     shared context while it holds the render lock).
+//     shared context while it holds the render lock). Each context
+//     remembers what it has bound and a draw binds only what differs, so
+//     code that uses GL on a device context behind the device's back must
+//     call ForgetBindings afterwards.
 //   - Release(x) drops the caller's reference; null is ignored. Views hold a
 //     reference to their texture, so a texture lives until its last view and
 //     its own handle are released. The back-buffer view belongs to the swap
@@ -199,6 +202,10 @@ void GetRenderTargetSize(RenderTargetView* view, int* width, int* height);
 
 // Draw and DrawIndexed calls that reached the GPU since the device started.
 uint64_t GetDrawCallCount();
+
+// Forgets what the current context has bound: the next draw binds all of
+// its state again. For code that has used GL on the context directly.
+void ForgetBindings();
 
 // ----------------------------------------------- failure simulation --
 // For tests of the callers' error paths: the next creation of any handle

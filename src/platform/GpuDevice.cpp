@@ -157,6 +157,7 @@ ContextObjects* CurrentContext()
     if (!ctx.deadFramebuffers.empty()) {
         glDeleteFramebuffers(static_cast<GLsizei>(ctx.deadFramebuffers.size()), ctx.deadFramebuffers.data());
         ctx.deadFramebuffers.clear();
+        ctx.bound.framebuffer = BoundState::kUnknown;
     }
     if (!ctx.vao) {
         glGenVertexArrays(1, &ctx.vao);
@@ -180,10 +181,10 @@ GLuint FramebufferFor(ContextObjects* ctx, Texture2D* texture)
         return found->second;
     GLuint fbo = 0;
     glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    BindFramebuffer(ctx->bound, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        BindFramebuffer(ctx->bound, 0);
         glDeleteFramebuffers(1, &fbo);
         return 0;
     }
@@ -198,9 +199,11 @@ void DropFramebuffers(Texture2D* texture)
         auto found = ctx.framebuffers.find(texture->serial);
         if (found == ctx.framebuffers.end())
             continue;
-        if (context == current)
+        if (context == current) {
+            if (ctx.bound.framebuffer == found->second)
+                ctx.bound.framebuffer = BoundState::kUnknown;
             glDeleteFramebuffers(1, &found->second);
-        else
+        } else
             ctx.deadFramebuffers.push_back(found->second);
         ctx.framebuffers.erase(found);
     }
@@ -214,14 +217,68 @@ bool OnWindow(const RenderTargetView* view)
 bool BindTarget(ContextObjects* ctx, RenderTargetView* view)
 {
     if (OnWindow(view)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        BindFramebuffer(ctx->bound, 0);
         return true;
     }
     GLuint fbo = FramebufferFor(ctx, view->texture);
     if (!fbo)
         return false;
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    BindFramebuffer(ctx->bound, fbo);
     return true;
+}
+
+BoundState* CurrentBound()
+{
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    if (!current)
+        return nullptr;
+    auto found = Dev().contexts.find(current);
+    return found != Dev().contexts.end() ? &found->second.bound : nullptr;
+}
+
+void ForgetName(GLuint name)
+{
+    // Names of the different kinds share numbers; forgetting a few
+    // bindings too many costs only a bind.
+    for (auto& [context, ctx] : Dev().contexts) {
+        BoundState& b = ctx.bound;
+        for (GLuint* slot : {&b.program, &b.arrayBuffer, &b.elementBuffer, &b.attribBuffer, &b.textures[0],
+                             &b.textures[1], &b.samplers[0], &b.samplers[1]})
+            if (*slot == name)
+                *slot = BoundState::kUnknown;
+    }
+}
+
+void BindFramebuffer(BoundState& bound, GLuint fbo)
+{
+    if (bound.framebuffer == fbo)
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    bound.framebuffer = fbo;
+}
+
+void BindArrayBuffer(BoundState& bound, GLuint buffer)
+{
+    if (bound.arrayBuffer == buffer)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    bound.arrayBuffer = buffer;
+}
+
+void SetActiveUnit(BoundState& bound, GLuint unit)
+{
+    if (bound.activeUnit == unit)
+        return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    bound.activeUnit = unit;
+}
+
+void NoteTextureUnit0Emptied()
+{
+    if (BoundState* b = CurrentBound()) {
+        b->activeUnit = 0;
+        b->textures[0] = 0;
+    }
 }
 
 bool OwnsNames(uint64_t generation)
@@ -296,6 +353,12 @@ uint64_t GetDrawCallCount()
     return g_drawCalls;
 }
 
+void ForgetBindings()
+{
+    if (BoundState* b = CurrentBound())
+        *b = BoundState{};
+}
+
 // --------------------------------------------------------------- device --
 
 int32_t CreateDevice(PlatformWindow* window)
@@ -332,6 +395,7 @@ int32_t CreateDevice(PlatformWindow* window)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nothing);
     glBindTexture(GL_TEXTURE_2D, 0);
+    NoteTextureUnit0Emptied();
     if (int32_t code = CheckGL(); Failed(code)) {
         glDeleteTextures(1, &dev.nullTexture);
         dev.nullTexture = 0;
@@ -481,13 +545,14 @@ int32_t Present(int syncInterval)
     if (fbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        ctx->bound.framebuffer = BoundState::kUnknown;  // read and draw differ now
         glDrawBuffer(GL_BACK);
         glReadBuffer(GL_COLOR_ATTACHMENT0);
         // Row 0 of the back buffer is the top of the picture; the window's
         // is the bottom.
         glBlitFramebuffer(0, 0, w, h, 0, dh, dw, 0, GL_COLOR_BUFFER_BIT,
                           (w == dw && h == dh) ? GL_NEAREST : GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        BindFramebuffer(ctx->bound, 0);
     }
     SwapWindow(window);
     // The drawable may have changed size under the back buffer (or come to
@@ -533,7 +598,10 @@ void ClearRenderTargetView(RenderTargetView* view, const float rgba[4])
         return;
     if (!BindTarget(ctx, view))
         return;
-    glDisable(GL_SCISSOR_TEST);
+    if (ctx->bound.scissor != 0) {
+        glDisable(GL_SCISSOR_TEST);
+        ctx->bound.scissor = 0;
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -563,55 +631,122 @@ void SetTopology(Topology topology)
 
 namespace {
 
-// Uploads what a draw reads of the mapped vertex memory that is not on the
-// GPU yet. The first upload after a map orphans the old storage.
-void UploadVertices(Buffer* vb, uint32_t needed)
+// Orphans the stream storage: draws already made keep the old storage,
+// new vertices start at the front of fresh storage without waiting.
+void OrphanStream(Buffer* vb)
 {
-    needed = std::min(needed, vb->bytes);
-    if (needed <= vb->uploaded)
-        return;
-    glBindBuffer(GL_ARRAY_BUFFER, vb->name);
-    if (vb->uploaded == 0)
-        glBufferData(GL_ARRAY_BUFFER, vb->bytes, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, vb->uploaded, needed - vb->uploaded, vb->shadow.data() + vb->uploaded);
-    vb->uploaded = needed;
+    glBufferData(GL_ARRAY_BUFFER, vb->streamBytes, nullptr, GL_STREAM_DRAW);
+    vb->streamBase = 0;
+    vb->streamEnd = 0;
 }
 
-void BindAttributes(const State& s)
+// Uploads what a draw reads of the mapped vertex memory that is not on the
+// GPU yet. Each map's vertices go after what earlier draws read, starting
+// on a whole vertex; only a map that no longer fits behind them orphans
+// the storage.
+void UploadVertices(BoundState& bound, Buffer* vb, uint32_t needed, uint32_t stride)
 {
+    needed = std::min(needed, vb->bytes);
+    if (vb->uploaded > 0 && vb->streamBase % stride != 0)
+        vb->uploaded = 0;  // read at another stride: place it again
+    if (needed <= vb->uploaded)
+        return;
+    BindArrayBuffer(bound, vb->name);
+    if (vb->uploaded == 0) {
+        vb->streamBase = (vb->streamEnd + stride - 1) / stride * stride;
+        if (vb->streamBase + needed > vb->streamBytes)
+            OrphanStream(vb);
+    } else if (vb->streamBase + needed > vb->streamBytes) {
+        // The map grew past the end: all of it goes to fresh storage.
+        OrphanStream(vb);
+        vb->uploaded = 0;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, vb->streamBase + vb->uploaded, needed - vb->uploaded,
+                    vb->shadow.data() + vb->uploaded);
+    vb->uploaded = needed;
+    vb->streamEnd = std::max(vb->streamEnd, vb->streamBase + needed);
+}
+
+void BindAttributes(BoundState& bound, const State& s)
+{
+    const bool masked = s.layout->masked;
+    if (bound.attribBuffer == s.vertexBuffer->name && bound.attribStride == s.stride &&
+        bound.attribOffset == s.offset && bound.attribMasked == static_cast<int>(masked))
+        return;
     const auto stride = static_cast<GLsizei>(s.stride);
     auto at = [&s](uint32_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(s.offset + bytes)); };
-    glBindBuffer(GL_ARRAY_BUFFER, s.vertexBuffer->name);
+    BindArrayBuffer(bound, s.vertexBuffer->name);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(12));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(16));
-    if (s.layout->masked) {
+    if (masked) {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(24));
     } else {
         glDisableVertexAttribArray(3);
         glVertexAttrib4f(3, 0.0f, 0.0f, 0.0f, 1.0f);
     }
+    bound.attribBuffer = s.vertexBuffer->name;
+    bound.attribStride = s.stride;
+    bound.attribOffset = s.offset;
+    bound.attribMasked = masked ? 1 : 0;
 }
 
-// Applies the immediate state to the current context; false when the draw
-// cannot happen (nothing bound, no context, a program that does not link).
-bool PrepareDraw(uint32_t verticesNeeded)
+void BindTextureUnit(BoundState& bound, GLuint unit, GLuint texture, GLuint sampler)
+{
+    if (bound.textures[unit] != texture) {
+        SetActiveUnit(bound, unit);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        bound.textures[unit] = texture;
+    }
+    if (bound.samplers[unit] != sampler) {
+        glBindSampler(unit, sampler);
+        bound.samplers[unit] = sampler;
+    }
+}
+
+void ApplyBlend(BoundState& bound, const BlendState* blend)
+{
+    const int wanted = !blend ? 0 : blend->alphaBlend ? 1 : 2;
+    if (bound.blend == wanted)
+        return;
+    if (wanted == 0) {
+        glDisable(GL_BLEND);
+    } else {
+        if (bound.blend <= 0) {
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+        }
+        if (wanted == 1)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ZERO);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
+    }
+    bound.blend = wanted;
+}
+
+// Applies the immediate state to the current context, binding only what
+// differs from what the context has bound; false when the draw cannot
+// happen (nothing bound, no context, a program that does not link). The
+// vertices the draw reads start at *baseVertex in the GL storage. Answers
+// the context's bindings, null when the draw cannot happen.
+BoundState* PrepareDraw(uint32_t verticesNeeded, GLint* baseVertex)
 {
     Device& dev = Dev();
     State& s = dev.state;
     if (!dev.alive || !s.target || !s.target->texture || !s.vs || !s.ps || !s.layout || !s.vertexBuffer ||
         s.stride == 0)
-        return false;
+        return nullptr;
     ContextObjects* ctx = CurrentContext();
     if (!ctx)
-        return false;
+        return nullptr;
     Program* program = ProgramFor(s.vs->id, s.ps->id);
     if (!program || !BindTarget(ctx, s.target))
-        return false;
+        return nullptr;
+    BoundState& bound = ctx->bound;
 
     // Texture targets store rows top first, so the top-left viewport origin
     // is GL's own origin there; the window's framebuffer counts from the
@@ -623,10 +758,23 @@ bool PrepareDraw(uint32_t verticesNeeded)
     const int vh = std::max(1, static_cast<int>(std::lround(s.viewport[3])));
     if (onWindow)
         vy = s.target->texture->height - vy - vh;
-    glViewport(vx, vy, vw, vh);
-    glDepthRange(s.viewport[4], s.viewport[5]);
+    if (bound.viewport[0] != vx || bound.viewport[1] != vy || bound.viewport[2] != vw || bound.viewport[3] != vh) {
+        glViewport(vx, vy, vw, vh);
+        bound.viewport[0] = vx;
+        bound.viewport[1] = vy;
+        bound.viewport[2] = vw;
+        bound.viewport[3] = vh;
+    }
+    if (bound.depthRange[0] != s.viewport[4] || bound.depthRange[1] != s.viewport[5]) {
+        glDepthRange(s.viewport[4], s.viewport[5]);
+        bound.depthRange[0] = s.viewport[4];
+        bound.depthRange[1] = s.viewport[5];
+    }
 
-    glUseProgram(program->name);
+    if (bound.program != program->name) {
+        glUseProgram(program->name);
+        bound.program = program->name;
+    }
     Buffer* cb = s.constantBuffer;
     if (cb && (program->constantsSerial != cb->serial || program->constantsVersion != cb->version)) {
         const auto* m = reinterpret_cast<const float*>(cb->shadow.data());
@@ -656,39 +804,32 @@ bool PrepareDraw(uint32_t verticesNeeded)
         program->lastYDirection = yDirection;
     }
 
-    for (int slot = 0; slot < 2; ++slot) {
-        glActiveTexture(GL_TEXTURE0 + slot);
-        ShaderResourceView* view = s.views[slot];
-        glBindTexture(GL_TEXTURE_2D, view && view->texture ? view->texture->name : dev.nullTexture);
-        glBindSampler(slot, s.samplers[slot] ? s.samplers[slot]->name : 0);
+    for (GLuint slot = 0; slot < 2; ++slot) {
+        const ShaderResourceView* view = s.views[slot];
+        BindTextureUnit(bound, slot, view && view->texture ? view->texture->name : dev.nullTexture,
+                        s.samplers[slot] ? s.samplers[slot]->name : 0);
     }
-    glActiveTexture(GL_TEXTURE0);
+    ApplyBlend(bound, s.blend);
 
-    if (s.blend) {
-        glEnable(GL_BLEND);
-        glBlendEquation(GL_FUNC_ADD);
-        if (s.blend->alphaBlend)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ZERO);
-        else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ZERO);
-    } else {
-        glDisable(GL_BLEND);
+    if (bound.vertexArray != ctx->vao) {
+        glBindVertexArray(ctx->vao);
+        bound.vertexArray = ctx->vao;
     }
-
-    glBindVertexArray(ctx->vao);
-    UploadVertices(s.vertexBuffer, s.offset + verticesNeeded * s.stride);
-    BindAttributes(s);
-    return true;
+    UploadVertices(bound, s.vertexBuffer, s.offset + verticesNeeded * s.stride, s.stride);
+    BindAttributes(bound, s);
+    *baseVertex = static_cast<GLint>(s.vertexBuffer->streamBase / s.stride);
+    return &bound;
 }
 
 }  // namespace
 
 void Draw(uint32_t vertexCount, uint32_t startVertex)
 {
-    if (vertexCount == 0 || !PrepareDraw(startVertex + vertexCount))
+    GLint base = 0;
+    if (vertexCount == 0 || !PrepareDraw(startVertex + vertexCount, &base))
         return;
     const GLenum mode = Dev().state.topology == Topology::LineList ? GL_LINES : GL_TRIANGLES;
-    glDrawArrays(mode, static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
+    glDrawArrays(mode, base + static_cast<GLint>(startVertex), static_cast<GLsizei>(vertexCount));
     ++g_drawCalls;
 }
 
@@ -706,12 +847,18 @@ void DrawIndexed(uint32_t indexCount, uint32_t startIndex, int baseVertex)
     const auto* indices = reinterpret_cast<const uint16_t*>(ib->shadow.data()) + startIndex;
     const uint16_t highest = *std::max_element(indices, indices + indexCount);
     const int64_t lastVertex = static_cast<int64_t>(highest) + baseVertex;
-    if (lastVertex < 0 || !PrepareDraw(static_cast<uint32_t>(lastVertex + 1)))
+    GLint base = 0;
+    BoundState* bound = lastVertex < 0 ? nullptr : PrepareDraw(static_cast<uint32_t>(lastVertex + 1), &base);
+    if (!bound)
         return;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ib->name);
+    if (bound->elementBuffer != ib->name) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ib->name);
+        bound->elementBuffer = ib->name;
+    }
     const GLenum mode = s.topology == Topology::LineList ? GL_LINES : GL_TRIANGLES;
-    glDrawElementsBaseVertex(mode, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
-                             reinterpret_cast<const void*>(static_cast<uintptr_t>(startIndex) * 2), baseVertex);
+    glDrawRangeElementsBaseVertex(mode, 0, highest, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT,
+                                  reinterpret_cast<const void*>(static_cast<uintptr_t>(startIndex) * 2),
+                                  base + baseVertex);
     ++g_drawCalls;
 }
 

@@ -27,7 +27,13 @@ struct Buffer {
     uint32_t bytes = 0;
     std::vector<uint8_t> shadow;    // CPU copy: mapped memory, indices, constants
     bool mapped = false;
-    uint32_t uploaded = 0;          // vertex bytes on the GPU since the last map
+    // Vertex buffers stream: the GL storage holds several maps' worth, each
+    // map's vertices go after the previous ones, and the storage is orphaned
+    // only when a map no longer fits behind them.
+    uint32_t uploaded = 0;          // bytes of this map on the GPU so far
+    uint32_t streamBytes = 0;       // size of the GL storage
+    uint32_t streamBase = 0;        // where this map's vertices start there
+    uint32_t streamEnd = 0;         // end of what the draws so far read
     uint64_t serial = 0;
     uint64_t version = 0;           // constants: bumped by every update
     uint64_t generation = 0;        // share group the GL name belongs to
@@ -107,10 +113,35 @@ struct State {
     Topology topology = Topology::TriangleList;
 };
 
+// What one context has bound, as far as the device knows, so a draw binds
+// only what changed. kUnknown (and -1) mean "bind before relying on it": a
+// fresh context, or one that code outside the device has used directly.
+struct BoundState {
+    static constexpr GLuint kUnknown = 0xFFFFFFFFu;
+    GLuint program = kUnknown;
+    GLuint framebuffer = kUnknown;   // GL_FRAMEBUFFER, draw and read alike
+    GLuint vertexArray = kUnknown;
+    GLuint arrayBuffer = kUnknown;
+    GLuint elementBuffer = kUnknown; // of the device's vertex array
+    GLuint activeUnit = kUnknown;    // 0 or 1
+    GLuint textures[2] = {kUnknown, kUnknown};
+    GLuint samplers[2] = {kUnknown, kUnknown};
+    int blend = -1;                  // 0 off, 1 alpha, 2 additive
+    int scissor = -1;                // 0 off
+    GLint viewport[4] = {-1, -1, -1, -1};
+    float depthRange[2] = {-1.0f, -1.0f};
+    // The device's vertex array reads this buffer at this stride and offset.
+    GLuint attribBuffer = kUnknown;
+    uint32_t attribStride = 0;
+    uint32_t attribOffset = 0;
+    int attribMasked = -1;
+};
+
 // What belongs to one GL context of the share group: vertex arrays and
-// framebuffers are not shared between contexts.
+// framebuffers are not shared between contexts, and neither are bindings.
 struct ContextObjects {
     GLuint vao = 0;
+    BoundState bound;
     std::unordered_map<uint64_t, GLuint> framebuffers;  // by texture serial
     std::vector<GLuint> deadFramebuffers;               // to delete when current
 };
@@ -174,6 +205,19 @@ bool BindTarget(ContextObjects* ctx, RenderTargetView* view);
 void DropFramebuffers(Texture2D* texture);
 // Unbinds a handle from the immediate state before it goes away.
 void ForgetBound(const void* handle);
+// The binding cache of the current context; null when the device has not
+// drawn on it yet (it then starts with nothing known).
+BoundState* CurrentBound();
+// A GL name is being deleted: no context's cache may take a later object
+// with the same number for it.
+void ForgetName(GLuint name);
+// Binding through the cache of the current context.
+void BindFramebuffer(BoundState& bound, GLuint fbo);
+void BindArrayBuffer(BoundState& bound, GLuint buffer);
+void SetActiveUnit(BoundState& bound, GLuint unit);
+// Resource code binds a texture on unit 0 to fill it and leaves unit 0
+// empty and active afterwards.
+void NoteTextureUnit0Emptied();
 // True when a GL name of that generation may be deleted now.
 bool OwnsNames(uint64_t generation);
 

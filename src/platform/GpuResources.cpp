@@ -21,6 +21,10 @@ bool DeviceReady()
 }
 
 constexpr int kMaxTextureSize = 8192;
+// A vertex buffer's GL storage holds this many full maps before it is
+// orphaned, so batches stream one after another without re-allocation.
+constexpr uint32_t kStreamMaps = 16;
+constexpr uint32_t kMaxStreamBytes = 64u << 20;
 
 // Uploads rows of RGBA8 pixels (rowPitch bytes apart) into a rectangle of
 // the texture bound to GL_TEXTURE_2D.
@@ -59,11 +63,16 @@ Buffer* CreateVertexBuffer(uint32_t bytes)
         return nullptr;
     }
     ClearGLErrors();
+    const uint32_t streamBytes =
+        std::max(bytes, static_cast<uint32_t>(std::min<uint64_t>(uint64_t{bytes} * kStreamMaps, kMaxStreamBytes)));
     GLuint name = 0;
     glGenBuffers(1, &name);
     glBindBuffer(GL_ARRAY_BUFFER, name);
-    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    if (BoundState* bound = CurrentBound())
+        bound->arrayBuffer = name;
+    glBufferData(GL_ARRAY_BUFFER, streamBytes, nullptr, GL_STREAM_DRAW);
     if (int32_t code = CheckGL(); Failed(code) || !name) {
+        ForgetName(name);
         glDeleteBuffers(1, &name);
         SetLastError(Failed(code) ? code : kFail);
         return nullptr;
@@ -72,6 +81,7 @@ Buffer* CreateVertexBuffer(uint32_t bytes)
     buffer->kind = Buffer::Kind::Vertex;
     buffer->name = name;
     buffer->bytes = bytes;
+    buffer->streamBytes = streamBytes;
     buffer->shadow.assign(bytes, 0);
     buffer->serial = NextSerial();
     buffer->generation = Dev().generation;
@@ -93,8 +103,11 @@ Buffer* CreateIndexBuffer(const uint16_t* data, uint32_t count)
     // The element binding belongs to the vertex array; binding the buffer as
     // an array buffer fills it without touching any vertex array.
     glBindBuffer(GL_ARRAY_BUFFER, name);
+    if (BoundState* bound = CurrentBound())
+        bound->arrayBuffer = name;
     glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STATIC_DRAW);
     if (int32_t code = CheckGL(); Failed(code) || !name) {
+        ForgetName(name);
         glDeleteBuffers(1, &name);
         SetLastError(Failed(code) ? code : kFail);
         return nullptr;
@@ -132,8 +145,8 @@ void* Map(Buffer* buffer, bool discard)
     if (!buffer || buffer->kind != Buffer::Kind::Vertex || buffer->mapped)
         return nullptr;
     buffer->mapped = true;
-    // Whatever is written now goes up again at the next draw; with discard
-    // the old GPU copy is orphaned then, so the driver never waits for it.
+    // Whatever is written now goes up again at the next draw, behind what
+    // earlier draws read, so the driver never waits for them.
     buffer->uploaded = 0;
     (void)discard;
     return buffer->shadow.data();
@@ -194,6 +207,7 @@ SamplerState* CreateSampler(bool pointFilter, bool borderAddress, const float bo
     glSamplerParameterf(name, GL_TEXTURE_LOD_BIAS, 0.0f);
     glSamplerParameteri(name, GL_TEXTURE_COMPARE_MODE, GL_NONE);
     if (int32_t code = CheckGL(); Failed(code) || !name) {
+        ForgetName(name);
         glDeleteSamplers(1, &name);
         SetLastError(Failed(code) ? code : kFail);
         return nullptr;
@@ -271,7 +285,9 @@ Texture2D* CreateTexture2D(int width, int height, Usage usage, bool renderTarget
         UploadRows(0, 0, width, height, zero.data(), 0);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    NoteTextureUnit0Emptied();
     if (int32_t code = CheckGL(); Failed(code) || !name) {
+        ForgetName(name);
         glDeleteTextures(1, &name);
         SetLastError(Failed(code) ? code : kFail);
         return nullptr;
@@ -345,6 +361,7 @@ void UnmapTexture(Texture2D* texture)
     glBindTexture(GL_TEXTURE_2D, texture->name);
     UploadRows(0, 0, texture->width, texture->height, texture->staging.data(), 0);
     glBindTexture(GL_TEXTURE_2D, 0);
+    NoteTextureUnit0Emptied();
     texture->staging.clear();
     texture->staging.shrink_to_fit();
 }
@@ -361,6 +378,7 @@ void UpdateSubresource(Texture2D* texture, int x, int y, int width, int height, 
     glBindTexture(GL_TEXTURE_2D, texture->name);
     UploadRows(x, y, width, height, data, rowPitch);
     glBindTexture(GL_TEXTURE_2D, 0);
+    NoteTextureUnit0Emptied();
 }
 
 void SetPSShaderResource(int slot, ShaderResourceView* view)
@@ -414,8 +432,10 @@ void Release(Buffer* buffer)
 {
     if (!LastReference(buffer))
         return;
-    if (buffer->name && OwnsNames(buffer->generation))
+    if (buffer->name && OwnsNames(buffer->generation)) {
+        ForgetName(buffer->name);
         glDeleteBuffers(1, &buffer->name);
+    }
     delete buffer;
 }
 
@@ -425,8 +445,10 @@ void Release(Texture2D* texture)
         return;
     if (OwnsNames(texture->generation)) {
         DropFramebuffers(texture);
-        if (texture->name)
+        if (texture->name) {
+            ForgetName(texture->name);
             glDeleteTextures(1, &texture->name);
+        }
     }
     delete texture;
 }
@@ -453,8 +475,10 @@ void Release(SamplerState* sampler)
 {
     if (!LastReference(sampler))
         return;
-    if (sampler->name && OwnsNames(sampler->generation))
+    if (sampler->name && OwnsNames(sampler->generation)) {
+        ForgetName(sampler->name);
         glDeleteSamplers(1, &sampler->name);
+    }
     delete sampler;
 }
 

@@ -200,6 +200,8 @@ Program* ProgramFor(ShaderId vs, ShaderId ps)
     program.pixelCentre = glGetUniformLocation(name, "pixel_centre");
     program.yDirection = glGetUniformLocation(name, "y_direction");
     glUseProgram(name);
+    if (BoundState* bound = CurrentBound())
+        bound->program = name;
     GLint diffuse = glGetUniformLocation(name, "tex_diffuse");
     GLint mask = glGetUniformLocation(name, "tex_mask");
     if (diffuse >= 0)
@@ -213,8 +215,10 @@ void DeleteShaderObjects()
 {
     Device& dev = Dev();
     for (auto& [key, program] : dev.programs)
-        if (program.name)
+        if (program.name) {
+            ForgetName(program.name);
             glDeleteProgram(program.name);
+        }
     for (auto& [id, shader] : dev.shaders)
         glDeleteShader(shader);
     dev.programs.clear();

@@ -27,6 +27,10 @@ namespace platform {
 namespace {
 
 bool g_videoReady = false;
+// The offscreen driver draws on an EGL pbuffer, whose swap shows nothing
+// and so never hands the frame to the driver: without a flush of our own a
+// headless game's commands would pile up frame after frame.
+bool g_swapFlushesNothing = false;
 PlatformWindow* g_mainWindow = nullptr;
 
 MessageIcon g_lastBoxIcon = MessageIcon::None;
@@ -137,6 +141,8 @@ bool InitVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     g_videoReady = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    g_swapFlushesNothing = driver && std::strcmp(driver, "offscreen") == 0;
     // Characters come from the key table, not from text-input events.
     SDL_StopTextInput();
     detail::SeedKeyboardState();
@@ -433,6 +439,8 @@ void PaceSwap() {
 
 void SwapWindow(PlatformWindow* window) {
     if (window && window->sdl && window->gl) {
+        if (g_swapFlushesNothing)
+            glFlush();
         SDL_GL_SwapWindow(window->sdl);
         PaceSwap();
     }

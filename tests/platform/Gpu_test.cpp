@@ -445,6 +445,175 @@ TEST_F(GpuTest, LinesAndPartialVertexUploads)
     ExpectExactRect(t, Rgba(0, 255, 0, 255), 0, 20, 4, 21);
 }
 
+// Batch after batch goes behind the previous one in the vertex storage;
+// when a map no longer fits, the storage starts afresh. Every batch must
+// still draw its own vertices, across the wrap and when a map outgrows the
+// room left after its first draw.
+TEST_F(GpuTest, StreamedBatchesEachDrawTheirOwnVertices)
+{
+    constexpr int kQuads = 99;  // 99 x 128 bytes: not a divisor of the storage
+    Target t(kQuads, 24);
+    t.Clear(0, 0, 0, 1);
+    Use(t);
+    auto colourOf = [](int row) { return 0xFF000000u | static_cast<uint32_t>(row * 10 + 5) << 8; };
+    auto drawRow = [&](int row, int firstDraw) {
+        auto* v = static_cast<Vertex*>(gpu::Map(batch.vb, true));
+        ASSERT_TRUE(v);
+        for (int x = 0; x < kQuads; ++x)
+            gputest::Quad(v + x * 4, static_cast<float>(x), static_cast<float>(row), static_cast<float>(x + 1),
+                          static_cast<float>(row + 1), colourOf(row));
+        gpu::Unmap(batch.vb);
+        // A first draw of a few quads, then the whole row from the same map.
+        if (firstDraw > 0)
+            gpu::DrawIndexed(static_cast<uint32_t>(firstDraw) * 6, 0, 0);
+        gpu::DrawIndexed(kQuads * 6, 0, 0);
+    };
+    int row = 0;
+    bool outgrew = false;
+    for (; row < 24; ++row) {
+        const uint32_t left = batch.vb->streamBytes - batch.vb->streamEnd;
+        // Once the room left holds one quad but not a row, the row's second
+        // draw must move the whole map to fresh storage.
+        const bool outgrows = left >= 128 && left < kQuads * 128;
+        outgrew = outgrew || outgrows;
+        drawRow(row, outgrows ? 1 : 0);
+    }
+    ASSERT_TRUE(outgrew) << "the rows never reached the end of the storage";
+    const std::vector<uint8_t> pixels = t.ReadAll();
+    int wrong = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < kQuads; ++x) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * kQuads + x) * 4];
+            const uint32_t want = colourOf(y);
+            wrong += Rgba(p[0], p[1], p[2], p[3]) != Rgba(0, (want >> 8) & 0xFF, 0, 255);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The device binds only what changed since the last draw. Whatever else
+// binds on the context must not leave it believing a stale binding: a quad
+// drawn with texture A into target T after another path has bound another
+// texture or framebuffer shows A, in T.
+struct RebindCase {
+    const char* name;
+    void (*disturb)(gpu::Texture2D* other);
+};
+
+class GpuRebindTest : public GpuTest, public ::testing::WithParamInterface<RebindCase> {};
+
+TEST_P(GpuRebindTest, DrawAfterAnotherPathBoundShowsTheRightTexture)
+{
+    const uint8_t red[4] = {255, 0, 0, 255};
+    const uint8_t blue[4] = {0, 0, 255, 255};
+    gpu::Texture2D* a = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, red, 0);
+    gpu::Texture2D* b = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, blue, 0);
+    gpu::ShaderResourceView* viewA = gpu::CreateShaderResourceView(a);
+    ASSERT_TRUE(a && b && viewA);
+    Target t(16, 8);
+    t.Clear(0, 0, 0, 1);
+    Use(t);
+    UsePlain(psTextured);
+    gpu::SetBlendState(alphaBlend);
+    gpu::SetPSShaderResource(0, viewA);
+    DrawQuad(0, 0, 4, 4, 0x80FFFFFF);
+
+    GetParam().disturb(b);
+    gpu::SetRenderTarget(t.rtv);
+    DrawQuad(8, 0, 12, 4, 0x80FFFFFF);
+    // Half of A's red over black, exactly as the first quad.
+    EXPECT_EQ(t.Pixel(1, 1), t.Pixel(9, 1));
+    EXPECT_EQ(t.Pixel(9, 1) >> 8, Rgba(128, 0, 0, 0) >> 8);
+    gpu::SetPSShaderResource(0, nullptr);
+    gpu::Release(viewA);
+    gpu::Release(a);
+    gpu::Release(b);
+}
+
+const RebindCase kRebindCases[] = {
+    {"SubresourceUpdate",
+     [](gpu::Texture2D* other) {
+         const uint8_t green[4] = {0, 255, 0, 255};
+         gpu::UpdateSubresource(other, 0, 0, 1, 1, green, 0);
+     }},
+    {"TextureCreation",
+     [](gpu::Texture2D*) { gpu::Release(gpu::CreateTexture2D(2, 2, gpu::Usage::Default, false, nullptr, 0)); }},
+    {"DynamicTextureUpload",
+     [](gpu::Texture2D*) {
+         gpu::Texture2D* dynamic = gpu::CreateTexture2D(1, 1, gpu::Usage::Dynamic, false, nullptr, 0);
+         int pitch = 0;
+         std::memset(gpu::MapDiscard(dynamic, &pitch), 0x7F, 4);
+         gpu::UnmapTexture(dynamic);
+         gpu::Release(dynamic);
+     }},
+    {"OtherTargetClearedAndRead",
+     [](gpu::Texture2D*) {
+         Target other(4, 4);
+         other.Clear(0, 1, 0, 1);
+         other.Pixel(0, 0);
+     }},
+    {"OffscreenBackBufferPresented",
+     [](gpu::Texture2D*) {
+         // Not the window's size: presenting blits it to the window.
+         gpu::CreateSwapChain(gputest::Window(), 40, 30);
+         const float grey[4] = {0.5f, 0.5f, 0.5f, 1};
+         gpu::ClearRenderTargetView(gpu::GetBackBufferView(), grey);
+         gpu::Present(0);
+         gpu::DestroySwapChain();
+     }},
+    {"DirectGLThenForget",
+     [](gpu::Texture2D* other) {
+         glActiveTexture(GL_TEXTURE0);
+         glBindTexture(GL_TEXTURE_2D, other->name);
+         glActiveTexture(GL_TEXTURE1);
+         glUseProgram(0);
+         glDisable(GL_BLEND);
+         glBindVertexArray(0);
+         glBindBuffer(GL_ARRAY_BUFFER, 0);
+         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+         glViewport(0, 0, 1, 1);
+         gpu::ForgetBindings();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, GpuRebindTest, ::testing::ValuesIn(kRebindCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A device made again on the same context starts knowing nothing: its
+// first draw binds everything, whatever was bound meanwhile.
+TEST_F(GpuTest, FirstDrawAfterDeviceRecreationBindsEverything)
+{
+    const uint8_t red[4] = {255, 0, 0, 255};
+    const uint8_t blue[4] = {0, 0, 255, 255};
+    gpu::Texture2D* a = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, red, 0);
+    gpu::Texture2D* b = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, blue, 0);
+    gpu::ShaderResourceView* viewA = gpu::CreateShaderResourceView(a);
+    ASSERT_TRUE(a && b && viewA);
+    Target t(16, 8);
+    t.Clear(0, 0, 0, 1);
+    Use(t);
+    UsePlain(psTextured);
+    gpu::SetBlendState(alphaBlend);
+    gpu::SetPSShaderResource(0, viewA);
+    DrawQuad(0, 0, 4, 4, 0x80FFFFFF);
+
+    gpu::DestroyDevice();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, b->name);
+    glDisable(GL_BLEND);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1, 1);
+    ASSERT_EQ(gpu::CreateDevice(gputest::Window()), gpu::kOk);
+    // The buffers, textures and sampler outlive the device; the target's
+    // framebuffer and the vertex array are made anew.
+    DrawQuad(8, 0, 12, 4, 0x80FFFFFF);
+    EXPECT_EQ(t.Pixel(1, 1), t.Pixel(9, 1));
+    EXPECT_EQ(t.Pixel(9, 1) >> 8, Rgba(128, 0, 0, 0) >> 8);
+    gpu::SetPSShaderResource(0, nullptr);
+    gpu::Release(viewA);
+    gpu::Release(a);
+    gpu::Release(b);
+}
+
 TEST_F(GpuTest, DrawCallsAreCountedOnlyWhenTheyReachTheGpu)
 {
     Target t(8, 8);
