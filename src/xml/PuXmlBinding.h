@@ -755,6 +755,10 @@ public:
     }
 
 private:
+    // The declarations register their holders straight in the tables.
+    template <class, class>
+    friend class XmlDecl;
+
     detail::RecordMembers m_members;
     UnregisteredMembers T::*m_storeMember = nullptr;
     bool m_storeIsRecord = false;
@@ -806,7 +810,7 @@ public:
     template <class M, class C>
     XmlDecl& OwnText(M C::*member)
     {
-        m_binding.SetOwnText(Holder(detail::BindMember<XmlMemberKind::SelfElement, T, M>(Own(member))));
+        m_binding.m_members.SetOwnText(Holder(detail::BindMember<XmlMemberKind::SelfElement, T, M>(Own(member))));
         return *this;
     }
     // A list: items written under `itemName` (null: the item type's name)
@@ -855,16 +859,15 @@ private:
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the record or its base");
         return static_cast<M T::*>(member);
     }
-    static std::unique_ptr<IMemberHolder<T>> Holder(const detail::BoundMember& bound)
+    // Owned by the type-free pointer at once, so that a record instantiates
+    // no smart pointer of its own.
+    static std::unique_ptr<MemberHolderBase> Holder(const detail::BoundMember& bound)
     {
-        return std::make_unique<MemberHolder<T>>(bound);
+        return std::unique_ptr<MemberHolderBase>(new MemberHolder<T>(bound));
     }
     XmlDecl& Add(bool attribute, const char* name, const detail::BoundMember& bound)
     {
-        if (attribute)
-            m_binding.AddAttribute(name, Holder(bound));
-        else
-            m_binding.AddChildElement(name, Holder(bound));
+        m_binding.m_members.Insert(attribute, name, 0, 0, Holder(bound));
         return *this;
     }
 
