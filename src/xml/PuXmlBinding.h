@@ -241,8 +241,200 @@ public:
     }
 };
 
+// The seven primitive bindings and their getters are compiled once, in
+// PuXmlBinding.cpp, not in every file that binds a number or a text.
+extern template class GenericPuXmlBinding<int>;
+extern template class GenericPuXmlBinding<unsigned int>;
+extern template class GenericPuXmlBinding<float>;
+extern template class GenericPuXmlBinding<double>;
+extern template class GenericPuXmlBinding<bool>;
+extern template class GenericPuXmlBinding<std::string>;
+extern template class GenericPuXmlBinding<std::wstring>;
+
+template <>
+PuXmlBinding<int>* GetPuXmlBinding<int>(const int*);
+template <>
+PuXmlBinding<unsigned int>* GetPuXmlBinding<unsigned int>(const unsigned int*);
+template <>
+PuXmlBinding<float>* GetPuXmlBinding<float>(const float*);
+template <>
+PuXmlBinding<double>* GetPuXmlBinding<double>(const double*);
+template <>
+PuXmlBinding<bool>* GetPuXmlBinding<bool>(const bool*);
+template <>
+PuXmlBinding<std::string>* GetPuXmlBinding<std::string>(const std::string*);
+template <>
+PuXmlBinding<std::wstring>* GetPuXmlBinding<std::wstring>(const std::wstring*);
+
 // ---------------------------------------------------------------------------
-// List bindings: a vector is an element with one child element per item.
+// What the holders and lists need of one value type, as plain function
+// pointers in one table per type. Every record and list that holds the type
+// shares its table, and the walks over elements, attributes and items are
+// ordinary functions in PuXmlBinding.cpp: a declared member adds data, not
+// code. (The game declares some two thousand members; one class per member
+// made the binding layer the slowest part of the build.)
+
+namespace detail {
+
+// A pointer to a data member with its types erased. Only the member's own
+// access function turns it back; a reinterpret_cast there and back keeps
+// the value.
+struct ErasedRecord {};
+using ErasedMemberPtr = char ErasedRecord::*;
+
+struct XmlTypeOps {
+    // The type's own binding, as `const PuXmlBinding<M>*`.
+    const void* (*binding)();
+    // `binding->fromXml` and `binding->intoXml` on a value of the type.
+    bool (*read)(const void* binding, xml_node element, void* value, const XmlParams& params);
+    bool (*write)(const void* binding, xml_node element, const void* value, const XmlParams& params);
+    // Primitives only (null otherwise): a read into a default-constructed
+    // value that is assigned only on success (records and lists get theirs
+    // from the member that needs it, so list items cost no such code), the
+    // own-text form through a fresh value, and the attribute form.
+    bool (*readFresh)(const void* binding, xml_node element, void* value, const XmlParams& params);
+    bool (*readOwnText)(xml_node element, void* value, const XmlParams& params);
+    bool (*writeOwnText)(xml_node element, const void* value, const XmlParams& params);
+    void (*fromText)(const char_t* text, void* value);
+    void (*setAttribute)(xml_attribute attribute, const void* value);
+    // The element name of the type's items in lists that name none.
+    const char* (*itemName)();
+};
+
+// How one list is written: the item name (null: the item type's), whether
+// items carry it at all (a nameless list names them like itself), the
+// count attribute (null: none) and the items' binding (null: the item
+// type's own, else a `const PuXmlBinding<E>*`).
+struct XmlListShape {
+    const char* itemName;
+    bool useItemName;
+    const char* countAttribute;
+    const void* itemBinding;
+};
+
+// The vector operations of one list type.
+struct XmlListOps {
+    const XmlTypeOps* item;
+    void (*clear)(void* list);
+    void* (*append)(void* list);  // a default item at the end
+    size_t (*size)(const void* list);
+    const void* (*at)(const void* list, size_t index);
+    // Reads into a fresh vector and assigns it only on success.
+    bool (*readFresh)(const XmlListShape& shape, const XmlListOps& ops, xml_node element, void* list,
+                      const XmlParams& params);
+};
+
+// Replaces the content with one item per child element, whatever its name,
+// in document order; the count attribute is not consulted and stray text is
+// ignored. The first item that fails ends the read with false (the items so
+// far, the failed one included, stay).
+bool ReadList(const XmlListShape& shape, const XmlListOps& ops, xml_node element, void* list,
+              const XmlParams& params);
+// The count attribute (when named), then one element per item. An item that
+// fails to write is removed again and ends the write with false.
+bool WriteList(const XmlListShape& shape, const XmlListOps& ops, xml_node element, const void* list,
+               const XmlParams& params);
+
+extern const XmlTypeOps kIntOps;
+extern const XmlTypeOps kUnsignedOps;
+extern const XmlTypeOps kFloatOps;
+extern const XmlTypeOps kDoubleOps;
+extern const XmlTypeOps kBoolOps;
+extern const XmlTypeOps kStringOps;
+extern const XmlTypeOps kWideOps;
+
+template <class M>
+const void* BindingOf()
+{
+    return GetPuXmlBinding<M>();
+}
+template <class M>
+bool ReadValue(const void* binding, xml_node element, void* value, const XmlParams& params)
+{
+    return static_cast<const PuXmlBinding<M>*>(binding)->fromXml(element, static_cast<M*>(value), params);
+}
+template <class M>
+bool WriteValue(const void* binding, xml_node element, const void* value, const XmlParams& params)
+{
+    return static_cast<const PuXmlBinding<M>*>(binding)->intoXml(element, static_cast<const M*>(value), params);
+}
+template <class M>
+bool ReadFreshValue(const void* binding, xml_node element, void* value, const XmlParams& params)
+{
+    M temp{};
+    if (!static_cast<const PuXmlBinding<M>*>(binding)->fromXml(element, &temp, params))
+        return false;
+    *static_cast<M*>(value) = std::move(temp);
+    return true;
+}
+
+// Records and lists.
+template <class M>
+inline constexpr XmlTypeOps kTypeOps{&BindingOf<M>, &ReadValue<M>, &WriteValue<M>, nullptr,
+                                     nullptr,       nullptr,       nullptr,        nullptr,
+                                     &DefaultItemName<M>};
+
+template <class M>
+constexpr const XmlTypeOps* TypeOps()
+{
+    if constexpr (std::is_same_v<M, int>)
+        return &kIntOps;
+    else if constexpr (std::is_same_v<M, unsigned int>)
+        return &kUnsignedOps;
+    else if constexpr (std::is_same_v<M, float>)
+        return &kFloatOps;
+    else if constexpr (std::is_same_v<M, double>)
+        return &kDoubleOps;
+    else if constexpr (std::is_same_v<M, bool>)
+        return &kBoolOps;
+    else if constexpr (std::is_same_v<M, std::string>)
+        return &kStringOps;
+    else if constexpr (std::is_same_v<M, std::wstring>)
+        return &kWideOps;
+    else
+        return &kTypeOps<M>;
+}
+
+template <class V>
+void ClearList(void* list)
+{
+    static_cast<V*>(list)->clear();
+}
+template <class V>
+void* AppendItem(void* list)
+{
+    return &static_cast<V*>(list)->emplace_back();
+}
+template <class V>
+size_t ListSize(const void* list)
+{
+    return static_cast<const V*>(list)->size();
+}
+template <class V>
+const void* ListItem(const void* list, size_t index)
+{
+    return &(*static_cast<const V*>(list))[index];
+}
+template <class V>
+bool ReadFreshList(const XmlListShape& shape, const XmlListOps& ops, xml_node element, void* list,
+                   const XmlParams& params)
+{
+    V temp{};
+    if (!ReadList(shape, ops, element, &temp, params))
+        return false;
+    *static_cast<V*>(list) = std::move(temp);
+    return true;
+}
+
+template <class V>
+inline constexpr XmlListOps kListOps{TypeOps<typename V::value_type>(), &ClearList<V>, &AppendItem<V>,
+                                     &ListSize<V>, &ListItem<V>, &ReadFreshList<V>};
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------
+// List bindings: a vector is an element with one child element per item
+// (see `detail::ReadList` and `detail::WriteList` for the rules).
 
 template <class E, class V = std::vector<E>>
 class StlContainerPuXmlBinding final : public PuXmlBinding<V> {
@@ -251,81 +443,43 @@ public:
     // `itemBinding` null means the item type's own binding.
     StlContainerPuXmlBinding(const char* itemName, bool useItemName, const char* countAttributeName,
                              const PuXmlBinding<E>* itemBinding = nullptr)
-        : m_itemName(itemName), m_useItemName(useItemName), m_countAttributeName(countAttributeName),
-          m_itemBinding(itemBinding)
+        : m_shape{itemName, useItemName, countAttributeName, itemBinding}
     {
     }
 
-    // Replaces the content with one item per child element, whatever its
-    // name, in document order; the count attribute is not consulted and
-    // stray text is ignored. The first item that fails ends the read with
-    // false (the items so far, the failed one included, stay).
     bool fromXml(xml_node element, V* value, const XmlParams& params) const override
     {
-        value->clear();
-        const PuXmlBinding<E>* binding = ItemBinding();
-        for (xml_node child = element.first_child(); child; child = child.next_sibling()) {
-            if (child.type() != node_element)
-                continue;
-            value->emplace_back();
-            if (!binding->fromXml(child, &value->back(), params))
-                return false;
-        }
-        return true;
+        return detail::ReadList(m_shape, detail::kListOps<V>, element, value, params);
     }
-
-    // The count attribute (when named), then one element per item. An item
-    // that fails to write is removed again and ends the write with false.
     bool intoXml(xml_node element, const V* value, const XmlParams& params) const override
     {
-        if (m_countAttributeName) {
-            unsigned int count = static_cast<unsigned int>(value->size());
-            element.append_attribute(m_countAttributeName).set_value(ConvertToString(&count).c_str());
-        }
-        // A nameless list names its items like itself.
-        const char* name = m_useItemName ? (m_itemName ? m_itemName : detail::DefaultItemName<E>())
-                                         : element.name();
-        const PuXmlBinding<E>* binding = ItemBinding();
-        for (const E& item : *value) {
-            xml_node child = element.append_child(name);
-            if (!binding->intoXml(child, &item, params)) {
-                element.remove_child(child);
-                return false;
-            }
-        }
-        return true;
+        return detail::WriteList(m_shape, detail::kListOps<V>, element, value, params);
     }
 
-    const char* GetItemName() const { return m_itemName; }
-    bool UsesItemName() const { return m_useItemName; }
-    const char* GetCountAttributeName() const { return m_countAttributeName; }
+    const char* GetItemName() const { return m_shape.itemName; }
+    bool UsesItemName() const { return m_shape.useItemName; }
+    const char* GetCountAttributeName() const { return m_shape.countAttribute; }
 
 private:
-    const PuXmlBinding<E>* ItemBinding() const { return m_itemBinding ? m_itemBinding : GetPuXmlBinding<E>(); }
-
-    const char* m_itemName;
-    bool m_useItemName;
-    const char* m_countAttributeName;
-    const PuXmlBinding<E>* m_itemBinding;
+    detail::XmlListShape m_shape;
 };
 
 // ---------------------------------------------------------------------------
-// Member holders: one declared member of a record type T, tied to its place
+// Member holders: one declared member of a record type, tied to its place
 // in the record's element.
 
-template <class T>
-class IMemberHolder {
+// What every holder has, whatever the record: its name and option words,
+// and the type-free entry points the record walks call.
+class MemberHolderBase {
 public:
-    IMemberHolder() = default;
-    IMemberHolder(const IMemberHolder&) = delete;
-    IMemberHolder& operator=(const IMemberHolder&) = delete;
-    virtual ~IMemberHolder() = default;
+    MemberHolderBase() = default;
+    MemberHolderBase(const MemberHolderBase&) = delete;
+    MemberHolderBase& operator=(const MemberHolderBase&) = delete;
+    virtual ~MemberHolderBase();
 
-    // Reads the member from the node it is handed: the child element for a
-    // child-element holder, the record's element for the others.
-    virtual bool fromXml(xml_node node, T* record) const = 0;
-    // Writes the member into the record's element.
-    virtual bool intoXml(xml_node element, const T* record) const = 0;
+    // `fromXml` and `intoXml` of the record's holder, on an untyped record.
+    virtual bool ReadRecord(xml_node node, void* record) const = 0;
+    virtual bool WriteRecord(xml_node element, const void* record) const = 0;
     virtual bool IsAttribute() const = 0;
 
     // Registration gives the holder its name and option words.
@@ -345,179 +499,186 @@ private:
     uint32_t m_option2 = 0;
 };
 
-// Finds the member inside a record and assigns to it.
-template <class T, class M>
-class IMemberValuePolicy {
+template <class T>
+class IMemberHolder : public MemberHolderBase {
 public:
-    virtual M* GetMemberAddress(T* record) const = 0;
-    virtual const M* GetMemberAddress(const T* record) const = 0;
-    virtual void SetMember(T* record, M&& value) const = 0;
+    // Reads the member from the node it is handed: the child element for a
+    // child-element holder, the record's element for the others.
+    virtual bool fromXml(xml_node node, T* record) const = 0;
+    // Writes the member into the record's element.
+    virtual bool intoXml(xml_node element, const T* record) const = 0;
 
-protected:
-    ~IMemberValuePolicy() = default;
+    bool ReadRecord(xml_node node, void* record) const final { return fromXml(node, static_cast<T*>(record)); }
+    bool WriteRecord(xml_node element, const void* record) const final
+    {
+        return intoXml(element, static_cast<const T*>(record));
+    }
+};
+
+enum class XmlMemberKind { ChildElement, Attribute, SelfElement };
+
+namespace detail {
+
+// One declared member of any record, whatever its type: where it lies in
+// the record and how its value reads and writes.
+//
+// A child element is named after the member. A read builds a fresh default
+// value and assigns it only when the read succeeds: an empty element of a
+// record member resets the member to the record's defaults, while an empty
+// number or text element leaves the member as it was. A member that fails
+// to write takes its element away again.
+// An attribute is converted with the text converters of its type; a
+// missing or empty attribute leaves the member alone; it is always written,
+// an empty text included.
+// An own-text member is the record element's own text.
+struct BoundMember {
+    XmlMemberKind kind;
+    ErasedMemberPtr member;
+    void* (*address)(ErasedMemberPtr member, void* record);
+    const XmlTypeOps* ops;   // every kind but lists
+    // Child elements of a record type: its fresh read (null: the type's).
+    bool (*readFresh)(const void* binding, xml_node element, void* value, const XmlParams& params);
+    const XmlListOps* list;  // lists, else null
+    XmlListShape shape;      // lists
+
+    bool Read(const MemberHolderBase& holder, xml_node node, void* record) const;
+    bool Write(const MemberHolderBase& holder, xml_node element, const void* record) const;
 };
 
 // Member access by pointer to member, so records need not be
 // standard-layout and a member of a base class is reached as well.
 template <class T, class M>
-class MemberPtrHolder final : public IMemberValuePolicy<T, M> {
-public:
-    explicit MemberPtrHolder(M T::*member) : m_member(member) {}
-    M* GetMemberAddress(T* record) const override { return &(record->*m_member); }
-    const M* GetMemberAddress(const T* record) const override { return &(record->*m_member); }
-    void SetMember(T* record, M&& value) const override { record->*m_member = std::move(value); }
+void* MemberAddress(ErasedMemberPtr member, void* record)
+{
+    return &(static_cast<T*>(record)->*reinterpret_cast<M T::*>(member));
+}
 
-private:
-    M T::*m_member;
-};
-
-// The member is a child element named after it. A read builds a fresh
-// default value and assigns it only when the read succeeds: an empty
-// element of a record member resets the member to the record's defaults,
-// while an empty number or text element leaves the member as it was.
-template <class T, class M>
-class FromXmlChildElement : public IMemberHolder<T> {
-public:
-    explicit FromXmlChildElement(M T::*member, const PuXmlBinding<M>* binding = nullptr)
-        : m_access(member), m_binding(binding)
-    {
-    }
-
-    bool fromXml(xml_node node, T* record) const override
-    {
-        if (!detail::NameEqualsIgnoreCase(node.name(), this->GetName()))
-            return false;
-        M temp{};
-        if (!Binding()->fromXml(node, &temp, this->GetParams()))
-            return false;
-        m_access.SetMember(record, std::move(temp));
-        return true;
-    }
-    bool intoXml(xml_node element, const T* record) const override
-    {
-        xml_node child = element.append_child(this->GetName());
-        if (!Binding()->intoXml(child, m_access.GetMemberAddress(record), this->GetParams())) {
-            element.remove_child(child);
-            return false;
-        }
-        return true;
-    }
-    bool IsAttribute() const override { return false; }
-
-private:
-    const PuXmlBinding<M>* Binding() const { return m_binding ? m_binding : GetPuXmlBinding<M>(); }
-
-    MemberPtrHolder<T, M> m_access;
-    const PuXmlBinding<M>* m_binding;
-};
-
-// A list member with its own list settings (item name, count attribute).
 template <class T, class V>
-class FromXmlListElement final : public FromXmlChildElement<T, V> {
+BoundMember BindList(V T::*member, const XmlListShape& shape)
+{
+    return BoundMember{XmlMemberKind::ChildElement, reinterpret_cast<ErasedMemberPtr>(member),
+                       &MemberAddress<T, V>, nullptr, nullptr, &kListOps<V>, shape};
+}
+
+template <XmlMemberKind K, class T, class M>
+BoundMember BindMember(M T::*member)
+{
+    if constexpr (K == XmlMemberKind::ChildElement && IsVector<M>) {
+        return BindList(member, XmlListShape{nullptr, true, "size", nullptr});
+    } else {
+        static_assert(K != XmlMemberKind::Attribute || IsPrimitive<M>,
+                      "attributes hold numbers, flags or texts only");
+        bool (*readFresh)(const void*, xml_node, void*, const XmlParams&) = nullptr;
+        if constexpr (K == XmlMemberKind::ChildElement && !IsPrimitive<M>)
+            readFresh = &ReadFreshValue<M>;
+        return BoundMember{K, reinterpret_cast<ErasedMemberPtr>(member), &MemberAddress<T, M>, TypeOps<M>(),
+                           readFresh, nullptr, XmlListShape{}};
+    }
+}
+
+}  // namespace detail
+
+// The holder of a declared member of T: one class per record type, the
+// member itself is data.
+template <class T>
+class MemberHolder : public IMemberHolder<T> {
+public:
+    explicit MemberHolder(const detail::BoundMember& bound) : m_bound(bound) {}
+
+    bool fromXml(xml_node node, T* record) const override { return m_bound.Read(*this, node, record); }
+    bool intoXml(xml_node element, const T* record) const override { return m_bound.Write(*this, element, record); }
+    bool IsAttribute() const override { return m_bound.kind == XmlMemberKind::Attribute; }
+
+private:
+    detail::BoundMember m_bound;
+};
+
+// A list member with its own list settings (item name, count attribute,
+// item binding).
+template <class T, class V>
+class FromXmlListElement final : public MemberHolder<T> {
     using E = typename V::value_type;
 
 public:
     FromXmlListElement(V T::*member, const char* itemName, bool useItemName, const char* countAttributeName,
                        const PuXmlBinding<E>* itemBinding = nullptr)
-        : FromXmlChildElement<T, V>(member, &m_list), m_list(itemName, useItemName, countAttributeName, itemBinding)
+        : MemberHolder<T>(detail::BindList(member,
+                                           detail::XmlListShape{itemName, useItemName, countAttributeName, itemBinding}))
     {
     }
-
-    const StlContainerPuXmlBinding<E, V>& GetListBinding() const { return m_list; }
-
-private:
-    StlContainerPuXmlBinding<E, V> m_list;
 };
-
-// The member is an attribute of the record's element, converted with the
-// text converters of its type. A missing or empty attribute leaves the
-// member alone.
-template <class T, class M>
-class FromXmlAttribute final : public IMemberHolder<T> {
-    static_assert(detail::IsPrimitive<M>, "attributes hold numbers, flags or texts only");
-
-public:
-    explicit FromXmlAttribute(M T::*member) : m_access(member) {}
-
-    bool fromXml(xml_node element, T* record) const override
-    {
-        xml_attribute attribute = element.attribute(this->GetName());
-        if (!attribute)
-            return false;
-        const char_t* text = attribute.value();
-        if (!*text)
-            return false;
-        M value{};
-        ConvertFromString<M>(text, &value);
-        m_access.SetMember(record, std::move(value));
-        return true;
-    }
-    // Always written, an empty text included.
-    bool intoXml(xml_node element, const T* record) const override
-    {
-        xml_attribute attribute = element.append_attribute(this->GetName());
-        if constexpr (std::is_same_v<M, std::string>)
-            attribute.set_value(m_access.GetMemberAddress(record)->c_str());
-        else
-            attribute.set_value(ConvertToString<M>(m_access.GetMemberAddress(record)).c_str());
-        return true;
-    }
-    bool IsAttribute() const override { return true; }
-
-private:
-    MemberPtrHolder<T, M> m_access;
-};
-
-// The member is the record element's own text.
-template <class T, class M>
-class FromXmlSelfElement final : public IMemberHolder<T> {
-public:
-    explicit FromXmlSelfElement(M T::*member) : m_access(member) {}
-
-    bool fromXml(xml_node element, T* record) const override
-    {
-        M temp{};
-        if (!GetPuXmlBinding<M>()->fromXmlValue(element, &temp, this->GetParams()))
-            return false;
-        m_access.SetMember(record, std::move(temp));
-        return true;
-    }
-    bool intoXml(xml_node element, const T* record) const override
-    {
-        return GetPuXmlBinding<M>()->intoXmlValue(element, m_access.GetMemberAddress(record), this->GetParams());
-    }
-    bool IsAttribute() const override { return false; }
-
-private:
-    MemberPtrHolder<T, M> m_access;
-};
-
-enum class XmlMemberKind { ChildElement, Attribute, SelfElement };
 
 // A new holder of the given kind with no name yet; the caller owns it until
 // it registers it with a binding.
 template <XmlMemberKind K, class T, class M>
 std::unique_ptr<IMemberHolder<T>> CreateMemberHolder(M T::*member)
 {
-    if constexpr (K == XmlMemberKind::Attribute)
-        return std::make_unique<FromXmlAttribute<T, M>>(member);
-    else if constexpr (K == XmlMemberKind::SelfElement)
-        return std::make_unique<FromXmlSelfElement<T, M>>(member);
-    else if constexpr (detail::IsVector<M>)
-        return std::make_unique<FromXmlListElement<T, M>>(member, nullptr, true, "size");
-    else
-        return std::make_unique<FromXmlChildElement<T, M>>(member);
+    return std::make_unique<MemberHolder<T>>(detail::BindMember<K, T, M>(member));
 }
 
 // ---------------------------------------------------------------------------
 // Record bindings.
+
+namespace detail {
+
+// The member tables of one record type and the walks over them, shared by
+// every record binding. Reading: the attributes, then the own text or the
+// child nodes, each in document order. Writing: declared attributes, stored
+// attributes, then the own text or declared elements and stored elements.
+class RecordMembers {
+public:
+    RecordMembers();
+    ~RecordMembers();
+    RecordMembers(const RecordMembers&) = delete;
+    RecordMembers& operator=(const RecordMembers&) = delete;
+
+    // The binding owns the holder from now on. A second registration under
+    // a name replaces (and destroys) the first holder.
+    MemberHolderBase* Insert(bool attribute, const char* name, uint32_t option1, uint32_t option2,
+                             std::unique_ptr<MemberHolderBase> holder);
+    MemberHolderBase* SetOwnText(std::unique_ptr<MemberHolderBase> holder);
+
+    MemberHolderBase* FindElement(const char_t* name) const;
+    MemberHolderBase* FindAttribute(const char_t* name) const;
+    MemberHolderBase* OwnText() const { return m_ownText.get(); }
+    size_t ElementCount() const { return m_elements.size(); }
+    size_t AttributeCount() const { return m_attributes.size(); }
+    bool HasMembers() const { return !m_elements.empty() || !m_attributes.empty() || m_ownText; }
+
+    void SetItemName(const char* name) { m_itemName = name ? name : ""; }
+    const char* ItemName() const { return m_itemName.empty() ? "item" : m_itemName.c_str(); }
+
+    bool Read(xml_node element, void* record, UnregisteredMembers* store) const;
+    void Write(xml_node element, const void* record, const UnregisteredMembers* store) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::unique_ptr<MemberHolderBase> holder;
+    };
+    // Kept sorted by byte-wise name order: lookups by binary search, writes
+    // in name order.
+    using Map = std::vector<Entry>;
+
+    static MemberHolderBase* Insert(Map& map, const char* name, uint32_t option1, uint32_t option2,
+                                    std::unique_ptr<MemberHolderBase> holder);
+    static const Entry* Find(const Map& map, const char_t* name);
+
+    Map m_elements;
+    Map m_attributes;
+    std::unique_ptr<MemberHolderBase> m_ownText;
+    std::string m_itemName;
+};
+
+}  // namespace detail
 
 // The binding of a record type: its declared child elements and attributes
 // by exact name, where its store of undeclared names lives, and (for a
 // record whose element carries a value as its own text) the own-text
 // member. With an own-text member the binding reads the attributes and the
 // own text and ignores child elements, and its read reports the own text's
-// success.
+// success. This record's own store is used, whatever nested records of the
+// same type do meanwhile.
 template <class T>
 class MemberPuXmlBinding final : public PuXmlBinding<T> {
 public:
@@ -531,7 +692,7 @@ public:
     IMemberHolder<T>* AddChildElement(const char* name, uint32_t option1, uint32_t option2,
                                       std::unique_ptr<IMemberHolder<T>> holder)
     {
-        return Insert(m_elements, name, option1, option2, std::move(holder));
+        return static_cast<IMemberHolder<T>*>(m_members.Insert(false, name, option1, option2, std::move(holder)));
     }
     IMemberHolder<T>* AddChildElement(const char* name, std::unique_ptr<IMemberHolder<T>> holder)
     {
@@ -540,7 +701,7 @@ public:
     IMemberHolder<T>* AddAttribute(const char* name, uint32_t option1, uint32_t option2,
                                    std::unique_ptr<IMemberHolder<T>> holder)
     {
-        return Insert(m_attributes, name, option1, option2, std::move(holder));
+        return static_cast<IMemberHolder<T>*>(m_members.Insert(true, name, option1, option2, std::move(holder)));
     }
     IMemberHolder<T>* AddAttribute(const char* name, std::unique_ptr<IMemberHolder<T>> holder)
     {
@@ -548,10 +709,7 @@ public:
     }
     IMemberHolder<T>* SetOwnText(std::unique_ptr<IMemberHolder<T>> holder)
     {
-        if (holder)
-            holder->SetDeclaration("", 0, 0);
-        m_ownText = std::move(holder);
-        return m_ownText.get();
+        return static_cast<IMemberHolder<T>*>(m_members.SetOwnText(std::move(holder)));
     }
 
     // Where the store of undeclared names lives in a record.
@@ -570,39 +728,40 @@ public:
     const UnregisteredMembers* StoreOf(const T* record) const { return StoreOf(const_cast<T*>(record)); }
 
     // The element name of this record's items in lists that name none.
-    void SetItemName(const char* name) { m_itemName = name ? name : ""; }
-    const char* GetItemName() const { return m_itemName.empty() ? "item" : m_itemName.c_str(); }
+    void SetItemName(const char* name) { m_members.SetItemName(name); }
+    const char* GetItemName() const { return m_members.ItemName(); }
 
-    bool HasMembers() const { return !m_elements.empty() || !m_attributes.empty() || m_ownText; }
-    IMemberHolder<T>* FindChildElement(const char* name) const { return Holder(Find(m_elements, name)); }
-    IMemberHolder<T>* FindAttribute(const char* name) const { return Holder(Find(m_attributes, name)); }
-    IMemberHolder<T>* GetOwnText() const { return m_ownText.get(); }
-    size_t ChildElementCount() const { return m_elements.size(); }
-    size_t AttributeCount() const { return m_attributes.size(); }
+    bool HasMembers() const { return m_members.HasMembers(); }
+    IMemberHolder<T>* FindChildElement(const char* name) const
+    {
+        return static_cast<IMemberHolder<T>*>(m_members.FindElement(name));
+    }
+    IMemberHolder<T>* FindAttribute(const char* name) const
+    {
+        return static_cast<IMemberHolder<T>*>(m_members.FindAttribute(name));
+    }
+    IMemberHolder<T>* GetOwnText() const { return static_cast<IMemberHolder<T>*>(m_members.OwnText()); }
+    size_t ChildElementCount() const { return m_members.ElementCount(); }
+    size_t AttributeCount() const { return m_members.AttributeCount(); }
 
-    bool fromXml(xml_node element, T* record, const XmlParams& params) const override;
-    bool intoXml(xml_node element, const T* record, const XmlParams& params) const override;
+    bool fromXml(xml_node element, T* record, const XmlParams&) const override
+    {
+        return m_members.Read(element, record, StoreOf(record));
+    }
+    bool intoXml(xml_node element, const T* record, const XmlParams&) const override
+    {
+        m_members.Write(element, record, StoreOf(record));
+        return true;
+    }
 
 private:
-    struct Entry {
-        std::string name;
-        std::unique_ptr<IMemberHolder<T>> holder;
-    };
-    // Kept sorted by byte-wise name order: lookups by binary search, writes
-    // in name order.
-    using Map = std::vector<Entry>;
+    // The declarations register their holders straight in the tables.
+    template <class, class>
+    friend class XmlDecl;
 
-    static IMemberHolder<T>* Insert(Map& map, const char* name, uint32_t option1, uint32_t option2,
-                                    std::unique_ptr<IMemberHolder<T>> holder);
-    static const Entry* Find(const Map& map, const char_t* name);
-    static IMemberHolder<T>* Holder(const Entry* e) { return e ? e->holder.get() : nullptr; }
-
-    Map m_elements;
-    Map m_attributes;
-    std::unique_ptr<IMemberHolder<T>> m_ownText;
+    detail::RecordMembers m_members;
     UnregisteredMembers T::*m_storeMember = nullptr;
     bool m_storeIsRecord = false;
-    std::string m_itemName;
 };
 
 // The own-text form is the same binding with an own-text member.
@@ -624,15 +783,13 @@ public:
     template <class M, class C>
     XmlDecl& Element(const char* name, M C::*member)
     {
-        m_binding.AddChildElement(name, CreateMemberHolder<XmlMemberKind::ChildElement, T, M>(Own(member)));
-        return *this;
+        return Add(false, name, detail::BindMember<XmlMemberKind::ChildElement, T, M>(Own(member)));
     }
     // An attribute (numbers, flags and narrow texts).
     template <class M, class C>
     XmlDecl& Attribute(const char* name, M C::*member)
     {
-        m_binding.AddAttribute(name, CreateMemberHolder<XmlMemberKind::Attribute, T, M>(Own(member)));
-        return *this;
+        return Add(true, name, detail::BindMember<XmlMemberKind::Attribute, T, M>(Own(member)));
     }
     // Both an attribute and a child element of one name: attributes are
     // read first, so the element wins; both are written.
@@ -653,7 +810,7 @@ public:
     template <class M, class C>
     XmlDecl& OwnText(M C::*member)
     {
-        m_binding.SetOwnText(CreateMemberHolder<XmlMemberKind::SelfElement, T, M>(Own(member)));
+        m_binding.m_members.SetOwnText(Holder(detail::BindMember<XmlMemberKind::SelfElement, T, M>(Own(member))));
         return *this;
     }
     // A list: items written under `itemName` (null: the item type's name)
@@ -662,23 +819,17 @@ public:
     XmlDecl& List(const char* name, std::vector<E, A> C::*member, const char* itemName = nullptr,
                   const char* countAttribute = "size")
     {
-        using V = std::vector<E, A>;
-        m_binding.AddChildElement(
-            name, std::make_unique<FromXmlListElement<T, V>>(Own(member), itemName, true, countAttribute));
-        return *this;
+        return Add(false, name, detail::BindList(Own(member), detail::XmlListShape{itemName, true, countAttribute, nullptr}));
     }
     // A list whose items are written under the list element's own name,
     // without a count; inner lists of a list of lists likewise.
     template <class E, class A, class C>
     XmlDecl& NamelessList(const char* name, std::vector<E, A> C::*member)
     {
-        using V = std::vector<E, A>;
-        const PuXmlBinding<E>* inner = nullptr;
+        const void* inner = nullptr;
         if constexpr (detail::IsVector<E>)
             inner = GetNamelessPuXmlBinding<E>();
-        m_binding.AddChildElement(
-            name, std::make_unique<FromXmlListElement<T, V>>(Own(member), nullptr, false, nullptr, inner));
-        return *this;
+        return Add(false, name, detail::BindList(Own(member), detail::XmlListShape{nullptr, false, nullptr, inner}));
     }
     // Undeclared names go to this store of the record.
     template <class C>
@@ -707,6 +858,17 @@ private:
     {
         static_assert(std::is_base_of_v<C, T>, "the member must belong to the record or its base");
         return static_cast<M T::*>(member);
+    }
+    // Owned by the type-free pointer at once, so that a record instantiates
+    // no smart pointer of its own.
+    static std::unique_ptr<MemberHolderBase> Holder(const detail::BoundMember& bound)
+    {
+        return std::unique_ptr<MemberHolderBase>(new MemberHolder<T>(bound));
+    }
+    XmlDecl& Add(bool attribute, const char* name, const detail::BoundMember& bound)
+    {
+        m_binding.m_members.Insert(attribute, name, 0, 0, Holder(bound));
+        return *this;
     }
 
     MemberPuXmlBinding<T>& m_binding;
@@ -758,106 +920,6 @@ UnregisteredMembers* MemberPuXmlBinding<T>::StoreOf(T* record) const
     return nullptr;
 }
 
-template <class T>
-IMemberHolder<T>* MemberPuXmlBinding<T>::Insert(Map& map, const char* name, uint32_t option1, uint32_t option2,
-                                                std::unique_ptr<IMemberHolder<T>> holder)
-{
-    std::string key = name ? name : "";
-    if (holder)
-        holder->SetDeclaration(key.c_str(), option1, option2);
-    auto it = map.begin();
-    while (it != map.end() && it->name < key)
-        ++it;
-    IMemberHolder<T>* result = holder.get();
-    if (it != map.end() && it->name == key)
-        it->holder = std::move(holder);  // the replaced holder is destroyed here
-    else
-        map.insert(it, Entry{std::move(key), std::move(holder)});
-    return result;
-}
-
-template <class T>
-auto MemberPuXmlBinding<T>::Find(const Map& map, const char_t* name) -> const Entry*
-{
-    size_t lo = 0, hi = map.size();
-    while (lo < hi) {
-        size_t mid = (lo + hi) / 2;
-        int c = map[mid].name.compare(name);
-        if (c == 0)
-            return &map[mid];
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    return nullptr;
-}
-
-template <class T>
-bool MemberPuXmlBinding<T>::fromXml(xml_node element, T* record, const XmlParams&) const
-{
-    // This record's own store, whatever nested records of the same type do
-    // meanwhile.
-    UnregisteredMembers* store = StoreOf(record);
-    if (!m_attributes.empty() || store) {
-        for (xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-            if (const Entry* e = Find(m_attributes, a.name())) {
-                if (e->holder && e->holder->IsAttribute())
-                    e->holder->fromXml(element, record);
-            } else if (store) {
-                store->SetAttribute(a.name(), a.value());
-            }
-        }
-    }
-    if (m_ownText)
-        return m_ownText->fromXml(element, record);
-    for (xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        xml_node_type type = child.type();
-        if (type != node_element && type != node_pcdata && type != node_cdata)
-            continue;
-        // Text between the members has the empty name.
-        if (const Entry* e = Find(m_elements, child.name())) {
-            if (e->holder && !e->holder->IsAttribute())
-                e->holder->fromXml(child, record);
-        } else if (store) {
-            store->SetElement(child.name(), detail::NodeText(child));
-        }
-    }
-    return true;
-}
-
-template <class T>
-bool MemberPuXmlBinding<T>::intoXml(xml_node element, const T* record, const XmlParams&) const
-{
-    const UnregisteredMembers* store = StoreOf(record);
-    for (const Entry& e : m_attributes)
-        if (e.holder)
-            e.holder->intoXml(element, record);
-    if (store)
-        for (const auto& [name, value] : store->m_attributes)
-            element.append_attribute(name.c_str()).set_value(value.c_str());
-    if (m_ownText) {
-        m_ownText->intoXml(element, record);
-        return true;
-    }
-    for (const Entry& e : m_elements)
-        if (e.holder)
-            e.holder->intoXml(element, record);
-    if (store) {
-        for (const auto& [name, text] : store->m_elements) {
-            if (name.empty()) {
-                // Text that stood between the members goes back as text.
-                detail::AppendText(element, text.c_str());
-                continue;
-            }
-            xml_node child = element.append_child(name.c_str());
-            if (!text.empty())
-                detail::AppendText(child, text.c_str());
-        }
-    }
-    return true;
-}
-
 namespace detail {
 
 template <class E>
@@ -878,10 +940,8 @@ const char* DefaultItemName()
 template <class T>
 PuXmlBinding<T>* GetPuXmlBinding(const T*)
 {
-    if constexpr (detail::IsPrimitive<T>) {
-        static GenericPuXmlBinding<T> binding;
-        return &binding;
-    } else if constexpr (detail::IsVector<T>) {
+    static_assert(!detail::IsPrimitive<T>, "the primitive bindings live in PuXmlBinding.cpp");
+    if constexpr (detail::IsVector<T>) {
         static StlContainerPuXmlBinding<typename T::value_type, T> binding(nullptr, true, "size");
         return &binding;
     } else {

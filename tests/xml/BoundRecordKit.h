@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry/hgeVector.h"
@@ -60,13 +60,62 @@ inline std::string Text(const hgeVector& v)
 
 // One declared member: a child snippet that sets it (attributes and
 // elements of the record element alike, see `MemberTable`), the text the
-// member then holds, and the member as text.
+// member then holds, and where the member is: a pointer to it, shown with
+// `Text`, or for a view of several fields a plain function. Rows are data,
+// so a long table costs no code per row.
 template <class T>
-struct MemberRow {
+class MemberRow {
+public:
+    template <class M, class C>
+    MemberRow(std::string snippet, std::string expected, M C::*member)
+        : snippet(std::move(snippet)), expected(std::move(expected)),
+          m_member(reinterpret_cast<ErasedMember>(static_cast<M T::*>(member))), m_show(&ShowMember<M>)
+    {
+    }
+    MemberRow(std::string snippet, std::string expected, std::string (*get)(const T&))
+        : snippet(std::move(snippet)), expected(std::move(expected)), m_get(get)
+    {
+    }
+
+    // The member of `record` as text.
+    std::string Get(const T& record) const { return m_get ? m_get(record) : m_show(record, m_member); }
+
     std::string snippet;
     std::string expected;
-    std::function<std::string(const T&)> get;
+
+private:
+    struct Erased {};
+    using ErasedMember = char Erased::*;
+
+    template <class M>
+    static std::string ShowMember(const T& record, ErasedMember member)
+    {
+        return Text(record.*reinterpret_cast<M T::*>(member));
+    }
+
+    ErasedMember m_member = nullptr;
+    std::string (*m_show)(const T&, ErasedMember) = nullptr;
+    std::string (*m_get)(const T&) = nullptr;
 };
+
+// The checks of `CheckMemberTable` on the members as text: `seen[i][j]` is
+// member j after reading row i's snippet, `defaults[j]` is member j of a
+// default record.
+inline void CheckMemberTexts(const std::vector<std::string>& xmls, const std::vector<std::string>& expected,
+                             const std::vector<std::string>& defaults,
+                             const std::vector<std::vector<std::string>>& seen)
+{
+    for (size_t i = 0; i < xmls.size(); ++i) {
+        SCOPED_TRACE(xmls[i]);
+        for (size_t j = 0; j < xmls.size(); ++j) {
+            if (j == i)
+                EXPECT_EQ(seen[i][j], expected[j]);
+            else
+                EXPECT_EQ(seen[i][j], defaults[j]) << "member " << j << " changed";
+        }
+        EXPECT_NE(expected[i], defaults[i]) << "the row does not change its member";
+    }
+}
 
 // For each row: a default record read from `<r>snippet</r>` (or from
 // `<r snippet/>` when the snippet is an attribute text such as
@@ -77,20 +126,22 @@ template <class T>
 void CheckMemberTable(const std::vector<MemberRow<T>>& rows)
 {
     const T defaults{};
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string& s = rows[i].snippet;
-        std::string xml = (!s.empty() && s[0] == '<') ? "<r>" + s + "</r>" : "<r " + s + "/>";
-        SCOPED_TRACE(xml);
+    std::vector<std::string> xmls, expected, defaultTexts;
+    std::vector<std::vector<std::string>> seen;
+    for (const MemberRow<T>& row : rows) {
+        const std::string& s = row.snippet;
+        xmls.push_back((!s.empty() && s[0] == '<') ? "<r>" + s + "</r>" : "<r " + s + "/>");
+        expected.push_back(row.expected);
+        defaultTexts.push_back(row.Get(defaults));
+    }
+    for (const std::string& xml : xmls) {
         T record{};
         ReadInto(xml, record);
-        for (size_t j = 0; j < rows.size(); ++j) {
-            if (j == i)
-                EXPECT_EQ(rows[j].get(record), rows[j].expected);
-            else
-                EXPECT_EQ(rows[j].get(record), rows[j].get(defaults)) << "member " << j << " changed";
-        }
-        EXPECT_NE(rows[i].expected, rows[i].get(defaults)) << "the row does not change its member";
+        seen.emplace_back();
+        for (const MemberRow<T>& row : rows)
+            seen.back().push_back(row.Get(record));
     }
+    CheckMemberTexts(xmls, expected, defaultTexts, seen);
 }
 
 // Written, read back into a default record and written again: the same

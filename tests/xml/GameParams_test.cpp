@@ -93,7 +93,7 @@ struct Row {
     std::string defaultText;
     std::string snippet;
     std::string expected;
-    std::function<std::string(const TGameParams&)> get;
+    std::string (*get)(const TGameParams&);
 };
 
 #define ROW(key, def, snippet, expected) \
@@ -394,50 +394,35 @@ TEST_F(GameParamsTest, DeclaresEveryKeyAsAChildElementAndNothingElse)
 
 TEST_F(GameParamsTest, NestedRecordMembers)
 {
-    auto settingsText = [](int TDefSettings::*m) {
-        return [m](const TDefSettings& s) { return std::to_string(s.*m); };
-    };
-    auto settingsFlag = [](bool TDefSettings::*m) {
-        return [m](const TDefSettings& s) { return std::string(s.*m ? "1" : "0"); };
-    };
     boundkit::CheckMemberTable<TDefSettings>({
-        {"<music_volume>1</music_volume>", "1", settingsText(&TDefSettings::music_volume)},
-        {"<sound_volume>2</sound_volume>", "2", settingsText(&TDefSettings::sound_volume)},
-        {"<sound_effects_volume>3</sound_effects_volume>", "3", settingsText(&TDefSettings::sound_effects_volume)},
-        {"<sound_envirinment_volume>4</sound_envirinment_volume>", "4",
-         settingsText(&TDefSettings::sound_envirinment_volume)},
-        {"<sound_voice_volume>5</sound_voice_volume>", "5", settingsText(&TDefSettings::sound_voice_volume)},
-        {"<full_screen>1</full_screen>", "1", settingsFlag(&TDefSettings::full_screen)},
-        {"<custom_cursor>yes</custom_cursor>", "1", settingsFlag(&TDefSettings::custom_cursor)},
-        {"<wide_screen>true</wide_screen>", "1", settingsFlag(&TDefSettings::wide_screen)},
-        {"<click_effect>1</click_effect>", "1", settingsFlag(&TDefSettings::click_effect)},
-        {"<level_difficulty>2</level_difficulty>", "2", settingsText(&TDefSettings::level_difficulty)},
+        {"<music_volume>1</music_volume>", "1", &TDefSettings::music_volume},
+        {"<sound_volume>2</sound_volume>", "2", &TDefSettings::sound_volume},
+        {"<sound_effects_volume>3</sound_effects_volume>", "3", &TDefSettings::sound_effects_volume},
+        {"<sound_envirinment_volume>4</sound_envirinment_volume>", "4", &TDefSettings::sound_envirinment_volume},
+        {"<sound_voice_volume>5</sound_voice_volume>", "5", &TDefSettings::sound_voice_volume},
+        {"<full_screen>1</full_screen>", "1", &TDefSettings::full_screen},
+        {"<custom_cursor>yes</custom_cursor>", "1", &TDefSettings::custom_cursor},
+        {"<wide_screen>true</wide_screen>", "1", &TDefSettings::wide_screen},
+        {"<click_effect>1</click_effect>", "1", &TDefSettings::click_effect},
+        {"<level_difficulty>2</level_difficulty>", "2", &TDefSettings::level_difficulty},
     });
 
-    auto text = [](std::string TEdgeFieldMask::*m) { return [m](const TEdgeFieldMask& e) { return e.*m; }; };
-    auto point = [](hgeVector TEdgeFieldMask::*m) {
-        return [m](const TEdgeFieldMask& e) { return boundkit::Text(e.*m); };
-    };
-    auto flag = [](bool TEdgeFieldMask::*m) {
-        return [m](const TEdgeFieldMask& e) { return std::string(e.*m ? "1" : "0"); };
-    };
     boundkit::CheckMemberTable<TEdgeFieldMask>({
-        {"<use>1</use>", "1", flag(&TEdgeFieldMask::use)},
-        {"<pos_left x=\"1\" y=\"2\"/>", "1,2", point(&TEdgeFieldMask::pos_left)},
-        {"<pos_top><x>3</x><y>4</y></pos_top>", "3,4", point(&TEdgeFieldMask::pos_top)},
-        {"<pos_right x=\"5\" y=\"6\"/>", "5,6", point(&TEdgeFieldMask::pos_right)},
-        {"<pos_bottom x=\"7\" y=\"8\"/>", "7,8", point(&TEdgeFieldMask::pos_bottom)},
-        {"<left_spt>l</left_spt>", "l", text(&TEdgeFieldMask::left_spt)},
-        {"<top_spt>t</top_spt>", "t", text(&TEdgeFieldMask::top_spt)},
-        {"<right_spt>r</right_spt>", "r", text(&TEdgeFieldMask::right_spt)},
-        {"<bottom_spt>b</bottom_spt>", "b", text(&TEdgeFieldMask::bottom_spt)},
-        {"<left_spt_on>l2</left_spt_on>", "l2", text(&TEdgeFieldMask::left_spt_on)},
-        {"<top_spt_on>t2</top_spt_on>", "t2", text(&TEdgeFieldMask::top_spt_on)},
-        {"<right_spt_on>r2</right_spt_on>", "r2", text(&TEdgeFieldMask::right_spt_on)},
-        {"<bottom_spt_on>b2</bottom_spt_on>", "b2", text(&TEdgeFieldMask::bottom_spt_on)},
-        {"<camera_coeff>1.5</camera_coeff>", "1.5",
-         [](const TEdgeFieldMask& e) { return AsText(e.camera_coeff); }},
-        {"<use_right_button>1</use_right_button>", "1", flag(&TEdgeFieldMask::use_right_button)},
+        {"<use>1</use>", "1", &TEdgeFieldMask::use},
+        {"<pos_left x=\"1\" y=\"2\"/>", "1,2", &TEdgeFieldMask::pos_left},
+        {"<pos_top><x>3</x><y>4</y></pos_top>", "3,4", &TEdgeFieldMask::pos_top},
+        {"<pos_right x=\"5\" y=\"6\"/>", "5,6", &TEdgeFieldMask::pos_right},
+        {"<pos_bottom x=\"7\" y=\"8\"/>", "7,8", &TEdgeFieldMask::pos_bottom},
+        {"<left_spt>l</left_spt>", "l", &TEdgeFieldMask::left_spt},
+        {"<top_spt>t</top_spt>", "t", &TEdgeFieldMask::top_spt},
+        {"<right_spt>r</right_spt>", "r", &TEdgeFieldMask::right_spt},
+        {"<bottom_spt>b</bottom_spt>", "b", &TEdgeFieldMask::bottom_spt},
+        {"<left_spt_on>l2</left_spt_on>", "l2", &TEdgeFieldMask::left_spt_on},
+        {"<top_spt_on>t2</top_spt_on>", "t2", &TEdgeFieldMask::top_spt_on},
+        {"<right_spt_on>r2</right_spt_on>", "r2", &TEdgeFieldMask::right_spt_on},
+        {"<bottom_spt_on>b2</bottom_spt_on>", "b2", &TEdgeFieldMask::bottom_spt_on},
+        {"<camera_coeff>1.5</camera_coeff>", "1.5", &TEdgeFieldMask::camera_coeff},
+        {"<use_right_button>1</use_right_button>", "1", &TEdgeFieldMask::use_right_button},
     });
 }
 

@@ -100,11 +100,15 @@ inline void Probe(const Row& row, std::string& inner, std::string& written)
     }
 }
 
-template <class T>
-void CheckTable(const std::vector<Row>& rows)
+// The record-independent part of `CheckTable`: `writeDefaults` writes a
+// default record into an element "r" under the node it is handed,
+// `readAndWrite` reads a fresh record from the element and writes it the
+// same way.
+inline void CheckRows(const std::vector<Row>& rows, void (*writeDefaults)(pugi::xml_node parent),
+                      void (*readAndWrite)(pugi::xml_node element, pugi::xml_node parent))
 {
     pugi::xml_document defaultsDoc;
-    pugi::toXml(defaultsDoc.append_child("r"), T{});
+    writeDefaults(defaultsDoc);
     const pugi::xml_node defaults = defaultsDoc.first_child();
 
     // Exactly the table's names (and aliases) are declared.
@@ -147,10 +151,8 @@ void CheckTable(const std::vector<Row>& rows)
         const std::string xml = "<r><" + std::string(row.name) + ">" + inner + "</" + row.name + "></r>";
         pugi::xml_document in;
         ASSERT_TRUE(in.load_string(xml.c_str())) << xml;
-        T record{};
-        pugi::fromXml(in.first_child(), record);
         pugi::xml_document outDoc;
-        pugi::toXml(outDoc.append_child("r"), record);
+        readAndWrite(in.first_child(), outDoc);
         const pugi::xml_node out = outDoc.first_child();
 
         if (row.kind == Kind::Custom && !row.expect) {
@@ -177,4 +179,23 @@ void CheckTable(const std::vector<Row>& rows)
     }
 }
 
+template <class T>
+void WriteDefaultRecord(pugi::xml_node parent)
+{
+    pugi::toXml(parent.append_child("r"), T{});
+}
+
+template <class T>
+void ReadAndWriteRecord(pugi::xml_node element, pugi::xml_node parent)
+{
+    T record{};
+    pugi::fromXml(element, record);
+    pugi::toXml(parent.append_child("r"), record);
+}
+
+template <class T>
+void CheckTable(const std::vector<Row>& rows)
+{
+    CheckRows(rows, &WriteDefaultRecord<T>, &ReadAndWriteRecord<T>);
+}
 }  // namespace schemakit

@@ -54,25 +54,25 @@ TEST(StaticText, EveryMemberHasItsName)
 {
     using R = StaticText;
     boundkit::CheckMemberTable<R>({
-        {"<text>hello</text>", "hello", [](const R& r) { return r.text; }},
-        {"<font>arial</font>", "arial", [](const R& r) { return r.font; }},
-        {"<pos x=\"1\" y=\"2\"/>", "1,2", [](const R& r) { return Text(r.pos); }},
-        {"<delta><x>3</x><y>4</y></delta>", "3,4", [](const R& r) { return Text(r.delta); }},
+        {"<text>hello</text>", "hello", &R::text},
+        {"<font>arial</font>", "arial", &R::font},
+        {"<pos x=\"1\" y=\"2\"/>", "1,2", &R::pos},
+        {"<delta><x>3</x><y>4</y></delta>", "3,4", &R::delta},
         // A point element is read into a fresh (0, 0) point, not over the default.
-        {"<size x=\"200\"/>", "200,0", [](const R& r) { return Text(r.size); }},
-        {"<angle>0.5</angle>", "0.5", [](const R& r) { return Text(r.angle); }},
-        {"<scale>2</scale>", "2", [](const R& r) { return Text(r.scale); }},
-        {"<align>TS_ALIGNCENTER</align>", "TS_ALIGNCENTER", [](const R& r) { return r.align; }},
-        {"<skew x=\"5\" y=\"6\"/>", "5,6", [](const R& r) { return Text(r.skew); }},
-        {"<color>ff00ff00</color>", "ff00ff00", [](const R& r) { return r.color; }},
-        {"<over_color>ffff0000</over_color>", "ffff0000", [](const R& r) { return r.over_color; }},
-        {"<text_effect>3</text_effect>", "3", [](const R& r) { return Text(r.text_effect); }},
-        {"<time_effect>1.25</time_effect>", "1.25", [](const R& r) { return Text(r.time_effect); }},
-        {"<base_velocity>40</base_velocity>", "40", [](const R& r) { return Text(r.base_velocity); }},
-        {"<strikeout>1</strikeout>", "1", [](const R& r) { return Text(r.strikeout); }},
-        {"<absolute>1</absolute>", "1", [](const R& r) { return Text(r.absolute); }},
-        {"<force_wrap>1</force_wrap>", "1", [](const R& r) { return Text(r.force_wrap); }},
-        {"<line_height>20</line_height>", "20", [](const R& r) { return r.line_height; }},
+        {"<size x=\"200\"/>", "200,0", &R::size},
+        {"<angle>0.5</angle>", "0.5", &R::angle},
+        {"<scale>2</scale>", "2", &R::scale},
+        {"<align>TS_ALIGNCENTER</align>", "TS_ALIGNCENTER", &R::align},
+        {"<skew x=\"5\" y=\"6\"/>", "5,6", &R::skew},
+        {"<color>ff00ff00</color>", "ff00ff00", &R::color},
+        {"<over_color>ffff0000</over_color>", "ffff0000", &R::over_color},
+        {"<text_effect>3</text_effect>", "3", &R::text_effect},
+        {"<time_effect>1.25</time_effect>", "1.25", &R::time_effect},
+        {"<base_velocity>40</base_velocity>", "40", &R::base_velocity},
+        {"<strikeout>1</strikeout>", "1", &R::strikeout},
+        {"<absolute>1</absolute>", "1", &R::absolute},
+        {"<force_wrap>1</force_wrap>", "1", &R::force_wrap},
+        {"<line_height>20</line_height>", "20", &R::line_height},
     });
 }
 
@@ -106,16 +106,16 @@ TEST(Msg, EveryMemberHasItsName)
 {
     using R = Msg;
     boundkit::CheckMemberTable<R>({
-        {"name=\"ENGINE\"", "ENGINE", [](const R& r) { return r.target; }},
-        {"<msg>GBM_CLOSE</msg>", "GBM_CLOSE", [](const R& r) { return r.name; }},
-        {"<int1>4</int1>", "4", [](const R& r) { return Text(r.int1); }},
-        {"<int2>-5</int2>", "-5", [](const R& r) { return Text(r.int2); }},
-        {"<float1>0.5</float1>", "0.5", [](const R& r) { return Text(r.float1); }},
-        {"<float2>1.5</float2>", "1.5", [](const R& r) { return Text(r.float2); }},
-        {"<str1>a</str1>", "a", [](const R& r) { return r.str1; }},
-        {"<str2>b</str2>", "b", [](const R& r) { return r.str2; }},
-        {"<str3>c</str3>", "c", [](const R& r) { return r.str3; }},
-        {"<wstr1>caf\xC3\xA9</wstr1>", "caf\xC3\xA9", [](const R& r) { return Text(r.wstr1); }},
+        {"name=\"ENGINE\"", "ENGINE", &R::target},
+        {"<msg>GBM_CLOSE</msg>", "GBM_CLOSE", &R::name},
+        {"<int1>4</int1>", "4", &R::int1},
+        {"<int2>-5</int2>", "-5", &R::int2},
+        {"<float1>0.5</float1>", "0.5", &R::float1},
+        {"<float2>1.5</float2>", "1.5", &R::float2},
+        {"<str1>a</str1>", "a", &R::str1},
+        {"<str2>b</str2>", "b", &R::str2},
+        {"<str3>c</str3>", "c", &R::str3},
+        {"<wstr1>caf\xC3\xA9</wstr1>", "caf\xC3\xA9", &R::wstr1},
     });
 }
 
@@ -178,16 +178,16 @@ TEST(CPopupDialog, EveryMemberHasItsName)
 {
     using R = CPopupDialog;
     boundkit::CheckMemberTable<R>({
-        {"<name>hint</name>", "hint", [](const R& r) { return r.name; }},
-        {"<sprite>back</sprite>", "back", [](const R& r) { return r.sprite; }},
-        {"<font>big</font>", "big", [](const R& r) { return r.font; }},
-        {"<scale>0.75</scale>", "0.75", [](const R& r) { return Text(r.scale); }},
+        {"<name>hint</name>", "hint", &R::name},
+        {"<sprite>back</sprite>", "back", &R::sprite},
+        {"<font>big</font>", "big", &R::font},
+        {"<scale>0.75</scale>", "0.75", &R::scale},
         {"<rect_top_left><x1>1</x1><y1>2</y1><x2>3</x2><y2>4</y2></rect_top_left>", "1,2,3,4",
          [](const R& r) { return RectText(r.rect_top_left); }},
         {"<rect_bottom_right><x2>7</x2></rect_bottom_right>", "0,0,7,0",
          [](const R& r) { return RectText(r.rect_bottom_right); }},
-        {"<delta_text x=\"8\" y=\"9\"/>", "8,9", [](const R& r) { return Text(r.delta_text); }},
-        {"<offset>12</offset>", "12", [](const R& r) { return Text(r.offset); }},
+        {"<delta_text x=\"8\" y=\"9\"/>", "8,9", &R::delta_text},
+        {"<offset>12</offset>", "12", &R::offset},
         {"<additional_sprites><s><sprite>a</sprite></s><s><sprite>b</sprite></s></additional_sprites>", "a;b;",
          [](const R& r) {
              return Join<CAdditionalSprite>(r.additional_sprites, [](const CAdditionalSprite& s) { return s.sprite; });
@@ -199,11 +199,11 @@ TEST(CAdditionalSprite, EveryMemberHasItsNameAndZeroDefaults)
 {
     using R = CAdditionalSprite;
     boundkit::CheckMemberTable<R>({
-        {"<sprite>star</sprite>", "star", [](const R& r) { return r.sprite; }},
-        {"<x_flag>1</x_flag>", "1", [](const R& r) { return Text(r.x_flag); }},
-        {"<x>10</x>", "10", [](const R& r) { return Text(r.x); }},
-        {"<y_flag>2</y_flag>", "2", [](const R& r) { return Text(r.y_flag); }},
-        {"<y>-3.5</y>", "-3.5", [](const R& r) { return Text(r.y); }},
+        {"<sprite>star</sprite>", "star", &R::sprite},
+        {"<x_flag>1</x_flag>", "1", &R::x_flag},
+        {"<x>10</x>", "10", &R::x},
+        {"<y_flag>2</y_flag>", "2", &R::y_flag},
+        {"<y>-3.5</y>", "-3.5", &R::y},
     });
     CAdditionalSprite s = Read<CAdditionalSprite>("<additional_sprite><sprite>star</sprite></additional_sprite>");
     EXPECT_EQ(s.x_flag, 0);
@@ -242,9 +242,9 @@ TEST(CVisibleGameGui, MembersAndControlItems)
 {
     using R = CVisibleGameGui;
     boundkit::CheckMemberTable<R>({
-        {"<Location>Hall</Location>", "Hall", [](const R& r) { return r.Location; }},
-        {"<free_play>1</free_play>", "1", [](const R& r) { return Text(r.free_play); }},
-        {"<n>3</n>", "3", [](const R& r) { return Text(r.n); }},
+        {"<Location>Hall</Location>", "Hall", &R::Location},
+        {"<free_play>1</free_play>", "1", &R::free_play},
+        {"<n>3</n>", "3", &R::n},
         {"<ctrls><ctrl><name>Map</name></ctrl></ctrls>", "Map;",
          [](const R& r) {
              return Join<CPropertyGuiControl>(r.ctrls, [](const CPropertyGuiControl& c) { return c.name; });
@@ -270,10 +270,10 @@ TEST(CPropertyGuiControl, VisibleEnabledAndUnplacedByDefault)
 {
     using R = CPropertyGuiControl;
     boundkit::CheckMemberTable<R>({
-        {"<name>Map</name>", "Map", [](const R& r) { return r.name; }},
-        {"<visible>0</visible>", "0", [](const R& r) { return Text(r.visible); }},
-        {"<enable>false</enable>", "0", [](const R& r) { return Text(r.enable); }},
-        {"<pos x=\"10\" y=\"20\"/>", "10,20", [](const R& r) { return Text(r.pos); }},
+        {"<name>Map</name>", "Map", &R::name},
+        {"<visible>0</visible>", "0", &R::visible},
+        {"<enable>false</enable>", "0", &R::enable},
+        {"<pos x=\"10\" y=\"20\"/>", "10,20", &R::pos},
     });
     CPropertyGuiControl c = Read<CPropertyGuiControl>("<ctrl><name>Map</name></ctrl>");
     EXPECT_TRUE(c.visible);
@@ -288,50 +288,47 @@ TEST(GameParameterRecords, EveryMemberHasItsName)
     {
         using R = CBuyResource;
         boundkit::CheckMemberTable<R>({
-            {"<name>hint</name>", "hint", [](const R& r) { return r.name; }},
-            {"<total_count>5</total_count>", "5", [](const R& r) { return Text(r.total_count); }},
+            {"<name>hint</name>", "hint", &R::name},
+            {"<total_count>5</total_count>", "5", &R::total_count},
         });
     }
     {
         using R = CFrameHintExitPoint;
         boundkit::CheckMemberTable<R>({
-            {"<frame_type>2</frame_type>", "2", [](const R& r) { return Text(r.frame_type); }},
-            {"<point_type>0</point_type>", "0", [](const R& r) { return Text(r.point_type); }},
-            {"<frame_side>3</frame_side>", "3", [](const R& r) { return Text(r.frame_side); }},
-            {"<position_offset x=\"1\" y=\"-1\"/>", "1,-1", [](const R& r) { return Text(r.position_offset); }},
+            {"<frame_type>2</frame_type>", "2", &R::frame_type},
+            {"<point_type>0</point_type>", "0", &R::point_type},
+            {"<frame_side>3</frame_side>", "3", &R::frame_side},
+            {"<position_offset x=\"1\" y=\"-1\"/>", "1,-1", &R::position_offset},
         });
     }
     {
         using R = CAnimation;
         boundkit::CheckMemberTable<R>({
-            {"<anim_name>flag</anim_name>", "flag", [](const R& r) { return r.anim_name; }},
-            {"<anim_rotation>1.5</anim_rotation>", "1.5", [](const R& r) { return Text(r.anim_rotation); }},
-            {"<anim_pos x=\"3\" y=\"4\"/>", "3,4", [](const R& r) { return Text(r.anim_pos); }},
-            {"<global_pos>1</global_pos>", "1", [](const R& r) { return Text(r.global_pos); }},
-            {"<inv_obj>key</inv_obj>", "key", [](const R& r) { return r.inv_obj; }},
+            {"<anim_name>flag</anim_name>", "flag", &R::anim_name},
+            {"<anim_rotation>1.5</anim_rotation>", "1.5", &R::anim_rotation},
+            {"<anim_pos x=\"3\" y=\"4\"/>", "3,4", &R::anim_pos},
+            {"<global_pos>1</global_pos>", "1", &R::global_pos},
+            {"<inv_obj>key</inv_obj>", "key", &R::inv_obj},
         });
     }
     {
         using R = CMovieParam;
         boundkit::CheckMemberTable<R>({
-            {"type=\"a\"", "a", [](const R& r) { return r.type; }},
-            {"<font>f</font>", "f", [](const R& r) { return r.font; }},
-            {"<text_box_position_offset x=\"1\" y=\"2\"/>", "1,2",
-             [](const R& r) { return Text(r.text_box_position_offset); }},
-            {"<width>300</width>", "300", [](const R& r) { return Text(r.width); }},
-            {"<height>40</height>", "40", [](const R& r) { return Text(r.height); }},
-            {"<align>TS_ALIGNCENTER</align>", "TS_ALIGNCENTER", [](const R& r) { return r.align; }},
-            {"<text_ctrl_offset x=\"5\" y=\"6\"/>", "5,6", [](const R& r) { return Text(r.text_ctrl_offset); }},
-            {"<btn_offset x=\"7\" y=\"8\"/>", "7,8", [](const R& r) { return Text(r.btn_offset); }},
-            {"<btn_sprite>s</btn_sprite>", "s", [](const R& r) { return r.btn_sprite; }},
-            {"<btn_sprite_over>o</btn_sprite_over>", "o", [](const R& r) { return r.btn_sprite_over; }},
-            {"<btn_sprite_pressed>p</btn_sprite_pressed>", "p", [](const R& r) { return r.btn_sprite_pressed; }},
-            {"<btn_mask>m</btn_mask>", "m", [](const R& r) { return r.btn_mask; }},
-            {"<common_alpha_coeff>0.5</common_alpha_coeff>", "0.5",
-             [](const R& r) { return Text(r.common_alpha_coeff); }},
-            {"<common_alpha_coeff_dis>0.25</common_alpha_coeff_dis>", "0.25",
-             [](const R& r) { return Text(r.common_alpha_coeff_dis); }},
-            {"<black_alpha_max>128</black_alpha_max>", "128", [](const R& r) { return Text(r.black_alpha_max); }},
+            {"type=\"a\"", "a", &R::type},
+            {"<font>f</font>", "f", &R::font},
+            {"<text_box_position_offset x=\"1\" y=\"2\"/>", "1,2", &R::text_box_position_offset},
+            {"<width>300</width>", "300", &R::width},
+            {"<height>40</height>", "40", &R::height},
+            {"<align>TS_ALIGNCENTER</align>", "TS_ALIGNCENTER", &R::align},
+            {"<text_ctrl_offset x=\"5\" y=\"6\"/>", "5,6", &R::text_ctrl_offset},
+            {"<btn_offset x=\"7\" y=\"8\"/>", "7,8", &R::btn_offset},
+            {"<btn_sprite>s</btn_sprite>", "s", &R::btn_sprite},
+            {"<btn_sprite_over>o</btn_sprite_over>", "o", &R::btn_sprite_over},
+            {"<btn_sprite_pressed>p</btn_sprite_pressed>", "p", &R::btn_sprite_pressed},
+            {"<btn_mask>m</btn_mask>", "m", &R::btn_mask},
+            {"<common_alpha_coeff>0.5</common_alpha_coeff>", "0.5", &R::common_alpha_coeff},
+            {"<common_alpha_coeff_dis>0.25</common_alpha_coeff_dis>", "0.25", &R::common_alpha_coeff_dis},
+            {"<black_alpha_max>128</black_alpha_max>", "128", &R::black_alpha_max},
         });
     }
 }
@@ -399,34 +396,29 @@ TEST(DialogPageRecords, EveryMemberHasItsName)
     {
         using R = TTextBoxParams;
         boundkit::CheckMemberTable<R>({
-            {"<ctrl_name>Text1</ctrl_name>", "Text1", [](const R& r) { return r.ctrl_name; }},
-            {"<text_token>TOK</text_token>", "TOK", [](const R& r) { return r.text_token; }},
+            {"<ctrl_name>Text1</ctrl_name>", "Text1", &R::ctrl_name},
+            {"<text_token>TOK</text_token>", "TOK", &R::text_token},
             {"<vec_text_token><a>X</a><b>Y</b></vec_text_token>", "X;Y;",
              [](const R& r) {
                  return Join<std::string>(r.vec_text_token, [](const std::string& s) { return s; });
              }},
-            {"<text_scale>0.8</text_scale>", "0.8", [](const R& r) { return Text(r.text_scale); }},
-            {"<text_strikeout>1</text_strikeout>", "1", [](const R& r) { return Text(r.text_strikeout); }},
-            {"<text_particle>p</text_particle>", "p", [](const R& r) { return r.text_particle; }},
-            {"<text_typo_particle>t</text_typo_particle>", "t", [](const R& r) { return r.text_typo_particle; }},
-            {"<text_particle_timer>2</text_particle_timer>", "2",
-             [](const R& r) { return Text(r.text_particle_timer); }},
-            {"<text_particle_shift x=\"1\" y=\"2\"/>", "1,2", [](const R& r) { return Text(r.text_particle_shift); }},
-            {"<text_strike_out_delta x=\"3\" y=\"4\"/>", "3,4",
-             [](const R& r) { return Text(r.text_strike_out_delta); }},
-            {"<text_strike_out_color>ff000000</text_strike_out_color>", "ff000000",
-             [](const R& r) { return r.text_strike_out_color; }},
-            {"<text_disappear_time_start>1.5</text_disappear_time_start>", "1.5",
-             [](const R& r) { return Text(r.text_disappear_time_start); }},
-            {"<text_disappear_speed>3</text_disappear_speed>", "3",
-             [](const R& r) { return Text(r.text_disappear_speed); }},
+            {"<text_scale>0.8</text_scale>", "0.8", &R::text_scale},
+            {"<text_strikeout>1</text_strikeout>", "1", &R::text_strikeout},
+            {"<text_particle>p</text_particle>", "p", &R::text_particle},
+            {"<text_typo_particle>t</text_typo_particle>", "t", &R::text_typo_particle},
+            {"<text_particle_timer>2</text_particle_timer>", "2", &R::text_particle_timer},
+            {"<text_particle_shift x=\"1\" y=\"2\"/>", "1,2", &R::text_particle_shift},
+            {"<text_strike_out_delta x=\"3\" y=\"4\"/>", "3,4", &R::text_strike_out_delta},
+            {"<text_strike_out_color>ff000000</text_strike_out_color>", "ff000000", &R::text_strike_out_color},
+            {"<text_disappear_time_start>1.5</text_disappear_time_start>", "1.5", &R::text_disappear_time_start},
+            {"<text_disappear_speed>3</text_disappear_speed>", "3", &R::text_disappear_speed},
         });
     }
     {
         using R = TBackgroundCtrlParams;
         boundkit::CheckMemberTable<R>({
-            {"<ctrl_name>Back</ctrl_name>", "Back", [](const R& r) { return r.ctrl_name; }},
-            {"<image_spt>page</image_spt>", "page", [](const R& r) { return r.image_spt; }},
+            {"<ctrl_name>Back</ctrl_name>", "Back", &R::ctrl_name},
+            {"<image_spt>page</image_spt>", "page", &R::image_spt},
         });
     }
     TTextBoxParams t = Read<TTextBoxParams>("<text_box_param><ctrl_name>T</ctrl_name></text_box_param>");
@@ -476,8 +468,8 @@ TEST(GuiObjectTween, QueuesOfTransformItems)
 {
     using R = GuiObjectTween;
     boundkit::CheckMemberTable<R>({
-        {"<name>Play</name>", "Play", [](const R& r) { return r.name; }},
-        {"<default_alpha>0</default_alpha>", "0", [](const R& r) { return Text(r.default_alpha); }},
+        {"<name>Play</name>", "Play", &R::name},
+        {"<default_alpha>0</default_alpha>", "0", &R::default_alpha},
         {"<tweens_translate><queue><transform><type>alpha</type></transform></queue><q/></tweens_translate>",
          "alpha;||",
          [](const R& r) {
@@ -486,7 +478,7 @@ TEST(GuiObjectTween, QueuesOfTransformItems)
                  out += Join<TweenTransform>(q, [](const TweenTransform& t) { return t.type; }) + "|";
              return out;
          }},
-        {"<sound>whoosh</sound>", "whoosh", [](const R& r) { return r.sound; }},
+        {"<sound>whoosh</sound>", "whoosh", &R::sound},
     });
     GuiObjectTween g = Read<GuiObjectTween>("<ctrl><name>Play</name></ctrl>");
     EXPECT_EQ(g.default_alpha, 255);
@@ -507,8 +499,8 @@ TEST(TweenDefined, NamelessListWritesItemsUnderTheListName)
 {
     using R = TweenDefined;
     boundkit::CheckMemberTable<R>({
-        {"<name>shake</name>", "shake", [](const R& r) { return r.name; }},
-        {"<type>loop</type>", "loop", [](const R& r) { return r.type; }},
+        {"<name>shake</name>", "shake", &R::name},
+        {"<type>loop</type>", "loop", &R::type},
     });
     PresetHolder h = Read<PresetHolder>(
         "<state><tweens_defined size=\"9\"><a><name>one</name></a><tween><name>two</name><type>t</type></tween>"
@@ -525,8 +517,8 @@ TEST(TStateGlobalSub, EveryMemberHasItsName)
 {
     using R = TStateGlobalSub;
     boundkit::CheckMemberTable<R>({
-        {"<sprite>lit</sprite>", "lit", [](const R& r) { return r.sprite; }},
-        {"<font>small</font>", "small", [](const R& r) { return r.font; }},
+        {"<sprite>lit</sprite>", "lit", &R::sprite},
+        {"<font>small</font>", "small", &R::font},
     });
     TStateGlobalSub s{"a", "b"};
     EXPECT_EQ(Write(s, "state_over"), "<state_over><font>b</font><sprite>a</sprite></state_over>");

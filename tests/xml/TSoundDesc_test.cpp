@@ -31,15 +31,15 @@ TEST(TSoundDesc, EveryMemberHasItsName)
 {
     using R = TSoundDesc;
     boundkit::CheckMemberTable<R>({
-        {"<name>door</name>", "door", [](const R& r) { return r.m_srSoundName; }},
-        {"<loop>1</loop>", "1", [](const R& r) { return Text(r.loop); }},
-        {"<period>true</period>", "1", [](const R& r) { return Text(r.period); }},
-        {"<period_min>1.5</period_min>", "1.5", [](const R& r) { return Text(r.period_min); }},
-        {"<period_max>2.25</period_max>", "2.25", [](const R& r) { return Text(r.period_max); }},
-        {"<release_with_fade>yes</release_with_fade>", "1", [](const R& r) { return Text(r.release_with_fade); }},
-        {"<frame_paused>1</frame_paused>", "1", [](const R& r) { return Text(r.frame_paused); }},
-        {"<catch_sound>1</catch_sound>", "1", [](const R& r) { return Text(r.catch_sound); }},
-        {"<override_block>1</override_block>", "1", [](const R& r) { return Text(r.override_block); }},
+        {"<name>door</name>", "door", &R::m_srSoundName},
+        {"<loop>1</loop>", "1", &R::loop},
+        {"<period>true</period>", "1", &R::period},
+        {"<period_min>1.5</period_min>", "1.5", &R::period_min},
+        {"<period_max>2.25</period_max>", "2.25", &R::period_max},
+        {"<release_with_fade>yes</release_with_fade>", "1", &R::release_with_fade},
+        {"<frame_paused>1</frame_paused>", "1", &R::frame_paused},
+        {"<catch_sound>1</catch_sound>", "1", &R::catch_sound},
+        {"<override_block>1</override_block>", "1", &R::override_block},
     });
 }
 
@@ -73,9 +73,9 @@ TEST(TSoundArray, MembersAndSoundItems)
     using R = TSoundArray;
     boundkit::CheckMemberTable<R>({
         {"<sounds><sound><name>a</name></sound></sounds>", "a;", [](const R& r) { return Sounds(r); }},
-        {"<min_limit_time>3</min_limit_time>", "3", [](const R& r) { return Text(r.min_limit_time); }},
-        {"<max_limit_time>7.5</max_limit_time>", "7.5", [](const R& r) { return Text(r.max_limit_time); }},
-        {"<play_all>1</play_all>", "1", [](const R& r) { return Text(r.play_all); }},
+        {"<min_limit_time>3</min_limit_time>", "3", &R::min_limit_time},
+        {"<max_limit_time>7.5</max_limit_time>", "7.5", &R::max_limit_time},
+        {"<play_all>1</play_all>", "1", &R::play_all},
     });
 
     // Item names are not checked on reading; writing names every item "sound".
@@ -101,13 +101,11 @@ TEST(TMagicParticleDescStruct, EveryMemberHasItsName)
 {
     using R = TMagicParticleDescStruct;
     boundkit::CheckMemberTable<R>({
-        {"<name>sparks</name>", "sparks", [](const R& r) { return r.name; }},
-        {"<position x=\"3\"><y>-4</y></position>", "3,-4", [](const R& r) { return Text(r.position); }},
-        {"<loop>0</loop>", "0", [](const R& r) { return Text(r.loop); }},
-        {"<period_time_min_limit>1</period_time_min_limit>", "1",
-         [](const R& r) { return Text(r.period_time_min_limit); }},
-        {"<period_time_max_limit>2</period_time_max_limit>", "2",
-         [](const R& r) { return Text(r.period_time_max_limit); }},
+        {"<name>sparks</name>", "sparks", &R::name},
+        {"<position x=\"3\"><y>-4</y></position>", "3,-4", &R::position},
+        {"<loop>0</loop>", "0", &R::loop},
+        {"<period_time_min_limit>1</period_time_min_limit>", "1", &R::period_time_min_limit},
+        {"<period_time_max_limit>2</period_time_max_limit>", "2", &R::period_time_max_limit},
         {"<sound><name>hiss</name><loop>1</loop></sound>", "hiss1",
          [](const R& r) { return r.sound.m_srSoundName + Text(r.sound.loop); }},
     });

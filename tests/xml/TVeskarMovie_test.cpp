@@ -445,18 +445,15 @@ TEST(TVeskarMovie, SmallRecordTables)
     // checked member by member.
     using D = SpecificDialog;
     boundkit::CheckMemberTable<D>({
-        {"<path_dlg>a.xml</path_dlg>", "a.xml", [](const D& r) { return r.path_dlg; }},
-        {"<path_dlg_after_movie>b.xml</path_dlg_after_movie>", "b.xml",
-         [](const D& r) { return r.path_dlg_after_movie; }},
-        {"<name_object>obj</name_object>", "obj", [](const D& r) { return r.name_object; }},
-        {"<layer>3</layer>", "3", [](const D& r) { return Text(r.layer); }},
-        {"<movie>mv</movie>", "mv", [](const D& r) { return r.movie; }},
-        {"<movie_hide_nameObject>1</movie_hide_nameObject>", "1",
-         [](const D& r) { return Text(r.movie_hide_nameObject); }},
-        {"<movie_hide_this>h</movie_hide_this>", "h", [](const D& r) { return r.movie_hide_this; }},
-        {"<movie_disable_interaction>i</movie_disable_interaction>", "i",
-         [](const D& r) { return r.movie_disable_interaction; }},
-        {"<hide_only_sprite>1</hide_only_sprite>", "1", [](const D& r) { return Text(r.hide_only_sprite); }},
+        {"<path_dlg>a.xml</path_dlg>", "a.xml", &D::path_dlg},
+        {"<path_dlg_after_movie>b.xml</path_dlg_after_movie>", "b.xml", &D::path_dlg_after_movie},
+        {"<name_object>obj</name_object>", "obj", &D::name_object},
+        {"<layer>3</layer>", "3", &D::layer},
+        {"<movie>mv</movie>", "mv", &D::movie},
+        {"<movie_hide_nameObject>1</movie_hide_nameObject>", "1", &D::movie_hide_nameObject},
+        {"<movie_hide_this>h</movie_hide_this>", "h", &D::movie_hide_this},
+        {"<movie_disable_interaction>i</movie_disable_interaction>", "i", &D::movie_disable_interaction},
+        {"<hide_only_sprite>1</hide_only_sprite>", "1", &D::hide_only_sprite},
         {"<play_movie_on_gui movie=\"m\"/>", "m", [](const D& r) { return r.play_movie_on_gui.movie; }},
         {"<play_movie_on_gui ctrl_name=\"c\"/>", "c", [](const D& r) { return r.play_movie_on_gui.ctrl_name; }},
     });
