@@ -132,7 +132,9 @@ void BM_SaveProfile(benchmark::State& state)
 }
 BENCHMARK(BM_SaveProfile)->Unit(benchmark::kMillisecond);
 
-void BM_LoadProfile(benchmark::State& state)
+// Reads the bench profile back again and again, through `Load` (which also
+// writes the file back) or through `Read` alone.
+void RunProfileRead(benchmark::State& state, bool (Profile::*read)(const std::string&), const char* failure)
 {
     Profile profile = MakeProfile();
     profile.Save();
@@ -140,30 +142,24 @@ void BM_LoadProfile(benchmark::State& state)
     for (auto _ : state) {
         Profile loaded;
         loaded.name = L"Bench";
-        if (!loaded.Load(path)) {
-            state.SkipWithError("the profile load failed");
+        if (!(loaded.*read)(path) || loaded.settings.values.size() < kSettingKeys) {
+            state.SkipWithError(failure);
             break;
         }
         benchmark::DoNotOptimize(loaded);
     }
+}
+
+void BM_LoadProfile(benchmark::State& state)
+{
+    RunProfileRead(state, &Profile::Load, "the profile load failed");
 }
 BENCHMARK(BM_LoadProfile)->Unit(benchmark::kMillisecond);
 
 // The same file read without the write-back that Load does after it.
 void BM_ReadProfile(benchmark::State& state)
 {
-    Profile profile = MakeProfile();
-    profile.Save();
-    const std::string path = GetProfileFolder(profile.name) + "Bench.prf";
-    for (auto _ : state) {
-        Profile loaded;
-        loaded.name = L"Bench";
-        if (!loaded.Read(path) || loaded.settings.values.size() < kSettingKeys) {
-            state.SkipWithError("the profile read failed");
-            break;
-        }
-        benchmark::DoNotOptimize(loaded);
-    }
+    RunProfileRead(state, &Profile::Read, "the profile read failed");
 }
 BENCHMARK(BM_ReadProfile)->Unit(benchmark::kMillisecond);
 

@@ -499,34 +499,47 @@ struct RebindCase {
     void (*disturb)(gpu::Texture2D* other);
 };
 
-class GpuRebindTest : public GpuTest, public ::testing::WithParamInterface<RebindCase> {};
+// Draws A (red, half opaque) into a fresh target, runs `disturb` with the
+// other texture B, draws A again beside the first quad: both must show the
+// same half of A's red over black.
+class GpuRebindKit : public GpuTest {
+protected:
+    template <typename Disturb>
+    void DrawAAroundADisturbance(Disturb disturb)
+    {
+        const uint8_t red[4] = {255, 0, 0, 255};
+        const uint8_t blue[4] = {0, 0, 255, 255};
+        gpu::Texture2D* a = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, red, 0);
+        gpu::Texture2D* b = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, blue, 0);
+        gpu::ShaderResourceView* viewA = gpu::CreateShaderResourceView(a);
+        ASSERT_TRUE(a && b && viewA);
+        Target t(16, 8);
+        t.Clear(0, 0, 0, 1);
+        Use(t);
+        UsePlain(psTextured);
+        gpu::SetBlendState(alphaBlend);
+        gpu::SetPSShaderResource(0, viewA);
+        DrawQuad(0, 0, 4, 4, 0x80FFFFFF);
+
+        disturb(b, t);
+        DrawQuad(8, 0, 12, 4, 0x80FFFFFF);
+        EXPECT_EQ(t.Pixel(1, 1), t.Pixel(9, 1));
+        EXPECT_EQ(t.Pixel(9, 1) >> 8, Rgba(128, 0, 0, 0) >> 8);
+        gpu::SetPSShaderResource(0, nullptr);
+        gpu::Release(viewA);
+        gpu::Release(a);
+        gpu::Release(b);
+    }
+};
+
+class GpuRebindTest : public GpuRebindKit, public ::testing::WithParamInterface<RebindCase> {};
 
 TEST_P(GpuRebindTest, DrawAfterAnotherPathBoundShowsTheRightTexture)
 {
-    const uint8_t red[4] = {255, 0, 0, 255};
-    const uint8_t blue[4] = {0, 0, 255, 255};
-    gpu::Texture2D* a = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, red, 0);
-    gpu::Texture2D* b = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, blue, 0);
-    gpu::ShaderResourceView* viewA = gpu::CreateShaderResourceView(a);
-    ASSERT_TRUE(a && b && viewA);
-    Target t(16, 8);
-    t.Clear(0, 0, 0, 1);
-    Use(t);
-    UsePlain(psTextured);
-    gpu::SetBlendState(alphaBlend);
-    gpu::SetPSShaderResource(0, viewA);
-    DrawQuad(0, 0, 4, 4, 0x80FFFFFF);
-
-    GetParam().disturb(b);
-    gpu::SetRenderTarget(t.rtv);
-    DrawQuad(8, 0, 12, 4, 0x80FFFFFF);
-    // Half of A's red over black, exactly as the first quad.
-    EXPECT_EQ(t.Pixel(1, 1), t.Pixel(9, 1));
-    EXPECT_EQ(t.Pixel(9, 1) >> 8, Rgba(128, 0, 0, 0) >> 8);
-    gpu::SetPSShaderResource(0, nullptr);
-    gpu::Release(viewA);
-    gpu::Release(a);
-    gpu::Release(b);
+    DrawAAroundADisturbance([this](gpu::Texture2D* other, Target& t) {
+        GetParam().disturb(other);
+        gpu::SetRenderTarget(t.rtv);
+    });
 }
 
 const RebindCase kRebindCases[] = {
@@ -580,38 +593,19 @@ INSTANTIATE_TEST_SUITE_P(Paths, GpuRebindTest, ::testing::ValuesIn(kRebindCases)
 
 // A device made again on the same context starts knowing nothing: its
 // first draw binds everything, whatever was bound meanwhile.
-TEST_F(GpuTest, FirstDrawAfterDeviceRecreationBindsEverything)
+TEST_F(GpuRebindKit, FirstDrawAfterDeviceRecreationBindsEverything)
 {
-    const uint8_t red[4] = {255, 0, 0, 255};
-    const uint8_t blue[4] = {0, 0, 255, 255};
-    gpu::Texture2D* a = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, red, 0);
-    gpu::Texture2D* b = gpu::CreateTexture2D(1, 1, gpu::Usage::Default, false, blue, 0);
-    gpu::ShaderResourceView* viewA = gpu::CreateShaderResourceView(a);
-    ASSERT_TRUE(a && b && viewA);
-    Target t(16, 8);
-    t.Clear(0, 0, 0, 1);
-    Use(t);
-    UsePlain(psTextured);
-    gpu::SetBlendState(alphaBlend);
-    gpu::SetPSShaderResource(0, viewA);
-    DrawQuad(0, 0, 4, 4, 0x80FFFFFF);
-
-    gpu::DestroyDevice();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, b->name);
-    glDisable(GL_BLEND);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, 1, 1);
-    ASSERT_EQ(gpu::CreateDevice(gputest::Window()), gpu::kOk);
-    // The buffers, textures and sampler outlive the device; the target's
-    // framebuffer and the vertex array are made anew.
-    DrawQuad(8, 0, 12, 4, 0x80FFFFFF);
-    EXPECT_EQ(t.Pixel(1, 1), t.Pixel(9, 1));
-    EXPECT_EQ(t.Pixel(9, 1) >> 8, Rgba(128, 0, 0, 0) >> 8);
-    gpu::SetPSShaderResource(0, nullptr);
-    gpu::Release(viewA);
-    gpu::Release(a);
-    gpu::Release(b);
+    DrawAAroundADisturbance([](gpu::Texture2D* other, Target&) {
+        gpu::DestroyDevice();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, other->name);
+        glDisable(GL_BLEND);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, 1, 1);
+        // The buffers, textures and sampler outlive the device; the
+        // target's framebuffer and the vertex array are made anew.
+        ASSERT_EQ(gpu::CreateDevice(gputest::Window()), gpu::kOk);
+    });
 }
 
 TEST_F(GpuTest, DrawCallsAreCountedOnlyWhenTheyReachTheGpu)
