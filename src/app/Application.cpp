@@ -308,7 +308,7 @@ bool RunApplication()
     g_defaultMaterial = std::make_unique<STDMaterial>();
     SetRootStage(Stage::Create());
 
-    CGammaCorrection::Instance()->Init();
+    CGammaCorrection::InitInstance();
     if (g_cheatManager) {
         g_cheatManager->Init();
     }
@@ -440,7 +440,8 @@ void ShutdownApplication()
         }
     }
 
-    CGammaCorrection::Instance()->Restore();
+    if (CGammaCorrection* gamma = CGammaCorrection::FindInstance())
+        gamma->DestroyInstance();
 
     SetRootStage(nullptr);
     g_defaultMaterial.reset();

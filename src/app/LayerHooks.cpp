@@ -16,9 +16,11 @@
 #include "gamedata/PlayState.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
+#include "gui/CGuiManager.h"
 #include "objects/ObjectHooks.h"
 #include "scene/CGammaCorrection.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/SceneHooks.h"
 
 namespace {
 
@@ -38,6 +40,15 @@ int CurrentScreenFill()
     return profile->settings.wide_screen ? 1 : 0;
 }
 
+// A clearing fade waits while the flow is switching games (4), or while it
+// is loading (1) into the hidden-object game's interface (slot 2).
+bool HoldScreenFade()
+{
+    if (GameFlowState == 4)
+        return true;
+    return GameFlowState == 1 && g_guiManager && g_guiManager->GetCurrentInterface() == 2;
+}
+
 }  // namespace
 
 void InstallLayerHooks()
@@ -55,10 +66,15 @@ void InstallLayerHooks()
     g_objectHooks.isDebugDraw = AutoTestDriver::IsDebugDraw;
     g_objectHooks.getMousePos = GetMousePos;
 
+    g_sceneHooks.holdScreenFade = HoldScreenFade;
+
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;
     g_playStateHooks.isWorldBusy = CWorldObjectRegistry::IsBusy;
-    g_playStateHooks.setGammaLevel = [](float level) { CGammaCorrection::Instance()->SetLevel(level); };
+    g_playStateHooks.setGammaLevel = [](float level) {
+        if (CGammaCorrection* gamma = CGammaCorrection::FindInstance())
+            gamma->SetLevel(level);
+    };
     g_playStateHooks.loadExtraContent = CExtraContentManager::LoadFromProfile;
     g_playStateHooks.saveExtraContent = CExtraContentManager::SaveToProfile;
     g_playStateHooks.previousLevel = GlobalMapLocations::GetPreviousLevel;

@@ -25,6 +25,7 @@
 #include "objects/BaseObject.h"
 #include "objects/RenderState.h"
 #include "platform/Platform.h"
+#include "scene/CBlackBlender.h"
 #include "scene/CGammaCorrection.h"
 
 bool g_screenshotRequest = false;
@@ -266,6 +267,7 @@ bool OnRender()
 
     hge->Gfx_Clear(0);
     GlobalMapDrawFlag = false;
+    FrameMaxFadeAlpha = 0;
 
     if (!g_sceneReady) {
         // While the loading thread runs only the loading screen is drawn,
@@ -303,7 +305,7 @@ bool OnRender()
 
     if (g_overlayMovie && !g_overlayMovie->IsFinished())
         g_overlayMovie->RenderAt(nullptr, nullptr, nullptr, nullptr);
-    CGammaCorrection::Instance()->Render();
+    CGammaCorrection::GetInstance()->Render();
 
     if (g_snapshotMarkerRequest)
         DrawSnapshotMarker(hge);

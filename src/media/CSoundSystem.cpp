@@ -3,6 +3,16 @@
 #include <set>
 #include <string>
 
+intrusive_ptr<SoundChannel> CSoundSystem::PlaySound(const std::string& name, bool loop, const char* label,
+                                                     bool queue)
+{
+    (void)name;
+    (void)loop;
+    (void)label;
+    (void)queue;
+    return nullptr;
+}
+
 void CSoundSystem::Init()
 {
 }

@@ -9,8 +9,21 @@
 
 #include <string>
 
+#include "objects/ref_counter.h"
+
+// The counted handle of one playing sound.
+class SoundChannel : public ref_counter {
+public:
+    std::string name;
+};
+
 class CSoundSystem {
 public:
+    // Plays a sound of the sound table by name; label names the caller's
+    // expression for the sound log. No sound plays yet: always null.
+    static intrusive_ptr<SoundChannel> PlaySound(const std::string& name, bool loop, const char* label,
+                                                 bool queue);
+
     static void Init();
     static void Release();
     static void Update(float dt);

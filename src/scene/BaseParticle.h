@@ -5,8 +5,10 @@
 // "particle_inventory_kill"), declared under the same names as the particle
 // description (`DeclareXml` below).
 //
-// For now only its fields, constructors and copies: starting, stopping and
-// drawing the system come with the particle layer.
+// The system is created stopped by Start (which may start it at once),
+// stepped by the object's Update (or Animate), drawn at the object's place
+// and destroyed with the object. With auto remove the object leaves the
+// tree by itself once its system has died.
 //
 // Main thread, like every display object.
 #pragma once
@@ -30,6 +32,22 @@ public:
     BaseParticle(const BaseParticle& other);
     BaseParticle& operator=(const BaseParticle& other);
     ~BaseParticle() override;
+
+    // Creates the system by name (difficulty filter applied), starting it
+    // at once when asked, and places the object at the start position.
+    // False when a system is already held or none can be created.
+    bool Start(bool startAtOnce);
+    void Restart();
+    bool IsAlive() const;
+    void SetAutoRemove(bool autoRemove) { m_bAutoRemove = autoRemove; }
+    // Stops the system at once (it stays held).
+    void Stop();
+    // Destroys the system.
+    void Release() override;
+
+    void Update(float dt) override;
+    void Animate(float dt) override;
+    void Render(const RenderState& state) override;
 
     int GetHandle() const { return m_nHandle; }
 

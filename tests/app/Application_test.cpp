@@ -23,6 +23,7 @@
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"
+#include "scene/CGammaCorrection.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -376,8 +377,10 @@ TEST(InitApplicationTest, FillsTheStateTableAndHoldsTheLock)
 
     const std::string lock = userData + "/P/G/lock";
     EXPECT_TRUE(platform::FileExists(lock));
+    CGammaCorrection::GetInstance();
 
     ShutdownApplication();
+    EXPECT_EQ(CGammaCorrection::FindInstance(), nullptr);
     EXPECT_EQ(g_pHGE, nullptr);
     EXPECT_EQ(g_pVfs, nullptr);
     EXPECT_FALSE(platform::FileExists(lock));

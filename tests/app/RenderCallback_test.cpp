@@ -32,6 +32,8 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "platform/Platform.h"
+#include "scene/CBlackBlender.h"
+#include "scene/CGammaCorrection.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
 #include "support/PixelReadback.h"
@@ -268,6 +270,32 @@ TEST_F(RenderCallback, OutsideTheBarsTheFrameStartsCleared)
     OnRender();
     ASSERT_EQ(g_hookView.calls, 1);
     EXPECT_EQ(g_hookView.samples, (std::vector<uint32_t>{kCleared, kBarBlack}));
+}
+
+TEST_F(RenderCallback, GammaOverlayCoversTheLogicalScreenAndTheFadeRecordRestarts)
+{
+    ResizeClient(1280, 720);
+    const float savedW = g_gameParams.logical_screen_width;
+    const float savedH = g_gameParams.logical_screen_height;
+    g_gameParams.logical_screen_width = 1024.0f;
+    g_gameParams.logical_screen_height = 768.0f;
+    CGammaCorrection* gamma = CGammaCorrection::GetInstance();
+    const float savedLevel = gamma->GetLevel();
+    gamma->Init();
+    gamma->SetLevel(100.0f);  // white at alpha 63
+    FrameMaxFadeAlpha = 99;
+    g_samplePoints = {{640, 360}, {161, 1}, {80, 360}};
+    OnRender();
+    gamma->SetLevel(savedLevel);
+    g_gameParams.logical_screen_width = savedW;
+    g_gameParams.logical_screen_height = savedH;
+
+    ASSERT_EQ(g_hookView.calls, 1);
+    ASSERT_EQ(g_hookView.samples.size(), 3u);
+    for (int k : {0, 1})
+        EXPECT_NEAR(static_cast<int>(g_hookView.samples[k] & 0xFF), 63, 1) << k;
+    EXPECT_EQ(g_hookView.samples[2], kBarBlack);  // the bars stay black
+    EXPECT_EQ(FrameMaxFadeAlpha, 0);
 }
 
 TEST_F(RenderCallback, WhileLoadingOnlyTheLoadingScreenIsDrawn)

@@ -40,7 +40,7 @@ protected:
         CSoundSystem::ResetState();
         MenuMusicResumeRequested = false;
         CursorSprites::Select(-1);
-        CGammaCorrection::Instance()->SetLevel(50.0f);
+        CGammaCorrection::GetInstance()->SetLevel(50.0f);
     }
 };
 
@@ -398,7 +398,7 @@ TEST_F(ProfileSettingsTest, ApplyingReachesSoundGammaAndCursor)
         EXPECT_EQ(CSoundSystem::GetGroupVolume(1), 22);
         EXPECT_EQ(CSoundSystem::GetGroupVolume(2), 23);
         EXPECT_EQ(CSoundSystem::GetGroupVolume(3), 24);
-        EXPECT_EQ(CGammaCorrection::Instance()->GetLevel(), c.expectedGamma);
+        EXPECT_EQ(CGammaCorrection::GetInstance()->GetLevel(), c.expectedGamma);
         // The custom cursor asks for index 0, the plain one for 1; the
         // cursor table serves both with sprite 1.
         EXPECT_EQ(CursorSprites::GetSelected(), 1);
