@@ -14,6 +14,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/HGE_Impl.h"
 #include "media/CAVIObject.h"
+#include "platform/VideoDecoder.h"
 #include "objects/RenderState.h"
 #include "objects/STDMaterial.h"
 #include "support/EngineFixture.h"
@@ -296,6 +297,25 @@ TEST_F(VideoObject, ScaleForSizeAndTooLargeVideos)
     tooWide->Update(0.1f);
     EXPECT_EQ(tooWide->GetTexture(), nullptr);
     EXPECT_FALSE(tooWide->IsFinished());
+}
+
+TEST_F(VideoObject, TheDemoVideoPlaysWithItsCompanionThroughAGameStylePath)
+{
+    CAVIObject video;
+    ASSERT_TRUE(video.Open(std::string(QUORVANE_SOURCE_DIR) + "/demo/data\\movies\\glow_orb.avi"));
+    ASSERT_NE(video.GetPlayer()->decoder, nullptr);
+    EXPECT_TRUE(video.GetPlayer()->decoder->HasAlpha());
+    video.Play();
+    video.Update(0.0f);
+    // The corner lies outside the orb: see-through.
+    EXPECT_EQ(Drawn(video, 2, 2) & 0xFFFFFF, kVideoBackdrop & 0xFFFFFF);
+    int updates = 0;
+    while (!video.IsFinished() && updates < 100) {
+        video.Update(0.04f);
+        ++updates;
+    }
+    EXPECT_TRUE(video.IsFinished());
+    EXPECT_EQ(video.GetPlayer()->decoder->GetColourStream().GetFramesDecoded(), 50);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ bool WriteVideo(const std::string& path, const Encoding& e, const Painter& paint
     w.codec->thread_count = e.threads;
     // Near-lossless for the lossy codecs, so that frame marks survive.
     w.codec->flags |= AV_CODEC_FLAG_QSCALE;
-    w.codec->global_quality = FF_QP2LAMBDA * 2;
+    w.codec->global_quality = FF_QP2LAMBDA * e.quantizer;
     if (w.format->oformat->flags & AVFMT_GLOBALHEADER)
         w.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (avcodec_open2(w.codec, codec, nullptr) < 0)

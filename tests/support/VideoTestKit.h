@@ -33,6 +33,7 @@ struct Encoding {
     // true: a subtitle stream comes first, so the video is not stream 0
     bool leadingTextStream = false;
     int threads = 0;  // encoder threads, 0 for FFmpeg's choice
+    int quantizer = 2;  // lossy codecs: 2 is near-lossless, higher is smaller
 };
 
 // Fills `rgba` (width x height pixels, rows packed) for frame `index`.
