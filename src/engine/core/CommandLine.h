@@ -13,6 +13,7 @@ struct AppFlags {
     bool debugForced = false;        // the profile name may not recompute the debug flag
     bool autoTest = false;           // "auto_test"
     bool digTest = true;             // cleared by "dig_test_off" with "auto_test"
+    bool autoPlay = false;           // the automatic test plays by itself (its driver switches it)
     bool advancedLog = false;        // "log_adv"
     bool noBranding = false;         // "no_branding"
     bool soundCheck = false;         // "check_sound"
