@@ -44,23 +44,6 @@ RenderTargetEntry* g_captureTarget = nullptr;
 // The pointer visibility last applied to the system.
 bool g_lastCursorVisible = true;
 
-void DrawFilledQuad(const float xs[4], const float ys[4], uint32_t color)
-{
-    hgeQuad quad{};
-    for (int k = 0; k < 4; ++k) {
-        // Mapped back through the scene zoom, so that the debug helper's
-        // zoom mapping lands the quad on the given logical coordinates.
-        const hgeVector p = g_sceneZoom.ScreenToScene(hgeVector(xs[k], ys[k]));
-        hgeVertex& v = quad.v[k];
-        v.x = p.x;
-        v.y = p.y;
-        v.z = 0.5f;
-        v.col = color;
-    }
-    quad.tex = nullptr;
-    quad.blend = BLEND_ALPHABLEND;
-    RenderQuadTransformed(quad);
-}
 
 void DrawLetterbox()
 {
@@ -172,14 +155,14 @@ void DrawRect(float x1, float y1, float x2, float y2, uint32_t color)
 {
     const float xs[4] = {x1, x2, x2, x1};
     const float ys[4] = {y1, y1, y2, y2};
-    DrawFilledQuad(xs, ys, color);
+    DrawScreenQuad(xs, ys, color);
 }
 
 void DrawArrowMarker(float x1, float y1, float x2, float y2, uint32_t color)
 {
     const float xs[4] = {x1, x2, x2, (x2 - x1) * 0.5f + x1};
     const float ys[4] = {y1, (y2 - y1) * 0.5f + y1, y2, y2};
-    DrawFilledQuad(xs, ys, color);
+    DrawScreenQuad(xs, ys, color);
 }
 
 int TransitionCursorType(float angle)

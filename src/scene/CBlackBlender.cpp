@@ -96,20 +96,7 @@ void CBlackBlender::Render()
     const float w = static_cast<float>(GetScreenWidth());
     const float xs[4] = {-kFadeMargin, w + kFadeMargin, w + kFadeMargin, -kFadeMargin};
     const float ys[4] = {0.0f, 0.0f, kFadeHeight, kFadeHeight};
-    hgeQuad quad{};
-    for (int k = 0; k < 4; ++k) {
-        // Into scene units, so that the zoom mapping of the draw lands the
-        // corners back on the screen.
-        const hgeVector p = g_sceneZoom.ScreenToScene(hgeVector(xs[k], ys[k]));
-        hgeVertex& v = quad.v[k];
-        v.x = p.x;
-        v.y = p.y;
-        v.z = 0.5f;
-        v.col = static_cast<uint32_t>(alpha & 0xFF) << 24;
-    }
-    quad.tex = nullptr;
-    quad.blend = BLEND_ALPHABLEND;
-    RenderQuadTransformed(quad);
+    DrawScreenQuad(xs, ys, static_cast<uint32_t>(alpha & 0xFF) << 24);
 }
 
 bool CBlackBlender::Cancel()

@@ -595,6 +595,22 @@ void RenderQuadTransformed(hgeQuad quad)
     hge->Gfx_RenderQuad(&quad);
 }
 
+void DrawScreenQuad(const float xs[4], const float ys[4], uint32_t color)
+{
+    hgeQuad quad{};
+    for (int k = 0; k < 4; ++k) {
+        const hgeVector p = g_sceneZoom.ScreenToScene(hgeVector(xs[k], ys[k]));
+        hgeVertex& v = quad.v[k];
+        v.x = p.x;
+        v.y = p.y;
+        v.z = 0.5f;
+        v.col = color;
+    }
+    quad.tex = nullptr;
+    quad.blend = BLEND_ALPHABLEND;
+    RenderQuadTransformed(quad);
+}
+
 // ---- clipping ----
 
 void SetClipping(const hgeVector& position, const hgeVector& size)

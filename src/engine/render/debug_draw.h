@@ -110,6 +110,10 @@ void DrawSpriteLine(hgeSprite* sprite, float x1, float y1, float x2, float y2, c
 void DrawSpriteBand(hgeSprite* sprite, float x1, float y1, float x2, float y2, const uint32_t* color = nullptr);
 // The quad with its four positions mapped through the scene zoom.
 void RenderQuadTransformed(hgeQuad quad);
+// An untextured, alpha-blended quad at four given (logical screen) corners,
+// z 0.5, drawn through the zoom-mapped path: the corners are first mapped
+// back into scene units so that the mapping lands them where given.
+void DrawScreenQuad(const float xs[4], const float ys[4], uint32_t color);
 
 // ---- clipping ----
 
