@@ -522,6 +522,37 @@ TEST_F(SoundSystem, CheckSoundModeWritesTheItemsThatDoNotLoad)
     EXPECT_NE(text.str().find("\n\t<Item>"), std::string::npos);
 }
 
+TEST_F(SoundSystem, TheDemoTablePlaysEverySoundAndItsMenuMusicLoops)
+{
+    CSoundSystem::ResetState();
+    fs::remove_all(fs::path(tree->Root()) / "data");
+    fs::copy(fs::path(QUORVANE_SOURCE_DIR) / "demo" / "Data", fs::path(tree->Root()) / "Data",
+             fs::copy_options::recursive);
+    // The data tree spells its folders "Data/Scripts/System"; the game asks
+    // for "data/scripts/system".
+    ASSERT_TRUE(CSoundSystem::Init());
+    for (const char* name : {"click", "object_found", "wind_env", "menu_mus"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(CSoundSystem::PlaySound(name, false, ""));
+        EXPECT_EQ(LastLabel().prefix, L"");
+    }
+    EXPECT_EQ(CSoundSystem::GetSoundGroup("wind_env"), 2);
+    ASSERT_TRUE(CSoundSystem::PlayMusic("menu_mus", 0.0f, true, false, false));
+    SoundChannelPtr music = CSoundSystem::GetMusicChannelState();
+    // The length is known once the back end has decoded the file.
+    float length = 0.0f;
+    for (int i = 0; i < 200 && length <= 0.0f; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        length = hge->Channel_GetLength(music->m_hChannel);
+    }
+    EXPECT_NEAR(length, 8.0f, 0.1f);
+    hge->Channel_SetPos(music->m_hChannel, length - 0.05f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Frame(0.1f);
+    EXPECT_TRUE(IsChannelPlaying(music)) << "went round instead of ending";
+    EXPECT_LT(hge->Channel_GetPos(music->m_hChannel), 1.0f);
+}
+
 // ---------------------------------------------------------- back music --
 
 TEST_F(SoundSystem, SwitchingTracksFadesTheOldOneAndRaisesTheNew)
