@@ -119,11 +119,11 @@ SoundSystemData::SoundSystemData()
 
 SoundSystemData& SoundState()
 {
-    // Built on first use, which is before the engine exists, and never
-    // destroyed: sound descriptions held by other globals may still drop
-    // their channels at exit.
-    static SoundSystemData* data = new SoundSystemData();
-    return *data;
+    // Built on first use, which is before the engine exists. At exit it goes
+    // before anything built earlier; channels that such objects still hold
+    // outlive it safely, since a channel never reaches back into the system.
+    static SoundSystemData data;
+    return data;
 }
 
 CSoundSystem::CMusicChanelState* MusicState()

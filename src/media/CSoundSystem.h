@@ -64,7 +64,7 @@ public:
     // (effects), 2 (environment) and 4 (music) have one.
     class CChanelState {
     public:
-        CChanelState(int group) : m_nGroup(group) {}
+        explicit CChanelState(int group) : m_nGroup(group) {}
         virtual ~CChanelState() = default;
         // One step of the command towards the target volume (percent).
         virtual void ProcessCommand(int target);
