@@ -1,14 +1,22 @@
-/* Synthesises the demo's click sound: a short 880 Hz tone with a quick
- * fade, mono 22050 Hz, written as Ogg Vorbis.
+/* Synthesises the demo's sounds, mono 22050 Hz, written as Ogg Vorbis:
+ *   click       a short 880 Hz tone with a quick fade (the default)
+ *   chime       a bell-like pair of partials that rings out (found object)
+ *   wind        two seconds of softly swelling filtered noise (ambience)
+ *   menu_music  eight seconds of a slow four-chord loop that repeats
+ *               without a seam (the menu's music)
  *
  * Build and run from the repository root:
  *   cc scripts/make_demo_sound.c -o /tmp/make_demo_sound \
  *      $(pkg-config --cflags --libs vorbisenc vorbis ogg) -lm
  *   /tmp/make_demo_sound demo/Data/Sounds/click.ogg
+ *   /tmp/make_demo_sound demo/Data/Sounds/chime.ogg chime
+ *   /tmp/make_demo_sound demo/Data/Sounds/wind_env.ogg wind
+ *   /tmp/make_demo_sound demo/Data/Music/menu_mus.ogg menu_music
  */
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #include <vorbis/vorbisenc.h>
@@ -22,11 +30,83 @@ static void write_pages(ogg_stream_state* os, FILE* out, int flush)
     }
 }
 
+/* A fixed generator, so that the files come out the same on every run. */
+static unsigned long g_seed = 12345;
+static double noise(void)
+{
+    g_seed = g_seed * 1103515245UL + 12345UL;
+    return (double)((g_seed >> 16) & 0x7FFF) / 16383.5 - 1.0;
+}
+
+/* Fills `buffer` with `samples` samples of the kind; the sample count of a
+ * kind comes from sample_count. */
+static long sample_count(const char* kind, long rate)
+{
+    if (strcmp(kind, "chime") == 0)
+        return rate; /* 1 s */
+    if (strcmp(kind, "wind") == 0)
+        return rate * 2;
+    if (strcmp(kind, "menu_music") == 0)
+        return rate * 8;
+    return rate / 5; /* click: 0.2 s */
+}
+
+static void synthesise(const char* kind, long rate, long samples, float* buffer)
+{
+    if (strcmp(kind, "chime") == 0) {
+        for (long i = 0; i < samples; ++i) {
+            const double t = (double)i / (double)rate;
+            const double ring = exp(-4.0 * t);
+            buffer[i] = (float)(0.4 * ring * (sin(2.0 * M_PI * 1318.5 * t) + 0.5 * sin(2.0 * M_PI * 1975.5 * t)));
+        }
+        return;
+    }
+    if (strcmp(kind, "wind") == 0) {
+        /* Noise through a one-pole low-pass; the swell is one sine period,
+         * so the loop closes at silence level on both ends. */
+        double low = 0.0;
+        for (long i = 0; i < samples; ++i) {
+            low += 0.05 * (noise() - low);
+            const double swell = 0.6 - 0.4 * cos(2.0 * M_PI * (double)i / (double)samples);
+            buffer[i] = (float)(1.2 * low * swell);
+        }
+        return;
+    }
+    if (strcmp(kind, "menu_music") == 0) {
+        /* Four chords of two seconds; each note fades in and out within
+         * its chord, so the end meets the start. */
+        static const double chords[4][3] = {
+            {220.00, 261.63, 329.63}, /* A minor */
+            {174.61, 220.00, 261.63}, /* F */
+            {196.00, 246.94, 293.66}, /* G */
+            {164.81, 207.65, 246.94}, /* E */
+        };
+        const long per_chord = samples / 4;
+        for (long i = 0; i < samples; ++i) {
+            const int c = (int)(i / per_chord);
+            const double t = (double)i / (double)rate;
+            const double local = (double)(i % per_chord) / (double)per_chord;
+            const double envelope = sin(M_PI * local);
+            double v = 0.0;
+            for (int n = 0; n < 3; ++n)
+                v += sin(2.0 * M_PI * chords[c][n] * t);
+            buffer[i] = (float)(0.18 * envelope * v);
+        }
+        return;
+    }
+    for (long i = 0; i < samples; ++i) {
+        const double t = (double)i / (double)rate;
+        const double fade = 1.0 - (double)i / (double)samples;
+        buffer[i] = (float)(0.5 * sin(2.0 * M_PI * 880.0 * t) * fade * fade);
+    }
+}
+
 int main(int argc, char** argv)
 {
     const char* path = argc > 1 ? argv[1] : "click.ogg";
+    const char* kind = argc > 2 ? argv[2] : "click";
     const long rate = 22050;
-    const long samples = rate / 5; /* 0.2 s */
+    const long samples = sample_count(kind, rate);
     FILE* out = fopen(path, "wb");
     if (!out) {
         perror(path);
@@ -41,7 +121,9 @@ int main(int argc, char** argv)
     }
     vorbis_comment vc;
     vorbis_comment_init(&vc);
-    vorbis_comment_add_tag(&vc, "TITLE", "Quorvane demo click");
+    char title[64];
+    snprintf(title, sizeof(title), "Quorvane demo %s", kind);
+    vorbis_comment_add_tag(&vc, "TITLE", title);
 
     vorbis_dsp_state vd;
     vorbis_block vb;
@@ -58,11 +140,7 @@ int main(int argc, char** argv)
     write_pages(&os, out, 1);
 
     float** buffer = vorbis_analysis_buffer(&vd, (int)samples);
-    for (long i = 0; i < samples; ++i) {
-        const double t = (double)i / (double)rate;
-        const double fade = 1.0 - (double)i / (double)samples;
-        buffer[0][i] = (float)(0.5 * sin(2.0 * M_PI * 880.0 * t) * fade * fade);
-    }
+    synthesise(kind, rate, samples, buffer[0]);
     vorbis_analysis_wrote(&vd, (int)samples);
     vorbis_analysis_wrote(&vd, 0);
 

@@ -516,7 +516,7 @@ bool OnFocusGain()
         resume = !(menu && menu->visible) && !(setting && setting->visible) && !(exitDialog && exitDialog->visible);
     }
     if (resume) {
-        CSoundSystem::ResumeAll(true, false);
+        CSoundSystem::ResumeAll(false);
     }
     if (g_pHGE) {
         g_pHGE->Timer_Resume(0);

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/Stage.h"
 #include "engine/core/hge.h"
+#include "media/CSoundSystem.h"
 #include "objects/CEventsManager.h"
 
 bool g_sceneReady = true;
@@ -32,5 +33,7 @@ bool OnFrame()
     if (g_rootStage) {
         g_rootStage->Update(dtGame);
     }
+    // Fades, reaping of ended sounds and the next music track.
+    CSoundSystem::Update(dtGame);
     return false;
 }

@@ -16,6 +16,8 @@
 #include "gamedata/PlayState.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
+#include "gamedata/ProfileSoundHooks.h"
+#include "media/SoundHooks.h"
 #include "gui/CGuiManager.h"
 #include "objects/ObjectHooks.h"
 #include "scene/CGammaCorrection.h"
@@ -81,4 +83,11 @@ void InstallLayerHooks()
     g_playStateHooks.currentSceneKind = SceneSwitcher::GetCurrentKind;
     g_playStateHooks.storedGame = [](CBaseGame* game) -> StoredGame* { return game; };
     g_playStateHooks.persistentGame = []() -> StoredGame* { return CGameControlCenter::m_pPersistentGame; };
+
+    InstallProfileSoundHooks();
+    g_soundHooks.hasFocus = [] { return g_appHasFocus; };
+    g_soundHooks.isGameRunning = [] {
+        const CGameControlCenter* center = SceneSwitcher::GetControlCenter();
+        return center && center->GetCurrentGame() != nullptr;
+    };
 }

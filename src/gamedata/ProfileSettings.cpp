@@ -22,7 +22,7 @@ void ProfileSettings::SetValue(const std::string& key, const std::string& value)
 
 void SetSoundGroupVolumes(int32_t sound, int32_t effects, int32_t environment, int32_t voice)
 {
-    CSoundSystem::SetGroupVolumes(sound, effects, environment, voice);
+    CSoundSystem::ApplyVolumes(sound, effects, environment, voice);
 }
 
 void Profile::ApplyDefaultSettings()
@@ -148,7 +148,7 @@ void Profile::ApplySettings(const ProfileSettings& newSettings)
 
 void Profile::SetMusicVolume(int32_t percent)
 {
-    CSoundSystem::SetMusicVolumePercent(percent);
+    SetChannelVolumePercent(CSoundSystem::GetMusicChannelState(), percent);
     settings.music_volume = percent;
 }
 
@@ -158,14 +158,14 @@ void ApplyProfileSettings(Profile* profile)
         return;
     }
     const ProfileSettings& s = profile->settings;
-    if (CSoundSystem::HasMusicChannel()) {
-        CSoundSystem::SetMusicVolumePercent(s.music_volume);
+    if (SoundChannelPtr music = CSoundSystem::GetMusicChannelState()) {
+        SetChannelVolumePercent(music, s.music_volume);
         if (MenuMusicResumeRequested) {
-            CSoundSystem::ResumeMusicChannel();
+            ResumeChannel(music);
         }
     }
     // The request waits for an application while the sound system is idle.
-    if (CSoundSystem::GetStateWord() != 0) {
+    if (CSoundSystem::GetSystemState() != 0) {
         MenuMusicResumeRequested = false;
     }
     SetSoundGroupVolumes(s.sound_volume, s.sound_effects_volume, s.sound_envirinment_volume, s.sound_voice_volume);

@@ -2,6 +2,66 @@
 
 #include "xml/PuXmlBinding.h"
 
+SoundChannelRefOps g_soundChannelRefOps;
+
+namespace {
+
+void CountSoundChannel(SoundChannel* channel)
+{
+    if (channel && g_soundChannelRefOps.addRef)
+        g_soundChannelRefOps.addRef(channel);
+}
+
+void DropSoundChannel(SoundChannel* channel)
+{
+    if (channel && g_soundChannelRefOps.release)
+        g_soundChannelRefOps.release(channel);
+}
+
+}  // namespace
+
+SoundChannelRef::SoundChannelRef(const SoundChannelRef& other) : m_p(other.m_p)
+{
+    CountSoundChannel(m_p);
+}
+
+SoundChannelRef::SoundChannelRef(SoundChannelRef&& other) noexcept : m_p(other.m_p)
+{
+    other.m_p = nullptr;
+}
+
+SoundChannelRef& SoundChannelRef::operator=(const SoundChannelRef& other)
+{
+    reset(other.m_p);
+    return *this;
+}
+
+SoundChannelRef& SoundChannelRef::operator=(SoundChannelRef&& other) noexcept
+{
+    if (this != &other) {
+        SoundChannel* old = m_p;
+        m_p = other.m_p;
+        other.m_p = nullptr;
+        DropSoundChannel(old);
+    }
+    return *this;
+}
+
+SoundChannelRef::~SoundChannelRef()
+{
+    DropSoundChannel(m_p);
+}
+
+void SoundChannelRef::reset(SoundChannel* channel)
+{
+    // Count the new one first, so that resetting to the same channel is
+    // harmless.
+    CountSoundChannel(channel);
+    SoundChannel* old = m_p;
+    m_p = channel;
+    DropSoundChannel(old);
+}
+
 void DeclareXml(pugi::XmlDecl<TSoundDesc>& d)
 {
     d.Element("name", &TSoundDesc::m_srSoundName);

@@ -17,7 +17,40 @@
 #include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
 
+class SoundChannel;
+
+// A counted reference to a playing sound of the sound system, which lives
+// in a higher layer: the sound system fills `g_soundChannelRefOps` before it
+// makes its first channel, so a reference that holds a channel can always
+// count it. Copies count; dropping the last reference never stops a sound.
+class SoundChannelRef {
+public:
+    SoundChannelRef() = default;
+    SoundChannelRef(const SoundChannelRef& other);
+    SoundChannelRef(SoundChannelRef&& other) noexcept;
+    SoundChannelRef& operator=(const SoundChannelRef& other);
+    SoundChannelRef& operator=(SoundChannelRef&& other) noexcept;
+    ~SoundChannelRef();
+
+    SoundChannel* get() const { return m_p; }
+    explicit operator bool() const { return m_p != nullptr; }
+    void reset(SoundChannel* channel = nullptr);
+
+private:
+    SoundChannel* m_p = nullptr;
+};
+
+struct SoundChannelRefOps {
+    void (*addRef)(SoundChannel* channel) = nullptr;
+    void (*release)(SoundChannel* channel) = nullptr;
+};
+extern SoundChannelRefOps g_soundChannelRefOps;
+
 // One described sound; list items "sound".
+//
+// Its run-time operations (declared here, defined with the sound system in
+// media/TSoundDescRuntime.cpp) play it once in a loop for as long as the
+// owner lives, or again and again after random pauses.
 struct TSoundDesc {
     // ---- bound
     std::string m_srSoundName;       // "name": a sound of the sound system
@@ -30,11 +63,24 @@ struct TSoundDesc {
     bool catch_sound = false;
     bool override_block = false;     // plays even while sounds are blocked
 
-    // ---- run time, not bound (the channel handles join these with the
-    // sound descriptions' operations)
+    // ---- run time, not bound
+    SoundChannelRef m_loopChannel;  // the channel of a looping description
     float m_fCountdown = 0.0f;  // seconds left until the next play of a non-looping sound
     bool m_bPending = true;     // a non-looping sound still has a play to make
+    SoundChannelRef m_shotChannel;  // the latest single play
     bool m_bStarted = false;    // the owner has started the description
+
+    // Owners call Play when the object shows, Update every frame, Pause and
+    // Resume around a game opened over it, and StopShot then Stop when it
+    // goes. Stop modes: 0 at once, 1 fade out, 2 fade out when
+    // release_with_fade is set, otherwise let the sound end by itself.
+    void Play();
+    void Update(float dt);
+    void Stop(int mode);
+    void StopShot(int mode);
+    void Pause();
+    void Resume();
+    bool IsShotActive() const;
 };
 void DeclareXml(pugi::XmlDecl<TSoundDesc>& d);
 

@@ -7,7 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -25,6 +28,11 @@
 #include "platform/Platform.h"
 #include "scene/CGammaCorrection.h"
 #include "support/EngineFixture.h"
+#include "support/ProfileTestKit.h"
+#include "support/SoundDataKit.h"
+#include "app/LayerHooks.h"
+#include "gamedata/Profile.h"
+#include "media/CSoundSystem.h"
 
 namespace {
 
@@ -429,6 +437,73 @@ TEST_F(FocusTest, AutomaticTestIgnoresFocus)
     EXPECT_TRUE(OnFocusLost());
     EXPECT_TRUE(g_appHasFocus);
     EXPECT_FALSE(g_pHGE->Timer_IsPaused(0));
+}
+
+// The real sound system behind the focus callbacks and the frame callback:
+// losing the focus fades every sound out and pauses it, regaining it picks
+// each one up where it stopped.
+class FocusSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetAppFlags();
+        InstallLayerHooks();
+        tree = std::make_unique<test::SoundDataTree>();
+        ASSERT_NE(tree->Engine(), nullptr);
+        tree->WriteFile("hum.ogg", test::OggTone(4000));
+        tree->WriteText("data/scripts/system/sounds.xml",
+                        "<Settings><Item><Name>hum</Name><Value>hum.ogg</Value></Item></Settings>");
+        test::UseProfile(L"Player").settings.sound_effects_volume = 80;
+        CSoundSystem::ResetState();
+        ASSERT_TRUE(CSoundSystem::Init());
+        g_appHasFocus = true;
+    }
+    void TearDown() override
+    {
+        CSoundSystem::ResetState();
+        test::ClearProfiles();
+        if (g_pHGE)
+            g_pHGE->Timer_Resume(0);
+        tree.reset();
+        g_appHasFocus = true;
+        ResetAppFlags();
+    }
+    // One frame through the game's frame callback, 0.1 s on timer 1 (the
+    // fades' timer, which runs on without the focus).
+    void Frame()
+    {
+        g_pHGE->Timer_SetDelta(0.1f, 1);
+        OnFrame();
+    }
+
+    std::unique_ptr<test::SoundDataTree> tree;
+};
+
+TEST_F(FocusSoundTest, FocusLossSilencesAndPausesAndFocusReturnResumesWhereItStopped)
+{
+    SoundChannelPtr hum = CSoundSystem::PlaySound("hum", true, "");
+    ASSERT_TRUE(hum);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    EXPECT_TRUE(OnFocusLost());
+    EXPECT_EQ(CSoundSystem::GetSystemState(), 3);
+    Frame();
+    EXPECT_EQ(hum->m_fPercent, 50.0f);
+    EXPECT_TRUE(IsChannelPlaying(hum));
+    Frame();
+    Frame();
+    EXPECT_TRUE(IsChannelPaused(hum));
+    const float pausedAt = g_pHGE->Channel_GetPos(hum->m_hChannel);
+    EXPECT_GT(pausedAt, 0.05f);
+
+    EXPECT_TRUE(OnFocusGain());
+    EXPECT_TRUE(IsChannelPlaying(hum));
+    EXPECT_GE(g_pHGE->Channel_GetPos(hum->m_hChannel), pausedAt) << "resumed, not rewound";
+    Frame();
+    EXPECT_EQ(hum->m_fPercent, 30.0f);
+    Frame();
+    Frame();
+    EXPECT_EQ(hum->m_fPercent, 80.0f);
 }
 
 }  // namespace focus_test

@@ -3,7 +3,9 @@
 // cursor.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/LayerHooks.h"
 #include "app/CAuthorizeScene.h"
@@ -15,6 +17,7 @@
 #include "media/CSoundSystem.h"
 #include "scene/CGammaCorrection.h"
 #include "support/ProfileTestKit.h"
+#include "support/SoundDataKit.h"
 
 namespace {
 
@@ -356,27 +359,74 @@ TEST_F(ProfileSettingsTest, ValuesAreLookedUpWithoutInserting)
     EXPECT_EQ(other.values, s.values);
 }
 
-TEST_F(ProfileSettingsTest, ApplyingReachesSoundGammaAndCursor)
+// The sound system with a small table, one sound per group, for the tests
+// that watch the settings reach the playing channels.
+class ProfileSoundTest : public ProfileSettingsTest {
+protected:
+    void SetUp() override
+    {
+        ProfileSettingsTest::SetUp();
+        tree = std::make_unique<test::SoundDataTree>();
+        ASSERT_NE(tree->Engine(), nullptr);
+        tree->WriteFile("long.ogg", test::OggTone(4000));
+        tree->WriteText("data/scripts/system/sounds.xml", R"(<Settings>
+            <Item><Name>menu_mus</Name><Value>long.ogg</Value></Item>
+            <Item><Name>misc</Name><Value>long.ogg</Value><Group>0</Group></Item>
+            <Item><Name>fx</Name><Value>long.ogg</Value></Item>
+            <Item><Name>amb_env</Name><Value>long.ogg</Value></Item>
+            <Item><Name>talk_voc</Name><Value>long.ogg</Value></Item></Settings>)");
+        ASSERT_TRUE(CSoundSystem::Init());
+    }
+    void TearDown() override
+    {
+        CSoundSystem::ResetState();
+        tree.reset();
+        ProfileSettingsTest::TearDown();
+    }
+    // One playing channel of each of the groups 0 to 3.
+    std::vector<SoundChannelPtr> PlayOnePerGroup()
+    {
+        std::vector<SoundChannelPtr> channels;
+        for (const char* name : {"misc", "fx", "amb_env", "talk_voc"})
+            channels.push_back(CSoundSystem::PlaySound(name, true, ""));
+        return channels;
+    }
+    static std::vector<float> Percents(const std::vector<SoundChannelPtr>& channels)
+    {
+        std::vector<float> out;
+        for (const SoundChannelPtr& c : channels)
+            out.push_back(c ? c->m_fPercent : -1.0f);
+        return out;
+    }
+
+    std::unique_ptr<test::SoundDataTree> tree;
+};
+
+TEST_F(ProfileSoundTest, ApplyingReachesSoundGammaAndCursor)
 {
     struct Case {
         bool music;
         int32_t musicVolume;
-        int expectedMusicPercent;  // 100 is also the untouched channel's
+        float expectedMusicPercent;
         int32_t gamma;
         float expectedGamma;
         uint8_t customCursor;
     };
     const Case cases[] = {
-        {true, 75, 75, 50, 50.0f, 1},
-        {true, 150, 100, 80, 80.0f, 0},
-        {true, 0, 0, 150, 100.0f, 1},
-        {false, 40, 100, -20, 0.0f, 0},
+        {true, 75, 75.0f, 50, 50.0f, 1},
+        {true, 150, 100.0f, 80, 80.0f, 0},
+        {true, 0, 0.0f, 150, 100.0f, 1},
+        {false, 40, 0.0f, -20, 0.0f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "music " << c.music << " volume " << c.musicVolume);
         ResetWorld();
-        CSoundSystem::SetMusicChannel(c.music, false);
+        ASSERT_TRUE(CSoundSystem::Init());
         Profile& p = test::UseProfile(L"Player");
+        if (c.music) {
+            ASSERT_TRUE(CSoundSystem::PlayMusic("menu_mus", 0.0f, true, false, false));
+        }
+        const std::vector<SoundChannelPtr> channels = PlayOnePerGroup();
         ProfileSettings s;
         s.music_volume = c.musicVolume;
         s.sound_volume = 21;
@@ -393,11 +443,10 @@ TEST_F(ProfileSettingsTest, ApplyingReachesSoundGammaAndCursor)
 
         ExpectSameSettings(p.settings, s);
         EXPECT_EQ(p.settings.values, s.values);
-        EXPECT_EQ(CSoundSystem::GetMusicVolumePercent(), c.expectedMusicPercent);
-        EXPECT_EQ(CSoundSystem::GetGroupVolume(0), 21);
-        EXPECT_EQ(CSoundSystem::GetGroupVolume(1), 22);
-        EXPECT_EQ(CSoundSystem::GetGroupVolume(2), 23);
-        EXPECT_EQ(CSoundSystem::GetGroupVolume(3), 24);
+        if (c.music) {
+            EXPECT_EQ(CSoundSystem::GetMusicChannelState()->m_fPercent, c.expectedMusicPercent);
+        }
+        EXPECT_EQ(Percents(channels), (std::vector<float>{21.0f, 22.0f, 23.0f, 24.0f}));
         EXPECT_EQ(CGammaCorrection::GetInstance()->GetLevel(), c.expectedGamma);
         // The custom cursor asks for index 0, the plain one for 1; the
         // cursor table serves both with sprite 1.
@@ -405,68 +454,77 @@ TEST_F(ProfileSettingsTest, ApplyingReachesSoundGammaAndCursor)
     }
 }
 
-TEST_F(ProfileSettingsTest, MenuMusicRequestResumesAndIsDroppedOnlyWhenTheSoundSystemIsBusy)
+TEST_F(ProfileSoundTest, MenuMusicRequestResumesAndIsDroppedOnlyWhenTheSoundSystemIsBusy)
 {
     struct Case {
         bool request;
-        int stateWord;
+        bool suspended;  // the sound system's state is not idle
         bool pausedAfter;
         bool requestAfter;
     };
     const Case cases[] = {
-        {false, 0, true, false},
-        {false, 3, true, false},
-        {true, 0, false, true},
-        {true, 3, false, false},
+        {false, false, true, false},
+        {false, true, true, false},
+        {true, false, false, true},
+        {true, true, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "request " << c.request << " state " << c.stateWord);
+        SCOPED_TRACE(testing::Message() << "request " << c.request << " suspended " << c.suspended);
         ResetWorld();
-        CSoundSystem::SetMusicChannel(true, true);
-        CSoundSystem::SetStateWord(c.stateWord);
+        ASSERT_TRUE(CSoundSystem::Init());
+        ASSERT_TRUE(CSoundSystem::PlayMusic("menu_mus", 0.0f, true, false, false));
+        CSoundSystem::PauseMusic();
+        if (c.suspended) {
+            CSoundSystem::Suspend();
+        }
         MenuMusicResumeRequested = c.request;
         Profile& p = test::UseProfile(L"Player");
         ApplyProfileSettings(&p);
-        EXPECT_EQ(CSoundSystem::IsMusicChannelPaused(), c.pausedAfter);
+        EXPECT_EQ(IsChannelPaused(CSoundSystem::GetMusicChannelState()), c.pausedAfter);
         EXPECT_EQ(MenuMusicResumeRequested, c.requestAfter);
     }
 }
 
-TEST_F(ProfileSettingsTest, NullProfileAppliesNothing)
+TEST_F(ProfileSoundTest, NullProfileAppliesNothing)
 {
-    CSoundSystem::SetMusicChannel(true, false);
-    CSoundSystem::SetMusicVolumePercent(40);
+    ASSERT_TRUE(CSoundSystem::PlayMusic("menu_mus", 0.0f, true, false, false));
+    SetChannelVolumePercent(CSoundSystem::GetMusicChannelState(), 40);
+    const std::vector<SoundChannelPtr> channels = PlayOnePerGroup();
+    const std::vector<float> before = Percents(channels);
     ApplyProfileSettings(nullptr);
-    EXPECT_EQ(CSoundSystem::GetMusicVolumePercent(), 40);
-    EXPECT_EQ(CSoundSystem::GetGroupVolume(0), 100);
+    EXPECT_EQ(CSoundSystem::GetMusicChannelState()->m_fPercent, 40.0f);
+    EXPECT_EQ(Percents(channels), before);
     EXPECT_EQ(CursorSprites::GetSelected(), -1);
 }
 
-TEST_F(ProfileSettingsTest, LiveMusicVolumeIsStoredEvenWithoutMusic)
+TEST_F(ProfileSoundTest, LiveMusicVolumeIsStoredEvenWithoutMusic)
 {
     Profile& p = test::UseProfile(L"Player");
     p.SetMusicVolume(30);
     EXPECT_EQ(p.settings.music_volume, 30);
-    EXPECT_EQ(CSoundSystem::GetMusicVolumePercent(), 100) << "no music channel: nothing to set";
 
-    CSoundSystem::SetMusicChannel(true, false);
+    ASSERT_TRUE(CSoundSystem::PlayMusic("menu_mus", 0.0f, true, false, false));
+    const SoundChannelPtr music = CSoundSystem::GetMusicChannelState();
+    const SoundChannelPtr effect = CSoundSystem::PlaySound("fx", true, "");
+    const float effectPercent = effect->m_fPercent;
     p.SetMusicVolume(130);
     EXPECT_EQ(p.settings.music_volume, 130);
-    EXPECT_EQ(CSoundSystem::GetMusicVolumePercent(), 100);
+    EXPECT_EQ(music->m_fPercent, 100.0f);
     p.SetMusicVolume(45);
-    EXPECT_EQ(CSoundSystem::GetMusicVolumePercent(), 45);
-    // The group volumes are not the music's business.
-    EXPECT_EQ(CSoundSystem::GetGroupVolume(1), 100);
+    EXPECT_EQ(music->m_fPercent, 45.0f);
+    // The other groups are not the music's business.
+    EXPECT_EQ(effect->m_fPercent, effectPercent);
 }
 
-TEST_F(ProfileSettingsTest, GroupVolumesAreHandedOnWithoutStoring)
+TEST_F(ProfileSoundTest, GroupVolumesAreHandedOnWithoutStoringAndSpareTheMusic)
 {
     Profile& p = test::UseProfile(L"Player");
+    ASSERT_TRUE(CSoundSystem::PlayMusic("menu_mus", 0.0f, true, false, false));
+    SetChannelVolumePercent(CSoundSystem::GetMusicChannelState(), 55);
+    const std::vector<SoundChannelPtr> channels = PlayOnePerGroup();
     SetSoundGroupVolumes(1, 2, 3, 4);
-    EXPECT_EQ(CSoundSystem::GetGroupVolume(0), 1);
-    EXPECT_EQ(CSoundSystem::GetGroupVolume(1), 2);
-    EXPECT_EQ(CSoundSystem::GetGroupVolume(2), 3);
-    EXPECT_EQ(CSoundSystem::GetGroupVolume(3), 4);
+    EXPECT_EQ(Percents(channels), (std::vector<float>{1.0f, 2.0f, 3.0f, 4.0f}));
+    EXPECT_EQ(CSoundSystem::GetMusicChannelState()->m_fPercent, 55.0f);
     ExpectSameSettings(p.settings, ProfileSettings());
 }
 

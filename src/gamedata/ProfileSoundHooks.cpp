@@ -1,0 +1,83 @@
+#include "gamedata/ProfileSoundHooks.h"
+
+#include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
+#include "gamedata/ProfileProgress.h"
+#include "media/SoundHooks.h"
+
+namespace {
+
+bool CurrentProfileVolumes(SoundProfileVolumes* out)
+{
+    const Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!profile)
+        return false;
+    const ProfileSettings& s = profile->settings;
+    out->sound = s.sound_volume;
+    out->effects = s.sound_effects_volume;
+    out->environment = s.sound_envirinment_volume;
+    out->voice = s.sound_voice_volume;
+    out->music = s.music_volume;
+    out->muted = s.sound_mute != 0;
+    return true;
+}
+
+bool CurrentProfileName(std::wstring* out)
+{
+    const Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!profile)
+        return false;
+    *out = profile->name;
+    return true;
+}
+
+std::map<std::string, ResourceState>* CurrentResources()
+{
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    return profile ? &profile->GetProgress().m_mapResources : nullptr;
+}
+
+void RemoveEntries(const std::string& prefix)
+{
+    auto* resources = CurrentResources();
+    if (!resources)
+        return;
+    for (auto it = resources->begin(); it != resources->end();) {
+        if (it->first.compare(0, prefix.size(), prefix) == 0)
+            it = resources->erase(it);
+        else
+            ++it;
+    }
+}
+
+void AddEntry(const std::string& name)
+{
+    if (Profile* profile = ProfileManager::GetCurrentProfile())
+        profile->GetProgress().AddResources(name, 0);
+}
+
+bool TakeEntry(const std::string& prefix, std::string* name)
+{
+    auto* resources = CurrentResources();
+    if (!resources)
+        return false;
+    for (auto it = resources->begin(); it != resources->end(); ++it) {
+        if (it->first.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        *name = it->first;
+        resources->erase(it);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void InstallProfileSoundHooks()
+{
+    g_soundHooks.profileVolumes = CurrentProfileVolumes;
+    g_soundHooks.profileName = CurrentProfileName;
+    g_soundHooks.removeProgressEntries = RemoveEntries;
+    g_soundHooks.addProgressEntry = AddEntry;
+    g_soundHooks.takeProgressEntry = TakeEntry;
+}
