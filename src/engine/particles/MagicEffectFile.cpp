@@ -81,9 +81,11 @@ bool ReadColorWord(const std::string& text, uint32_t* out)
 
 uint8_t LerpChannel(uint32_t a, uint32_t b, int shift, float f)
 {
+    // Runs four times for every particle drawn: rounding by adding a half,
+    // not by a library call (the values are never negative).
     const float ca = static_cast<float>((a >> shift) & 0xFF);
     const float cb = static_cast<float>((b >> shift) & 0xFF);
-    return static_cast<uint8_t>(std::lround(ca + (cb - ca) * f));
+    return static_cast<uint8_t>(ca + (cb - ca) * f + 0.5f);
 }
 
 // Reads the attributes of one element into their fields; the first fault

@@ -223,9 +223,14 @@ void MagicEmitter::Vertexes(int typeIndex, size_t index, MagicVertexRecord* out)
     const float hh = 0.5f * static_cast<float>(type.rectH) * size;
     const float cx = x + (p.x - x) * scale;
     const float cy = y + (p.y - y) * scale;
-    const float r = -p.angle * kDegToRad;
-    const float c = std::cos(r);
-    const float sn = std::sin(r);
+    // Most particles don't spin: no trigonometry for those.
+    float c = 1.0f;
+    float sn = 0.0f;
+    if (p.angle != 0.0f) {
+        const float r = -p.angle * kDegToRad;
+        c = std::cos(r);
+        sn = std::sin(r);
+    }
     const float dx[4] = {-hw, hw, hw, -hw};
     const float dy[4] = {-hh, -hh, hh, hh};
     const float u[4] = {type.u0, type.u1, type.u1, type.u0};
