@@ -222,6 +222,12 @@ bool ReadEmitter(const pugi::xml_node& node, const MagicEffectFile& file, MagicE
     def->areaW = area[0];
     def->areaH = area[1];
     r.Floats("direction", &def->direction, 1);
+    int mode = 0;
+    r.Int("position_mode", &mode);
+    def->positionMode = mode != 0;
+    mode = 0;
+    r.Int("direction_mode", &mode);
+    def->directionMode = mode != 0;
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element)
             continue;

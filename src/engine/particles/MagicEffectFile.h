@@ -75,6 +75,8 @@ struct MagicEmitterDef {
     uint32_t seed = 1;
     float areaW = 0.0f, areaH = 0.0f;   // births spread over this box
     float direction = 0.0f;
+    bool positionMode = false;    // moving the emitter carries its particles
+    bool directionMode = false;   // turning the emitter turns its particles
     std::vector<MagicTypeDef> types;
     // Placement in a library-built atlas (files without a picture):
     // the atlas's key, 0 until placed.

@@ -14,7 +14,12 @@ constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 }  // namespace
 
 MagicEmitter::MagicEmitter(std::shared_ptr<MagicEmitterDef> def, unsigned emitterId, uint32_t seed)
-    : id(emitterId), loop(def->loop), direction(def->direction), m_def(std::move(def))
+    : id(emitterId),
+      loop(def->loop),
+      positionMode(def->positionMode),
+      directionMode(def->directionMode),
+      direction(def->direction),
+      m_def(std::move(def))
 {
     const size_t types = m_def->types.size();
     particles.resize(types);

@@ -57,8 +57,8 @@ public:
     int atlasKey = 0;         // the library atlas its pictures are in; 0: none yet
     bool interpolation = true;
     int loop;
-    bool positionMode = false;
-    bool directionMode = false;
+    bool positionMode;
+    bool directionMode;
     bool interrupt = false;
     float x = 0.0f, y = 0.0f;
     float direction;

@@ -304,6 +304,14 @@ TEST_F(MagicLibraryTest, PositionModeDecidesWhetherLiveParticlesFollowTheEmitter
     Magic_SetEmitterPosition(e, 80, 10);
     EXPECT_NEAR(Particles(e)[0].x, 30.0f, 1e-3f);
     EXPECT_FLOAT_EQ(Particles(e)[0].y, y0 + 10.0f);
+    // An effect file may switch both modes on for its emitter.
+    const char* text = R"(<particle_effects><emitter name="e" position_mode="1" direction_mode="1">
+      <particle/></emitter></particle_effects>)";
+    const int file = Open(text);
+    const int moving = Magic_LoadEmitter(file, "e");
+    EXPECT_TRUE(Magic_GetEmitterPositionMode(moving));
+    EXPECT_TRUE(Magic_GetEmitterDirectionMode(moving));
+    EXPECT_FALSE(Magic_GetEmitterDirectionMode(e));
 }
 
 TEST_F(MagicLibraryTest, ATailMoveSpreadsTheNextBirthsAlongTheWay)
