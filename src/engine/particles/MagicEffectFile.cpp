@@ -79,7 +79,7 @@ bool ReadColorWord(const std::string& text, uint32_t* out)
     return true;
 }
 
-uint8_t LerpChannel(uint32_t a, uint32_t b, int shift, float f)
+uint8_t LerpEffectChannel(uint32_t a, uint32_t b, int shift, float f)
 {
     // Runs four times for every particle drawn: rounding by adding a half,
     // not by a library call (the values are never negative).
@@ -90,9 +90,9 @@ uint8_t LerpChannel(uint32_t a, uint32_t b, int shift, float f)
 
 // Reads the attributes of one element into their fields; the first fault
 // is kept in *error.
-class EffectReader {
+class EffectAttributeReader {
 public:
-    EffectReader(const pugi::xml_node& node, std::string* error) : m_node(node), m_error(error) {}
+    EffectAttributeReader(const pugi::xml_node& node, std::string* error) : m_node(node), m_error(error) {}
 
     void Floats(const char* name, float* out, int count)
     {
@@ -133,13 +133,18 @@ private:
     std::string* m_error;
 };
 
-bool ReadParticleType(const pugi::xml_node& node, const MagicEffectFile& file, MagicTypeDef* type,
+bool ReadEffectParticleType(const pugi::xml_node& node, const MagicEffectFile& file, MagicTypeDef* type,
                       std::string* error)
 {
-    EffectReader r(node, error);
+    EffectAttributeReader r(node, error);
     type->name = node.attribute("name").value();
     float rect[4] = {0, 0, 8, 8};
     r.Floats("rect", rect, 4);
+    for (float& v : rect)
+        if (v < -65536.0f || v > 65536.0f) {
+            r.Fail("rect");
+            v = 0.0f;
+        }
     type->rectX = static_cast<int>(rect[0]);
     type->rectY = static_cast<int>(rect[1]);
     type->rectW = static_cast<int>(rect[2]);
@@ -197,10 +202,10 @@ bool ReadParticleType(const pugi::xml_node& node, const MagicEffectFile& file, M
     return error->empty();
 }
 
-bool ReadEmitter(const pugi::xml_node& node, const MagicEffectFile& file, MagicEmitterDef* def,
+bool ReadEffectEmitter(const pugi::xml_node& node, const MagicEffectFile& file, MagicEmitterDef* def,
                  std::string* error)
 {
-    EffectReader r(node, error);
+    EffectAttributeReader r(node, error);
     def->name = node.attribute("name").value();
     if (def->name.empty())
         r.Fail("name");
@@ -232,11 +237,11 @@ bool ReadEmitter(const pugi::xml_node& node, const MagicEffectFile& file, MagicE
         if (child.type() != pugi::node_element)
             continue;
         if (std::strcmp(child.name(), "particle") != 0) {
-            EffectReader(child, error).Fail("element");
+            EffectAttributeReader(child, error).Fail("element");
             return false;
         }
         def->types.emplace_back();
-        if (!ReadParticleType(child, file, &def->types.back(), error))
+        if (!ReadEffectParticleType(child, file, &def->types.back(), error))
             return false;
     }
     if (def->types.empty())
@@ -244,7 +249,7 @@ bool ReadEmitter(const pugi::xml_node& node, const MagicEffectFile& file, MagicE
     return error->empty();
 }
 
-bool ReadFolder(const pugi::xml_node& node, const MagicEffectFile& file, MagicFolder* folder,
+bool ReadEffectFolder(const pugi::xml_node& node, const MagicEffectFile& file, MagicFolder* folder,
                 std::string* error)
 {
     for (const pugi::xml_node& child : node.children()) {
@@ -255,21 +260,21 @@ bool ReadFolder(const pugi::xml_node& node, const MagicEffectFile& file, MagicFo
             sub->name = child.attribute("name").value();
             sub->parent = folder;
             if (sub->name.empty() || sub->name.find('/') != std::string::npos || sub->name == "..") {
-                EffectReader(child, error).Fail("name");
+                EffectAttributeReader(child, error).Fail("name");
                 return false;
             }
-            if (!ReadFolder(child, file, sub.get(), error))
+            if (!ReadEffectFolder(child, file, sub.get(), error))
                 return false;
             folder->entries.push_back({kMagicEntryFolder, static_cast<int>(folder->folders.size())});
             folder->folders.push_back(std::move(sub));
         } else if (std::strcmp(child.name(), "emitter") == 0) {
             auto def = std::make_shared<MagicEmitterDef>();
-            if (!ReadEmitter(child, file, def.get(), error))
+            if (!ReadEffectEmitter(child, file, def.get(), error))
                 return false;
             folder->entries.push_back({kMagicEntryEmitter, static_cast<int>(folder->emitters.size())});
             folder->emitters.push_back(std::move(def));
         } else {
-            EffectReader(child, error).Fail("element");
+            EffectAttributeReader(child, error).Fail("element");
             return false;
         }
     }
@@ -339,10 +344,10 @@ uint32_t MagicColorCurve::At(float t) const
             const Point& a = m_points[i - 1];
             const float span = b.t - a.t;
             const float f = span > 0.0f ? (t - a.t) / span : 1.0f;
-            return static_cast<uint32_t>(LerpChannel(a.color, b.color, 24, f)) << 24 |
-                   static_cast<uint32_t>(LerpChannel(a.color, b.color, 16, f)) << 16 |
-                   static_cast<uint32_t>(LerpChannel(a.color, b.color, 8, f)) << 8 |
-                   LerpChannel(a.color, b.color, 0, f);
+            return static_cast<uint32_t>(LerpEffectChannel(a.color, b.color, 24, f)) << 24 |
+                   static_cast<uint32_t>(LerpEffectChannel(a.color, b.color, 16, f)) << 16 |
+                   static_cast<uint32_t>(LerpEffectChannel(a.color, b.color, 8, f)) << 8 |
+                   LerpEffectChannel(a.color, b.color, 0, f);
         }
     }
     return m_points.back().color;
@@ -362,7 +367,7 @@ bool ParseMagicEffectFile(const char* data, size_t size, MagicEffectFile* out, s
         *error = std::string("document element <") + root.name() + "> is not <particle_effects>";
         return false;
     }
-    EffectReader r(root, error);
+    EffectAttributeReader r(root, error);
     out->atlas = root.attribute("atlas").value();
     if (!out->atlas.empty()) {
         r.Int("atlas_width", &out->atlasWidth);
@@ -372,5 +377,5 @@ bool ParseMagicEffectFile(const char* data, size_t size, MagicEffectFile* out, s
         if (!error->empty())
             return false;
     }
-    return ReadFolder(root, *out, &out->root, error);
+    return ReadEffectFolder(root, *out, &out->root, error);
 }

@@ -133,6 +133,8 @@ void MagicEmitter::Step(float dt)
         if (!emitting)
             continue;
         m_debt[t] += static_cast<double>(type.rate.At(phase) * factor[t][kMagicDiagramNumber]) * s;
+        // No step can use more births than the cap allows.
+        m_debt[t] = std::min(m_debt[t], static_cast<double>(type.cap) + 1.0);
         const int births = static_cast<int>(m_debt[t]);
         if (births > 0) {
             m_debt[t] -= births;

@@ -38,7 +38,7 @@ std::vector<char> MakeSoftSpotTga(int width, int height)
 }
 
 template <typename T>
-int FreeSlot(std::vector<std::unique_ptr<T>>& table)
+int FreeMagicSlot(std::vector<std::unique_ptr<T>>& table)
 {
     // Handles start at 1 and the lowest free one is taken again, so that
     // callers indexing tables by handle keep them small.
@@ -88,7 +88,7 @@ int MagicLibraryLocal::OpenFileInMemory(const char* image, size_t size)
     if (!ParseMagicEffectFile(image, size, &open->effect, &error))
         return error.rfind("document element", 0) == 0 ? kMagicUnknown : kMagicError;
     open->current = &open->effect.root;
-    const int handle = FreeSlot(m_files);
+    const int handle = FreeMagicSlot(m_files);
     m_files[static_cast<size_t>(handle)] = std::move(open);
     return handle;
 }
@@ -213,7 +213,7 @@ int MagicLibraryLocal::GetStaticAtlasCount(int file)
 
 int MagicLibraryLocal::AddEmitter(std::unique_ptr<MagicEmitter> emitter)
 {
-    const int handle = FreeSlot(m_emitters);
+    const int handle = FreeMagicSlot(m_emitters);
     m_emitters[static_cast<size_t>(handle)] = std::move(emitter);
     return handle;
 }

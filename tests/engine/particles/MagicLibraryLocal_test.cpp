@@ -133,6 +133,8 @@ TEST_F(MagicLibraryTest, RefusedFilesGiveNoHandle)
         {R"(<particle_effects><emitter name="e"><particle life="5 x"/></emitter></particle_effects>)",
          kMagicError},
         {R"(<particle_effects><sprite name="e"/></particle_effects>)", kMagicError},
+        {R"(<particle_effects><emitter name="e"><particle rect="1e20 0 8 8"/></emitter></particle_effects>)",
+         kMagicError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -186,9 +188,9 @@ TEST_F(MagicLibraryTest, ParticlesAreBornAtTheRateAndMoveAlongTheirDirection)
     }
 }
 
-TEST_F(MagicLibraryTest, CapLimitsTheLiveParticlesOfAType)
+TEST_F(MagicLibraryTest, CapLimitsTheLiveParticlesOfATypeHoweverHighTheRate)
 {
-    const char* text = R"(<particle_effects><emitter name="e"><particle rate="1000" life="5000 5000" cap="7"/>
+    const char* text = R"(<particle_effects><emitter name="e"><particle rate="1e12" life="5000 5000" cap="7"/>
       </emitter></particle_effects>)";
     const int file = Open(text);
     const int e = Magic_LoadEmitter(file, "e");
