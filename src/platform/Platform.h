@@ -240,6 +240,9 @@ std::string GetProgramName();
 std::string GetHomeFolder();
 // $XDG_DATA_HOME (default ~/.local/share), ending in '/'.
 std::string GetUserDataRoot();
+// $XDG_CACHE_HOME (default ~/.cache), ending in '/': files the game may
+// lose without harm.
+std::string GetUserCacheRoot();
 
 // The single-instance lock: an exclusive, non-blocking lock on a file that
 // is truncated once held. Answers the handle, or -1; *busy is set when

@@ -376,6 +376,24 @@ std::string GetUserDataRoot() {
     return root;
 }
 
+std::string GetUserCacheRoot() {
+    std::string root;
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && xdg[0] == '/') {  // relative values are to be ignored
+        root = xdg;
+    } else {
+        std::string homeDir = GetHomeFolder();
+        if (homeDir.empty())
+            homeDir = "/tmp";
+        if (homeDir.back() != '/')
+            homeDir += '/';
+        root = homeDir + ".cache";
+    }
+    if (root.back() != '/')
+        root += '/';
+    return root;
+}
+
 int AcquireLockFile(const std::string& path, bool* busy) {
     if (busy)
         *busy = false;

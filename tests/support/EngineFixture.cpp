@@ -101,6 +101,10 @@ void SetUpProcess()
     fs::create_directories(xdg);
     // Tests must never touch the real user data folder.
     setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    // Nor the real cache folder (the particle layer's cache files).
+    const fs::path cache = g_root / "xdg-cache";
+    fs::create_directories(cache);
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
 }
 
 void TearDownProcess()

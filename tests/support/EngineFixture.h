@@ -2,8 +2,9 @@
 // which provides main).
 //
 // Process set-up, done before the first test runs:
-//   - XDG_DATA_HOME points at a fresh, empty temporary folder, so nothing a
-//     test writes as user data lands in the real home folder.
+//   - XDG_DATA_HOME and XDG_CACHE_HOME point at fresh, empty temporary
+//     folders, so nothing a test writes as user data or cache lands in the
+//     real home folder.
 //   - Everything the harness creates on disk lives under one temporary root
 //     per process, removed at exit.
 //
