@@ -329,7 +329,7 @@ bool RunApplication()
         g_achievementDialogManager->LoadDialogs();
     }
     CAchievementManager::LoadSettings();
-    ParticleSystems::LoadDescriptions();
+    ParticleSystems::Init();
 
     float designW = 0.0f;
     float designH = 0.0f;
@@ -398,6 +398,8 @@ void ShutdownApplication()
     SceneSwitcher::ReleaseCurrentScene();
     CMovieManager::ReleaseAll();
     ParticleResources::Release();
+    // Emitters, atlases and their textures go while the engine still runs.
+    ParticleSystems::Shutdown();
     CAnimationLibrary::Instance().ReleaseAll();
     RenderTargetList::ReleaseAll();
     CSoundSystem::Release();

@@ -1,13 +1,18 @@
 // The frame's fixed sequence of updates grows here subsystem by subsystem;
-// for now it reads the two time steps, feeds the automatic test and
-// completes a finished load.
+// for now it reads the two time steps, feeds the automatic test, runs the
+// hardware cursor (and its click particles), completes a finished load,
+// updates the display tree, the mouse particle force, the released particle
+// systems and the sound system.
 #include "app/FrameCallback.h"
 
 #include "app/Application.h"
+#include "app/HardwareCursors.h"
 #include "app/Stage.h"
 #include "engine/core/hge.h"
 #include "media/CSoundSystem.h"
+#include "media/ParticleSystems.h"
 #include "objects/CEventsManager.h"
+#include "scene/CMouseParticleForce.h"
 
 bool g_sceneReady = true;
 bool g_loadingDone = true;
@@ -24,6 +29,8 @@ bool OnFrame()
     if (FrameHook hook = GetFrameHook()) {
         hook(dtGame);
     }
+    // The cursor's step also starts, advances and ends the click particles.
+    HardwareCursors::Update(dtGame);
     // Removals queued during the last frame take effect once, here.
     CEventsManager::Update(dtGame);
     if (g_loadingDone) {
@@ -33,6 +40,11 @@ bool OnFrame()
     if (g_rootStage) {
         g_rootStage->Update(dtGame);
     }
+    if (g_mouseParticleForce) {
+        g_mouseParticleForce->Update(dtGame);
+    }
+    // Systems their owners let go run out here and are dropped.
+    ParticleSystems::UpdateReleased(dtGame);
     // Fades, reaping of ended sounds and the next music track.
     CSoundSystem::Update(dtGame);
     return false;

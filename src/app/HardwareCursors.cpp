@@ -5,6 +5,7 @@
 #include "xml/GameParams.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
+#include "scene/ClickParticles.h"
 
 void HardwareCursors::LoadAll()
 {
@@ -12,18 +13,26 @@ void HardwareCursors::LoadAll()
 
 void HardwareCursors::Destroy()
 {
-}
-
-void HardwareCursors::Update(float dt)
-{
-    (void)dt;
+    GetClickParticles().Clear();
 }
 
 namespace {
 
 int g_selectedType = -1;
+// The cursor's click effects, run from its own update and drawing.
+ClickParticles g_clickParticles;
 
 }  // namespace
+
+void HardwareCursors::Update(float dt)
+{
+    g_clickParticles.Update(dt);
+}
+
+ClickParticles& HardwareCursors::GetClickParticles()
+{
+    return g_clickParticles;
+}
 
 void HardwareCursors::Select(int type)
 {
@@ -37,6 +46,7 @@ int HardwareCursors::GetSelected()
 
 void HardwareCursors::Render(float x, float y)
 {
+    g_clickParticles.Render();
     (void)x;
     (void)y;
 }

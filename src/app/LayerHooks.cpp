@@ -17,10 +17,12 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileSoundHooks.h"
+#include "media/ParticleHooks.h"
 #include "media/SoundHooks.h"
 #include "gui/CGuiManager.h"
 #include "objects/ObjectHooks.h"
 #include "scene/CGammaCorrection.h"
+#include "scene/CMouseParticleForce.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneHooks.h"
 
@@ -49,6 +51,19 @@ bool HoldScreenFade()
     if (GameFlowState == 4)
         return true;
     return GameFlowState == 1 && g_guiManager && g_guiManager->GetCurrentInterface() == 2;
+}
+
+// The current profile's options that decide which particle effects show.
+bool ParticleProfileFilterOf(ParticleProfileFilter* out)
+{
+    const Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!profile)
+        return false;
+    out->levelDifficulty = profile->settings.level_difficulty;
+    out->sparklesOnActiveAreas = profile->settings.sparkles_on_active_areas != 0;
+    out->sparklesOnHiddenObjects = profile->settings.sparkles_on_hidden_objects != 0;
+    out->specialEffects = profile->settings.special_effects != 0;
+    return true;
 }
 
 }  // namespace
@@ -89,5 +104,16 @@ void InstallLayerHooks()
     g_soundHooks.isGameRunning = [] {
         const CGameControlCenter* center = SceneSwitcher::GetControlCenter();
         return center && center->GetCurrentGame() != nullptr;
+    };
+
+    g_particleHooks.profileFilter = ParticleProfileFilterOf;
+    g_particleHooks.isAppActive = [] { return g_appHasFocus; };
+    g_particleHooks.addForceHandle = [](int handle) {
+        if (g_mouseParticleForce)
+            g_mouseParticleForce->AddHandle(handle);
+    };
+    g_particleHooks.removeForceHandle = [](int handle) {
+        if (g_mouseParticleForce)
+            g_mouseParticleForce->RemoveHandle(handle);
     };
 }

@@ -31,6 +31,7 @@ bool BaseParticle::Start(bool startAtOnce)
         ParticleSystems::Start(m_nHandle);
         ParticleSystems::Update(0.0f, m_nHandle);
     }
+    sound.Play();
     SetPos(position);
     return true;
 }

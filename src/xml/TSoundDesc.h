@@ -17,6 +17,10 @@
 #include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
 
+namespace pugi {
+class xml_node;
+}
+
 class SoundChannel;
 
 // A counted reference to a playing sound of the sound system, which lives
@@ -108,5 +112,17 @@ struct TMagicParticleDescStruct {
     TSoundDesc sound;              // bound: starts and stops with the effect
     bool auto_play_on_parent_ctrl_visible = false;  // read by the hand-written reader only
     bool skip_render_in_xo_and_mini = false;        // likewise
+
+    // Run-time operations, defined with the particle systems in
+    // media/TMagicParticleDescRuntime.cpp. The description owns at most one
+    // running system: Start creates it when needed and (re)starts it when it
+    // is not alive, with the sound; Stop cuts it (the handle stays); Release
+    // destroys it. ReadFromXml fills the description from child elements,
+    // for owners that read their XML by hand.
+    void ReadFromXml(const pugi::xml_node& element);
+    void Start();
+    void Stop();
+    void Release();
+    bool IsAlive() const;
 };
 void DeclareXml(pugi::XmlDecl<TMagicParticleDescStruct>& d);
