@@ -9,6 +9,11 @@
 #include "engine/core/hge.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
+#include "objects/ObjectHooks.h"
+#include "engine/geometry/hgeVector.h"
+#include "media/ParticleSystems.h"
+#include "scene/CMouseParticleForce.h"
+#include "support/ParticleTreeKit.h"
 
 namespace {
 
@@ -40,6 +45,39 @@ TEST(FrameCallbackTest, FrameAppliesQueuedRemovals)
     CEventsManager::SendEvent(1, 5, CEventsManager::AnySender);
     EXPECT_EQ(g_calls, 1);
     CEventsManager::RemoveAll();
+}
+
+}  // namespace
+
+namespace {
+
+hgeVector g_frameMouse;
+
+// The frame runs the particle steps: released systems that have stopped are
+// dropped, and the mouse force follows the pointer.
+TEST(FrameCallbackTest, FrameRunsReleasedParticleSystemsAndTheMouseForce)
+{
+    test::ParticleTree tree({{"glow", test::StillEffect("glow", ""), ""}});
+    ASSERT_TRUE(tree.Ready());
+    const auto previousMouse = g_objectHooks.getMousePos;
+    g_objectHooks.getMousePos = [](float* x, float* y) {
+        *x = g_frameMouse.x;
+        *y = g_frameMouse.y;
+    };
+    g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
+    g_mouseParticleForce->AddHandle(77);
+    const int stopped = ParticleSystems::Create("glow", false);
+    ParticleSystems::ReleaseToGroup(stopped, 1);
+
+    g_frameMouse = hgeVector(0.0f, 0.0f);
+    EXPECT_FALSE(OnFrame());
+    g_frameMouse = hgeVector(200.0f, 0.0f);
+    EXPECT_FALSE(OnFrame());
+    EXPECT_TRUE(ParticleSystems::GetReleased(1).empty());
+    EXPECT_EQ(g_mouseParticleForce->GetForces().size(), 1u);
+
+    g_mouseParticleForce.reset();
+    g_objectHooks.getMousePos = previousMouse;
 }
 
 }  // namespace

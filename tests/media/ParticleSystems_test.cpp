@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <pugixml.hpp>
+
 #include "engine/geometry/hgeVector.h"
 #include "engine/particles/MagicParticles.h"
 #include "engine/render/SceneZoom.h"
@@ -19,6 +21,7 @@
 #include "media/particles/MP_Manager.h"
 #include "support/ParticleLayerKit.h"
 #include "support/SoundDataKit.h"
+#include "xml/TSoundDesc.h"
 
 namespace {
 
@@ -331,6 +334,72 @@ TEST_F(ParticleSystemsTest, InactiveTimeStandsStillAndSnowIsPushedUntilDestroyed
     EXPECT_GT(Magic_GetParticlesCount(snow), 0);
     ParticleSystems::Destroy(snow);
     EXPECT_TRUE(g_filterWorld.forced.empty());
+}
+
+// ---- particle descriptions at run time
+
+TEST_F(ParticleSystemsTest, ADescriptionReadByHandTakesOnlyZeroAsFalse)
+{
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<fx><name>steady</name><position x="5"><x>1</x><y>2</y></position>
+        <loop>false</loop><period_time_max_limit>2.5</period_time_max_limit>
+        <sound><name>hum</name><loop>1</loop><override_block>0</override_block><period>1</period></sound></fx>)"));
+    TMagicParticleDescStruct desc;
+    EXPECT_FALSE(desc.skip_render_in_xo_and_mini);
+    desc.ReadFromXml(doc.child("fx"));
+    EXPECT_EQ(desc.name, "steady");
+    EXPECT_FLOAT_EQ(desc.position.x, 5.0f);
+    EXPECT_FLOAT_EQ(desc.position.y, 2.0f);
+    EXPECT_TRUE(desc.loop);
+    EXPECT_FLOAT_EQ(desc.period_time_max_limit, 2.5f);
+    EXPECT_TRUE(desc.skip_render_in_xo_and_mini);
+    EXPECT_FALSE(desc.auto_play_on_parent_ctrl_visible);
+    EXPECT_EQ(desc.sound.m_srSoundName, "hum");
+    EXPECT_TRUE(desc.sound.loop);
+    EXPECT_FALSE(desc.sound.period);  // not read by hand
+}
+
+TEST_F(ParticleSystemsTest, ADescriptionRunsOneSystemAndRestartsItOnlyWhenItIsNotAlive)
+{
+    TMagicParticleDescStruct desc;
+    desc.name = "burst";
+    EXPECT_FALSE(desc.IsAlive());
+    desc.Start();
+    const int handle = desc.m_nHandle;
+    ASSERT_NE(handle, -1);
+    EXPECT_TRUE(desc.IsAlive());
+    ParticleSystems::Update(0.05f, desc.m_nHandle);
+    const int live = Magic_GetParticlesCount(handle);
+    ASSERT_GT(live, 0);
+    desc.Start();  // alive: left as it runs
+    EXPECT_EQ(desc.m_nHandle, handle);
+    EXPECT_EQ(Magic_GetParticlesCount(handle), live);
+    EXPECT_EQ(MP_Manager::GetInstance().GetEmitterCount(), 2);  // template and one system
+
+    desc.Stop();
+    EXPECT_FALSE(desc.IsAlive());
+    EXPECT_EQ(desc.m_nHandle, handle);
+    EXPECT_EQ(Magic_GetParticlesCount(handle), 0);
+    desc.Start();
+    EXPECT_EQ(desc.m_nHandle, handle);
+    EXPECT_TRUE(desc.IsAlive());
+
+    desc.Release();
+    EXPECT_EQ(desc.m_nHandle, -1);
+    EXPECT_EQ(MP_Manager::GetInstance().GetEmitter(handle), nullptr);
+}
+
+TEST_F(ParticleSystemsTest, ADescriptionOfAnUnknownEffectStillPlaysItsSound)
+{
+    TMagicParticleDescStruct desc;
+    desc.name = "no_such_effect";
+    desc.sound.m_srSoundName = "hum";
+    desc.sound.loop = true;
+    desc.Start();
+    EXPECT_EQ(desc.m_nHandle, -1);
+    EXPECT_TRUE(CSoundSystem::IsPlaying("hum"));
+    desc.Release();
+    EXPECT_FALSE(CSoundSystem::IsPlaying("hum"));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "media/CSoundSystem.h"
 #include "scene/BaseParticle.h"
+#include "support/ParticleTreeKit.h"
 #include "xml/BoundRecordKit.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/TSoundDesc.h"
@@ -79,4 +81,38 @@ TEST(BaseParticle, HeldByValueInARecord)
     EXPECT_TRUE(copy.particle_inventory_kill.loop);
     EXPECT_EQ(copy.particle_inventory_kill.GetHandle(), -1);
     boundkit::ExpectRoundTrip(copy, "o");
+}
+
+TEST(BaseParticle, StartPlaysItsSoundDescription)
+{
+    test::ParticleTree tree({{"glow", test::StillEffect("glow", ""), ""}});
+    ASSERT_TRUE(tree.Ready());
+    BaseParticle object("glow");
+    object.sound.m_srSoundName = "hum";
+    object.sound.loop = true;
+    object.position = hgeVector(30.0f, 40.0f);
+    ASSERT_TRUE(object.Start(true));
+    EXPECT_TRUE(object.IsAlive());
+    EXPECT_TRUE(CSoundSystem::IsPlaying("hum"));
+    EXPECT_FLOAT_EQ(object.GetPosition().x, 30.0f);
+    // A second start changes nothing, and plays nothing more.
+    EXPECT_FALSE(object.Start(true));
+    int hums = 0;
+    for (const SoundDebugLabel& label : CSoundSystem::GetDebugLabels())
+        hums += label.text == "hum" && label.play == 1 ? 1 : 0;
+    EXPECT_EQ(hums, 1);
+    object.sound.Stop(0);
+    object.Release();
+}
+
+TEST(BaseParticle, AnEffectThatCantBeCreatedPlaysNoSound)
+{
+    test::ParticleTree tree({});
+    ASSERT_TRUE(tree.Ready());
+    BaseParticle object("absent");
+    object.sound.m_srSoundName = "hum";
+    object.sound.loop = true;
+    EXPECT_FALSE(object.Start(true));
+    EXPECT_EQ(object.GetHandle(), -1);
+    EXPECT_FALSE(CSoundSystem::IsPlaying("hum"));
 }
