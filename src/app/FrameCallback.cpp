@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "app/HardwareCursors.h"
+#include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/core/hge.h"
 #include "media/CSoundSystem.h"
@@ -40,6 +41,7 @@ bool OnFrame()
     if (g_rootStage) {
         g_rootStage->Update(dtGame);
     }
+    SceneSwitcher::Update(dtGame);
     if (g_mouseParticleForce) {
         g_mouseParticleForce->Update(dtGame);
     }

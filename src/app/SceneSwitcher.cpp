@@ -1,5 +1,6 @@
 #include "app/SceneSwitcher.h"
 
+#include "app/StartScreen.h"
 #include "objects/CEventsManager.h"
 
 namespace {
@@ -16,7 +17,14 @@ bool SceneSwitcher::SwitchTo(int kind, bool immediate)
         // may be called any more; the new scene registers its own.
         CEventsManager::ClearSceneListeners();
     }
+    if (kind != 1) {
+        StartScreen::Leave();
+    }
     g_currentKind = kind;
+    // Until the main menu exists, its kind shows the start screen.
+    if (kind == 1) {
+        StartScreen::Enter();
+    }
     return true;
 }
 
@@ -27,11 +35,12 @@ int SceneSwitcher::GetCurrentKind()
 
 void SceneSwitcher::Update(float dt)
 {
-    (void)dt;
+    StartScreen::Update(dt);
 }
 
 void SceneSwitcher::ReleaseCurrentScene()
 {
+    StartScreen::Leave();
     g_currentKind = 0;
 }
 
@@ -57,6 +66,7 @@ void SceneSwitcher::RenderBack()
 
 void SceneSwitcher::RenderMiddle()
 {
+    StartScreen::Render();
 }
 
 CGameControlCenter* SceneSwitcher::GetControlCenter()

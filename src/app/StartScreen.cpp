@@ -1,0 +1,62 @@
+#include "app/StartScreen.h"
+
+#include "media/CSoundSystem.h"
+#include "media/ParticleSystems.h"
+
+namespace {
+
+bool g_startShown = false;
+int g_snowHandle = -1;
+
+}  // namespace
+
+void StartScreen::Enter()
+{
+    if (g_startShown) {
+        return;
+    }
+    g_startShown = true;
+    CSoundSystem::PlayMusic(kMusic, 0.0f, true, false, false);
+    // The snow is a screen effect: every player sees it, whatever the
+    // difficulty.
+    g_snowHandle = ParticleSystems::Create(kSnow, true);
+    if (g_snowHandle != -1) {
+        ParticleSystems::Start(g_snowHandle);
+    }
+}
+
+void StartScreen::Leave()
+{
+    if (!g_startShown) {
+        return;
+    }
+    g_startShown = false;
+    if (g_snowHandle != -1) {
+        ParticleSystems::Destroy(g_snowHandle);
+        g_snowHandle = -1;
+    }
+}
+
+void StartScreen::Update(float dt)
+{
+    if (g_startShown && g_snowHandle != -1) {
+        ParticleSystems::Update(dt, g_snowHandle);
+    }
+}
+
+void StartScreen::Render()
+{
+    if (g_startShown && g_snowHandle != -1) {
+        ParticleSystems::Render(g_snowHandle, -1, false);
+    }
+}
+
+bool StartScreen::IsShown()
+{
+    return g_startShown;
+}
+
+int StartScreen::GetSnowHandle()
+{
+    return g_snowHandle;
+}

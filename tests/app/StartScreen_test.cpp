@@ -1,0 +1,88 @@
+// The demo's start screen on the demo's own data: entering scene 1 starts
+// the menu music and the snow, which the mouse force takes and which draws
+// particles; leaving ends the snow and frees the force's handle.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "app/LayerHooks.h"
+#include "app/SceneSwitcher.h"
+#include "app/StartScreen.h"
+#include "media/CSoundSystem.h"
+#include "media/ParticleSystems.h"
+#include "scene/CMouseParticleForce.h"
+#include "support/ParticleLayerKit.h"
+#include "support/SoundDataKit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree = std::make_unique<test::SoundDataTree>();
+        ASSERT_NE(tree->Engine(), nullptr);
+        fs::copy(fs::path(QUORVANE_SOURCE_DIR) / "demo" / "Data", fs::path(tree->Root()) / "Data",
+                 fs::copy_options::recursive);
+        InstallLayerHooks();
+        g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
+        CSoundSystem::ResetState();
+        ASSERT_TRUE(CSoundSystem::Init());
+        ParticleSystems::Init();
+        device = std::make_unique<test::RecordingParticleDevice>();
+    }
+    void TearDown() override
+    {
+        SceneSwitcher::ReleaseCurrentScene();
+        ParticleSystems::Shutdown();
+        device.reset();
+        g_mouseParticleForce.reset();
+        CSoundSystem::ResetState();
+        tree.reset();
+    }
+
+    static bool ForceHolds(int handle)
+    {
+        const std::vector<int>& handles = g_mouseParticleForce->GetHandles();
+        return std::find(handles.begin(), handles.end(), handle) != handles.end();
+    }
+
+    std::unique_ptr<test::SoundDataTree> tree;
+    std::unique_ptr<test::RecordingParticleDevice> device;
+};
+
+TEST_F(StartScreenTest, MusicAndStirredSnowWhileShownNothingLeftAfter)
+{
+    ASSERT_TRUE(SceneSwitcher::SwitchTo(1, true));
+    ASSERT_TRUE(StartScreen::IsShown());
+    EXPECT_EQ(CSoundSystem::GetCurrentMusicName(), StartScreen::kMusic);
+    const int snow = StartScreen::GetSnowHandle();
+    ASSERT_NE(snow, -1);
+    EXPECT_TRUE(ParticleSystems::IsAlive(snow));
+    EXPECT_TRUE(ForceHolds(snow)) << "the pointer must stir the snow";
+
+    // Entering again keeps the one snow.
+    SceneSwitcher::SwitchTo(1, true);
+    EXPECT_EQ(StartScreen::GetSnowHandle(), snow);
+
+    for (int i = 0; i < 10; ++i)
+        SceneSwitcher::Update(0.05f);
+    device->Drawn().clear();
+    SceneSwitcher::RenderMiddle();
+    EXPECT_GT(device->Drawn().size(), 0u) << "snow falls from the first frame";
+
+    ASSERT_TRUE(SceneSwitcher::SwitchTo(2, true));
+    EXPECT_FALSE(StartScreen::IsShown());
+    EXPECT_EQ(StartScreen::GetSnowHandle(), -1);
+    EXPECT_FALSE(ParticleSystems::IsAlive(snow));
+    EXPECT_FALSE(ForceHolds(snow));
+    device->Drawn().clear();
+    SceneSwitcher::RenderMiddle();
+    EXPECT_TRUE(device->Drawn().empty());
+}
+
+}  // namespace
