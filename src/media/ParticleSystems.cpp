@@ -35,38 +35,38 @@ struct ParticleSystemsState {
     std::map<int, ParticleDescription*> handles;
 };
 
-ParticleSystemsState& Systems()
+ParticleSystemsState& ParticleSystemsData()
 {
     static ParticleSystemsState state;
     return state;
 }
 
-MP_Manager& Layer()
+MP_Manager& ParticleLayer()
 {
     return MP_Manager::GetInstance();
 }
 
-MP_Emitter* EmitterOf(int handle)
+MP_Emitter* EmitterOfHandle(int handle)
 {
-    return handle == -1 ? nullptr : Layer().GetEmitter(handle);
+    return handle == -1 ? nullptr : ParticleLayer().GetEmitter(handle);
 }
 
-bool AutoTestRuns()
+bool ParticleAutoTestRuns()
 {
     return g_particleHooks.isAutoTest && g_particleHooks.isAutoTest();
 }
 
-bool QuietFlag()
+bool ParticleQuietFlag()
 {
     return g_particleHooks.isQuietTest && g_particleHooks.isQuietTest();
 }
 
-bool AppActive()
+bool ParticleAppActive()
 {
     return !g_particleHooks.isAppActive || g_particleHooks.isAppActive();
 }
 
-bool IsRunning(const MP_Emitter* emitter)
+bool IsEmitterRunning(const MP_Emitter* emitter)
 {
     return emitter && (emitter->GetState() == MP_Emitter::kPlaying || emitter->GetState() == MP_Emitter::kInterrupted);
 }
@@ -90,7 +90,7 @@ int LoadTemplate(const ParticleDescription& desc)
     if (!image)
         return -1;
     MP_Atlas_WRAP::SetEffectFolder(EffectFolderOf(desc.file));
-    MP_Manager& layer = Layer();
+    MP_Manager& layer = ParticleLayer();
     const unsigned additionsBefore = layer.GetAdditionCount();
     const int file = layer.LoadFileInMemory(static_cast<const char*>(image), size);
     // Handles start at 1: no file came of it, whatever the library says.
@@ -120,21 +120,21 @@ int LoadTemplate(const ParticleDescription& desc)
 
 // One system's step: the automatic test's quiet run freezes it (or, outside
 // the test, ends it); an inactive window stops time.
-void StepSystem(float seconds, int& handle)
+void StepParticleSystem(float seconds, int& handle)
 {
-    if (QuietFlag()) {
-        if (!AutoTestRuns())
+    if (ParticleQuietFlag()) {
+        if (!ParticleAutoTestRuns())
             ParticleSystems::Destroy(handle);
         return;
     }
     if (handle == -1)
         return;
-    const double time = AppActive() ? static_cast<double>(seconds) * 1000.0 : 0.0;
-    if (MP_Emitter* emitter = Layer().GetEmitter(handle))
+    const double time = ParticleAppActive() ? static_cast<double>(seconds) * 1000.0 : 0.0;
+    if (MP_Emitter* emitter = ParticleLayer().GetEmitter(handle))
         emitter->Update(time);
 }
 
-MP_POSITION LayerPoint(float x, float y)
+MP_POSITION ParticlePoint(float x, float y)
 {
     MP_POSITION p;
     p.x = x;
@@ -149,14 +149,14 @@ MP_POSITION LayerPoint(float x, float y)
 void ParticleSystems::Init()
 {
     LoadDescriptions("data/scripts/system/particles.xml");
-    ParticleSystemsState& s = Systems();
+    ParticleSystemsState& s = ParticleSystemsData();
     s.device = std::make_unique<MP_Device_WRAP>(GetScreenWidth(), GetScreenHeight(), g_pHGE);
-    Layer().Initialize(std::make_unique<MP_Platform_LINUX>(), 1, 1, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
+    ParticleLayer().Initialize(std::make_unique<MP_Platform_LINUX>(), 1, 1, 2, 1024, 1024, 1, 1.0f, 0.1f, true);
 }
 
 void ParticleSystems::Shutdown()
 {
-    ParticleSystemsState& s = Systems();
+    ParticleSystemsState& s = ParticleSystemsData();
     for (auto& [handle, desc] : s.handles)
         if (g_particleHooks.removeForceHandle)
             g_particleHooks.removeForceHandle(handle);
@@ -164,13 +164,13 @@ void ParticleSystems::Shutdown()
     s.released.clear();
     s.templates.clear();
     s.descriptions.clear();
-    Layer().Reset();
+    ParticleLayer().Reset();
     s.device.reset();
 }
 
 bool ParticleSystems::LoadDescriptions(const char* path)
 {
-    ParticleSystemsState& s = Systems();
+    ParticleSystemsState& s = ParticleSystemsData();
     s.handles.clear();
     s.descriptions.clear();
     uint32_t size = 0;
@@ -223,7 +223,7 @@ ParticleDescription* ParticleSystems::FindDescription(const std::string& name, b
 {
     if (name.empty())
         return nullptr;
-    ParticleSystemsState& s = Systems();
+    ParticleSystemsState& s = ParticleSystemsData();
     const auto it = s.descriptions.find(name);
     if (it == s.descriptions.end())
         return nullptr;
@@ -267,21 +267,21 @@ bool ParticleSystems::IsShown(const std::string& name)
 
 ParticleDescription* ParticleSystems::GetDescription(int handle)
 {
-    const auto& handles = Systems().handles;
+    const auto& handles = ParticleSystemsData().handles;
     const auto it = handles.find(handle);
     return it == handles.end() ? nullptr : it->second;
 }
 
 int ParticleSystems::GetTemplate(const std::string& name)
 {
-    const auto& templates = Systems().templates;
+    const auto& templates = ParticleSystemsData().templates;
     const auto it = templates.find(name);
     return it == templates.end() ? -1 : it->second;
 }
 
 std::vector<int> ParticleSystems::GetReleased(int group)
 {
-    const auto& released = Systems().released;
+    const auto& released = ParticleSystemsData().released;
     const auto it = released.find(group);
     return it == released.end() ? std::vector<int>() : it->second;
 }
@@ -290,12 +290,12 @@ std::vector<int> ParticleSystems::GetReleased(int group)
 
 int ParticleSystems::Create(const std::string& name, bool ignoreLevel)
 {
-    if (AutoTestRuns() && QuietFlag())
+    if (ParticleAutoTestRuns() && ParticleQuietFlag())
         return -1;
     ParticleDescription* desc = FindDescription(name, ignoreLevel);
     if (!desc)
         return -1;
-    ParticleSystemsState& s = Systems();
+    ParticleSystemsState& s = ParticleSystemsData();
     auto it = s.templates.find(name);
     if (it == s.templates.end()) {
         const int loaded = LoadTemplate(*desc);
@@ -304,7 +304,7 @@ int ParticleSystems::Create(const std::string& name, bool ignoreLevel)
         it = s.templates.emplace(name, loaded).first;
     }
     // The duplicate starts as its template is: stopped.
-    int handle = Layer().DuplicateEmitter(it->second);
+    int handle = ParticleLayer().DuplicateEmitter(it->second);
     if (handle <= 0)
         handle = -1;
     if (handle != -1) {
@@ -332,13 +332,13 @@ void ParticleSystems::Start(int handle)
             CSoundSystem::PlaySound(desc->sound_fx, false, kParticleSoundLabel);
         }
     }
-    if (MP_Emitter* emitter = EmitterOf(handle))
+    if (MP_Emitter* emitter = EmitterOfHandle(handle))
         emitter->SetState(MP_Emitter::kPlaying);
 }
 
 void ParticleSystems::Stop(int handle, bool atOnce)
 {
-    MP_Emitter* emitter = EmitterOf(handle);
+    MP_Emitter* emitter = EmitterOfHandle(handle);
     if (emitter && emitter->GetState() != MP_Emitter::kStopped)
         emitter->SetState(atOnce ? MP_Emitter::kStopped : MP_Emitter::kInterrupted);
 }
@@ -347,7 +347,7 @@ void ParticleSystems::Destroy(int& handle)
 {
     if (handle == -1)
         return;
-    ParticleSystemsState& s = Systems();
+    ParticleSystemsState& s = ParticleSystemsData();
     if (ParticleDescription* desc = GetDescription(handle)) {
         // The shared looping sound ends with the first of its systems.
         if (desc->sound) {
@@ -360,22 +360,22 @@ void ParticleSystems::Destroy(int& handle)
             g_particleHooks.removeForceHandle(handle);
         s.handles.erase(handle);
     }
-    Layer().DeleteEmitter(handle);
+    ParticleLayer().DeleteEmitter(handle);
     handle = -1;
 }
 
 void ParticleSystems::Update(float seconds, int& handle)
 {
-    StepSystem(seconds, handle);
+    StepParticleSystem(seconds, handle);
 }
 
 void ParticleSystems::UpdateReleased(float seconds)
 {
-    for (auto& [group, list] : Systems().released) {
+    for (auto& [group, list] : ParticleSystemsData().released) {
         for (size_t i = 0; i < list.size();) {
             int handle = list[i];
-            StepSystem(seconds, handle);
-            const bool keep = handle != -1 && IsRunning(EmitterOf(handle)) && !(AutoTestRuns() && QuietFlag());
+            StepParticleSystem(seconds, handle);
+            const bool keep = handle != -1 && IsEmitterRunning(EmitterOfHandle(handle)) && !(ParticleAutoTestRuns() && ParticleQuietFlag());
             if (keep) {
                 ++i;
                 continue;
@@ -388,53 +388,53 @@ void ParticleSystems::UpdateReleased(float seconds)
 
 void ParticleSystems::ReleaseToGroup(int handle, int group)
 {
-    MP_Emitter* emitter = EmitterOf(handle);
+    MP_Emitter* emitter = EmitterOfHandle(handle);
     if (emitter && emitter->GetState() != MP_Emitter::kStopped)
         emitter->SetState(MP_Emitter::kInterrupted);
-    Systems().released[group].push_back(handle);
+    ParticleSystemsData().released[group].push_back(handle);
 }
 
 bool ParticleSystems::IsAlive(int handle)
 {
-    if (AutoTestRuns() && QuietFlag())
+    if (ParticleAutoTestRuns() && ParticleQuietFlag())
         return false;
-    return IsRunning(EmitterOf(handle));
+    return IsEmitterRunning(EmitterOfHandle(handle));
 }
 
 // -------------------------------------------------------------- drawing --
 
 void ParticleSystems::Render(int handle, int alphaCap, bool zoomed)
 {
-    MP_Emitter* emitter = EmitterOf(handle);
+    MP_Emitter* emitter = EmitterOfHandle(handle);
     if (!emitter)
         return;
     const MP_POSITION at = emitter->GetPosition();
     const hgeVector draw = zoomed ? g_sceneZoom.SceneToScreen(hgeVector(at.x, at.y)) : hgeVector(at.x, at.y);
-    emitter->Move(LayerPoint(draw.x, draw.y), false);
-    Layer().RenderCapped(handle, alphaCap);
-    emitter->Move(LayerPoint(at.x, at.y), false);
+    emitter->Move(ParticlePoint(draw.x, draw.y), false);
+    ParticleLayer().RenderCapped(handle, alphaCap);
+    emitter->Move(ParticlePoint(at.x, at.y), false);
 }
 
 void ParticleSystems::RenderAt(int handle, const RenderState& state)
 {
-    MP_Emitter* emitter = EmitterOf(handle);
+    MP_Emitter* emitter = EmitterOfHandle(handle);
     if (!emitter)
         return;
     const MP_POSITION at = emitter->GetPosition();
-    emitter->Move(LayerPoint(at.x, at.y), false);
-    Layer().RenderWithState(handle, state);
-    emitter->Move(LayerPoint(at.x, at.y), false);
+    emitter->Move(ParticlePoint(at.x, at.y), false);
+    ParticleLayer().RenderWithState(handle, state);
+    emitter->Move(ParticlePoint(at.x, at.y), false);
 }
 
 void ParticleSystems::RenderAtPoint(int handle, float x, float y)
 {
-    MP_Emitter* emitter = EmitterOf(handle);
+    MP_Emitter* emitter = EmitterOfHandle(handle);
     if (!emitter)
         return;
     const MP_POSITION at = emitter->GetPosition();
-    emitter->Move(LayerPoint(x, y), false);
-    Layer().RenderPlain(handle, 0, 0);
-    emitter->Move(LayerPoint(at.x, at.y), false);
+    emitter->Move(ParticlePoint(x, y), false);
+    ParticleLayer().RenderPlain(handle, 0, 0);
+    emitter->Move(ParticlePoint(at.x, at.y), false);
 }
 
 // ------------------------------------------------ placement and settings --
@@ -447,19 +447,19 @@ void ParticleSystems::Move(int handle, const hgeVector& point, bool direct)
         Magic_SetEmitterPositionWithTail(handle, point.x, point.y);
         return;
     }
-    if (MP_Emitter* emitter = EmitterOf(handle))
-        emitter->Move(LayerPoint(point.x, point.y), false);
+    if (MP_Emitter* emitter = EmitterOfHandle(handle))
+        emitter->Move(ParticlePoint(point.x, point.y), false);
 }
 
 void ParticleSystems::SetPosition(int handle, const hgeVector& point)
 {
-    if (MP_Emitter* emitter = EmitterOf(handle))
-        emitter->SetPosition(LayerPoint(point.x, point.y));
+    if (MP_Emitter* emitter = EmitterOfHandle(handle))
+        emitter->SetPosition(ParticlePoint(point.x, point.y));
 }
 
 void ParticleSystems::GetPosition(int handle, hgeVector& point)
 {
-    if (MP_Emitter* emitter = EmitterOf(handle)) {
+    if (MP_Emitter* emitter = EmitterOfHandle(handle)) {
         const MP_POSITION at = emitter->GetPosition();
         point = hgeVector(at.x, at.y);
     }
@@ -467,7 +467,7 @@ void ParticleSystems::GetPosition(int handle, hgeVector& point)
 
 void ParticleSystems::SetDirection(int handle, float angle)
 {
-    if (MP_Emitter* emitter = EmitterOf(handle))
+    if (MP_Emitter* emitter = EmitterOfHandle(handle))
         emitter->SetDirection(angle);
 }
 
@@ -489,7 +489,7 @@ void ParticleSystems::SetScale(int handle, float factor)
 
 void ParticleSystems::SetDiagramFactor(int handle, int diagram, float factor)
 {
-    if (!EmitterOf(handle))
+    if (!EmitterOfHandle(handle))
         return;
     const int types = Magic_GetParticlesTypeCount(handle);
     for (int type = 0; type < types; ++type)
@@ -499,7 +499,7 @@ void ParticleSystems::SetDiagramFactor(int handle, int diagram, float factor)
 
 bool ParticleSystems::SetEmitterImage(int handle, hgeSprite* sprite)
 {
-    if (handle == -1 || !sprite || !sprite->GetTexture() || !g_pHGE || !EmitterOf(handle))
+    if (handle == -1 || !sprite || !sprite->GetTexture() || !g_pHGE || !EmitterOfHandle(handle))
         return false;
     HTEXTURE texture = sprite->GetTexture();
     const int width = g_pHGE->Texture_GetWidth(texture);

@@ -14,10 +14,10 @@ std::unique_ptr<CMouseParticleForce> g_mouseParticleForce;
 
 namespace {
 
-constexpr int kGameEventGroup = 1;
-constexpr int kWindowActivatedEvent = 10;
+constexpr int kMouseForceEventGroup = 1;
+constexpr int kMouseForceActivatedEvent = 10;
 
-void OnWindowActivated(void* /*sender*/, void* context)
+void OnMouseForceWindowActivated(void* /*sender*/, void* context)
 {
     if (auto* force = EventObjectCast<CMouseParticleForce>(context))
         force->OnActivated();
@@ -29,8 +29,8 @@ CMouseParticleForce::~CMouseParticleForce() = default;
 
 void CMouseParticleForce::Init()
 {
-    CEventsManager::AddListener(kGameEventGroup, kWindowActivatedEvent, CEventsManager::AnySender, this,
-                                OnWindowActivated, false);
+    CEventsManager::AddListener(kMouseForceEventGroup, kMouseForceActivatedEvent, CEventsManager::AnySender, this,
+                                OnMouseForceWindowActivated, false);
 }
 
 void CMouseParticleForce::OnActivated()

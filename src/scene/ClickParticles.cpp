@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kLeftButton = 1;
+constexpr int kClickParticlesButton = 1;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void ClickParticles::Update(float dt)
 {
     if (g_gameParams.click_effect.empty())
         return;
-    if (g_pHGE && g_pHGE->Input_KeyDown(kLeftButton)) {
+    if (g_pHGE && g_pHGE->Input_KeyDown(kClickParticlesButton)) {
         const Profile* profile = ProfileManager::GetCurrentProfile();
         if (profile && profile->settings.click_effect != 0) {
             float x = 0.0f;

@@ -286,7 +286,7 @@ TEST_F(ParticleSystemsTest, TheTemplateIsTheFilesLastEmitterAndOnlyThisLoadsOwn)
     ParticleSystems::Update(0.1f, nested);
     const auto drawn = Draw(nested);
     ASSERT_FALSE(drawn.empty());
-    EXPECT_EQ(drawn[0].color, 0xff00ff00u);  // the root's emitter, added after the folder's
+    EXPECT_EQ(drawn[0].color, 0xffff0000u);  // the folder's, last in depth-first order
 
     // An empty image opens no file and a file without emitters adds none:
     // neither may hand out the emitter an earlier load added.

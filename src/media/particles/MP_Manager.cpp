@@ -95,7 +95,11 @@ int MP_Manager::LoadFileInMemory(const char* image, size_t size)
 void MP_Manager::LoadFolder(int file, const char* folder)
 {
     Magic_SetCurrentFolder(file, folder);
-    std::vector<int> loaded;
+    const char* fileName = Magic_GetFileName(file);
+    const bool ownTextures = fileName && *fileName && Magic_HasTextures(file);
+    const bool staticAtlas = Magic_GetStaticAtlasCount(file) != 0;
+    // Each emitter is added as it loads, so the last one added is the
+    // file's last in depth-first order.
     MagicFindRecord record;
     for (const char* name = Magic_FindFirst(file, &record, kMagicFindAll); name;
          name = Magic_FindNext(file, &record)) {
@@ -104,14 +108,8 @@ void MP_Manager::LoadFolder(int file, const char* folder)
             continue;
         }
         const int handle = Magic_LoadEmitter(file, name);
-        if (handle != 0)
-            loaded.push_back(handle);
-    }
-
-    const char* fileName = Magic_GetFileName(file);
-    const bool ownTextures = fileName && *fileName && Magic_HasTextures(file);
-    const bool staticAtlas = Magic_GetStaticAtlasCount(file) != 0;
-    for (int handle : loaded) {
+        if (handle == 0)
+            continue;
         auto emitter = std::make_unique<MP_Emitter>(this, handle);
         if (ownTextures)
             emitter->m_file = fileName;

@@ -69,11 +69,13 @@ TEST_F(ParticleLayer, NestedFoldersLoadDepthFirstAndEndAtTheRoot)
         R"(Magic_SetCurrentFolder(1, "b"))",  R"(Magic_SetCurrentFolder(1, ".."))",
         R"(Magic_SetCurrentFolder(1, ".."))", R"(Magic_SetCurrentFolder(1, ".."))"};
     EXPECT_EQ(rec.CallsOf("Magic_SetCurrentFolder"), folders);
-    // Each folder's emitters are added once its sub-folders are done: the
-    // deepest first, the root's last.
-    const int last = layer().GetLastAddedHandle();
-    EXPECT_EQ(layer().GetHandles().back(), last);
-    EXPECT_EQ(rec.CallsOf("Magic_LoadEmitter").front(), R"(Magic_LoadEmitter(1, "top"))");
+    // Added as they load, in file order: the last added is the deepest.
+    EXPECT_EQ(rec.CallsOf("Magic_LoadEmitter"),
+              (std::vector<std::string>{R"(Magic_LoadEmitter(1, "top"))", R"(Magic_LoadEmitter(1, "inner"))",
+                                        R"(Magic_LoadEmitter(1, "deep"))"}));
+    const int first = layer().GetHandles().front();
+    EXPECT_EQ(layer().GetHandles(), (std::vector<int>{first, first + 1, first + 2}));
+    EXPECT_EQ(layer().GetLastAddedHandle(), first + 2);
     // Every loaded emitter got the layer's settings, and plays.
     for (int handle : layer().GetHandles()) {
         EXPECT_TRUE(Magic_IsInterpolationMode(handle));
@@ -93,9 +95,8 @@ TEST_F(ParticleLayer, DynamicAtlasesAreBuiltOnceForEveryEmitterNotYetBuilt)
     layer().RefreshAtlases();
     layer().RefreshAtlases();
     ASSERT_EQ(rec.Count("Magic_CreateAtlasesForEmitters"), 1);
-    // The four emitters of the two files without a picture, in the order
-    // they were added (a folder's own after its sub-folders'), not the first.
-    EXPECT_NE(rec.CallsOf("Magic_CreateAtlasesForEmitters")[0].find(", 4, [4, 3, 2, 5], "), std::string::npos)
+    // The four emitters of the two files without a picture, not the first.
+    EXPECT_NE(rec.CallsOf("Magic_CreateAtlasesForEmitters")[0].find(", 4, [2, 3, 4, 5], "), std::string::npos)
         << rec.CallsOf("Magic_CreateAtlasesForEmitters")[0];
     EXPECT_EQ(layer().GetAtlasCount(), device.AtlasesMade());
     EXPECT_GE(layer().GetAtlasCount(), 2);
