@@ -1,6 +1,8 @@
 #include "app/StartScreen.h"
 
 #include "media/CSoundSystem.h"
+#include "engine/geometry/hgeVector.h"
+#include "engine/render/SceneZoom.h"
 #include "media/ParticleSystems.h"
 
 namespace {
@@ -21,7 +23,13 @@ void StartScreen::Enter()
     // difficulty.
     g_snowHandle = ParticleSystems::Create(kSnow, true);
     if (g_snowHandle != -1) {
+        // The effect spreads its flakes to either side of its position: in
+        // the middle, just above the top edge, it covers the screen.
+        float width = 0.0f;
+        GetDesignSize(&width, nullptr);
         ParticleSystems::Start(g_snowHandle);
+        // Moved once it runs, with the flakes already falling.
+        ParticleSystems::Move(g_snowHandle, hgeVector(width * 0.5f, -10.0f), true);
     }
 }
 

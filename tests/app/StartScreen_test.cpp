@@ -74,6 +74,10 @@ TEST_F(StartScreenTest, MusicAndStirredSnowWhileShownNothingLeftAfter)
     device->Drawn().clear();
     SceneSwitcher::RenderMiddle();
     EXPECT_GT(device->Drawn().size(), 0u) << "snow falls from the first frame";
+    // Over the whole width of the screen, not around its left edge.
+    const auto& flakes = device->Drawn();
+    EXPECT_TRUE(std::any_of(flakes.begin(), flakes.end(), [](const auto& p) { return p.x < 300.0f; }));
+    EXPECT_TRUE(std::any_of(flakes.begin(), flakes.end(), [](const auto& p) { return p.x > 724.0f; }));
 
     ASSERT_TRUE(SceneSwitcher::SwitchTo(2, true));
     EXPECT_FALSE(StartScreen::IsShown());
