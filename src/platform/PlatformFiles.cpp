@@ -358,10 +358,16 @@ std::string GetHomeFolder() {
     return homeDir;
 }
 
-std::string GetUserDataRoot() {
+namespace {
+
+// An XDG base folder: the variable's value when it is absolute (relative
+// values are to be ignored), else the home folder (or /tmp) followed by
+// the usual place; always with a trailing slash.
+std::string XdgBaseFolder(const char* variable, const char* underHome)
+{
     std::string root;
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') {  // relative values are to be ignored
+    const char* xdg = std::getenv(variable);
+    if (xdg && xdg[0] == '/') {
         root = xdg;
     } else {
         std::string homeDir = GetHomeFolder();
@@ -369,29 +375,21 @@ std::string GetUserDataRoot() {
             homeDir = "/tmp";
         if (homeDir.back() != '/')
             homeDir += '/';
-        root = homeDir + ".local/share";
+        root = homeDir + underHome;
     }
     if (root.back() != '/')
         root += '/';
     return root;
 }
 
+}  // namespace
+
+std::string GetUserDataRoot() {
+    return XdgBaseFolder("XDG_DATA_HOME", ".local/share");
+}
+
 std::string GetUserCacheRoot() {
-    std::string root;
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && xdg[0] == '/') {  // relative values are to be ignored
-        root = xdg;
-    } else {
-        std::string homeDir = GetHomeFolder();
-        if (homeDir.empty())
-            homeDir = "/tmp";
-        if (homeDir.back() != '/')
-            homeDir += '/';
-        root = homeDir + ".cache";
-    }
-    if (root.back() != '/')
-        root += '/';
-    return root;
+    return XdgBaseFolder("XDG_CACHE_HOME", ".cache");
 }
 
 int AcquireLockFile(const std::string& path, bool* busy) {
