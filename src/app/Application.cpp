@@ -58,7 +58,7 @@
 #include "media/CAVIObject.h"
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
-#include "media/ParticleResources.h"
+#include "media/EngineParticleCache.h"
 #include "media/ParticleSystems.h"
 #include "objects/BannerController.h"
 #include "objects/CAnimationLibrary.h"
@@ -317,7 +317,7 @@ bool RunApplication()
 
     UpdateScreenTransform();
 
-    ParticleResources::Load();
+    EngineParticleCache::LoadScript();
     CAnimationLibrary::Instance().LoadDefault();
     CSoundSystem::Init();
     if (g_mouseParticleForce) {
@@ -397,7 +397,7 @@ void ShutdownApplication()
     SceneEffects::Release();
     SceneSwitcher::ReleaseCurrentScene();
     CMovieManager::ReleaseAll();
-    ParticleResources::Release();
+    EngineParticleCache::Shutdown();
     // Emitters, atlases and their textures go while the engine still runs.
     ParticleSystems::Shutdown();
     CAnimationLibrary::Instance().ReleaseAll();

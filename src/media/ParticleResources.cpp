@@ -1,9 +1,0 @@
-#include "media/ParticleResources.h"
-
-void ParticleResources::Load()
-{
-}
-
-void ParticleResources::Release()
-{
-}
