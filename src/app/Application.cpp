@@ -262,7 +262,7 @@ int InitApplication(int argc, char** argv)
     SavePoints::Load();
     SceneEffects::Load();
     CMeshImplMan::LoadTemplates();
-    ObjectRedefiner::Load();
+    ObjectRedefiner::Init();
     BannerController::Init();
     ApplyCustomCursorState();
 

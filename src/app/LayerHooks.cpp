@@ -24,6 +24,7 @@
 #include "scene/CGammaCorrection.h"
 #include "scene/CMouseParticleForce.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/ObjectRedefiner.h"
 #include "scene/SceneHooks.h"
 
 namespace {
@@ -105,6 +106,8 @@ void InstallLayerHooks()
         const CGameControlCenter* center = SceneSwitcher::GetControlCenter();
         return center && center->GetCurrentGame() != nullptr;
     };
+    // Periodic sounds take the name the player's earlier choices select.
+    g_soundHooks.redefineName = [](const std::string& name) { return ObjectRedefiner::GetParam(name); };
 
     g_particleHooks.profileFilter = ParticleProfileFilterOf;
     g_particleHooks.isAppActive = [] { return g_appHasFocus; };
