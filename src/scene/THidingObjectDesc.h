@@ -27,6 +27,7 @@
 #include "xml/TSoundDesc.h"
 #include "xml/UnregisteredMembers.h"
 
+class hgeSprite;
 struct TStateHidingObjDesc;
 
 // An animation bound to object states; list items "animation".
@@ -192,6 +193,17 @@ struct THidingObjectDesc {
     std::string magnet;
     std::string underlying_spt;
     bool disable_missclick_HO = false;
+
+    // Not bound: the sprites the scene resolves for the names above once it
+    // loads the object. They belong to the resource manager, so a copy of
+    // the description shares them and destroying it frees none; null until
+    // resolved, and in every description built without a file.
+    hgeSprite* m_pSprite = nullptr;            // "sprite"
+    hgeSprite* m_pMaskSprite = nullptr;        // "mask_sprite"
+    hgeSprite* m_pDragMaskSprite = nullptr;    // "drag_mask_spt"
+    hgeSprite* m_pSilhouetteSprite = nullptr;  // "sprite_silhouette"
+    hgeSprite* m_pLeftGuiNormSprite = nullptr; // "left_gui_norm_spt"
+    hgeSprite* m_pLeftGuiBackSprite = nullptr; // "left_gui_back_spt"
 
     // Every undeclared attribute and child element of the object element.
     UnregisteredMembers m_unregisteredObjectDescParams;

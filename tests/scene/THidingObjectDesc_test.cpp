@@ -184,27 +184,55 @@ TEST(THidingObjectDesc, SmallRecordTables)
     }
 }
 
+// A description built without a file (as a movie object's own) and one read
+// from an element that names only a few members hold the same defaults.
 TEST(THidingObjectDesc, EmptyElementGivesTheDefaults)
 {
-    const THidingObjectDesc d = Read<THidingObjectDesc>("<object/>");
-    EXPECT_EQ(d.layer, 1);
-    EXPECT_EQ(d.hide_alpha, 255);
-    EXPECT_TRUE(d.decor);
-    EXPECT_TRUE(d.drag);
-    EXPECT_TRUE(d.match3_autofind_delete_object);
-    EXPECT_EQ(d.inventory_add_cnt, 1);
-    EXPECT_EQ(Text(d.start_fly_pos), "9999,9999");
-    EXPECT_EQ(Text(d.bound_pos), "9999,9999");
-    EXPECT_EQ(d.inventory_use_hide_timer, -1.0f);
-    EXPECT_EQ(d.morph_tween, -1);
-    EXPECT_EQ(d.start_game, -1);
-    EXPECT_EQ(d.kill_sound_state, -1);
-    EXPECT_EQ(d.particle_get_scale, 1.0f);
-    EXPECT_TRUE(d.states.empty());
-    EXPECT_TRUE(d.m_unregisteredObjectDescParams.empty());
-    // The nested particle records carry their own defaults.
-    EXPECT_TRUE(d.particle_inventory_add.loop);
-    EXPECT_FALSE(d.particle_inventory_kill.loop);
+    struct Case {
+        const char* source;
+        THidingObjectDesc d;
+    };
+    const Case cases[] = {
+        {"built", THidingObjectDesc{}},
+        {"<object/>", Read<THidingObjectDesc>("<object/>")},
+        {"name and sprite", Read<THidingObjectDesc>("<object><name>lamp</name><sprite>lamp_spr</sprite></object>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        const THidingObjectDesc& d = c.d;
+        EXPECT_EQ(d.layer, 1);
+        EXPECT_EQ(d.hide_alpha, 255);
+        EXPECT_TRUE(d.decor);
+        EXPECT_TRUE(d.drag);
+        EXPECT_TRUE(d.match3_autofind_delete_object);
+        EXPECT_EQ(d.inventory_add_cnt, 1);
+        EXPECT_EQ(Text(d.start_fly_pos), "9999,9999");
+        EXPECT_EQ(Text(d.bound_pos), "9999,9999");
+        EXPECT_EQ(d.inventory_use_hide_timer, -1.0f);
+        EXPECT_EQ(d.morph_tween, -1);
+        EXPECT_EQ(d.start_game, -1);
+        EXPECT_EQ(d.kill_sound_state, -1);
+        EXPECT_EQ(d.particle_get_scale, 1.0f);
+        EXPECT_TRUE(d.states.empty());
+        EXPECT_TRUE(d.m_unregisteredObjectDescParams.empty());
+        // The nested particle records carry their own defaults.
+        EXPECT_TRUE(d.particle_inventory_add.loop);
+        EXPECT_FALSE(d.particle_inventory_kill.loop);
+        EXPECT_EQ(d.particle_inventory_add.m_nHandle, -1);
+        EXPECT_TRUE(d.particle_inventory_add.name.empty());
+        EXPECT_EQ(d.particle_hover_scale, 1.0f);
+        EXPECT_EQ(d.particle_idle_scale, 1.0f);
+        EXPECT_EQ(d.particle_drag_scale, 1.0f);
+        EXPECT_EQ(d.inventory_slot, 0);
+        EXPECT_FALSE(d.inventory_obj);
+        EXPECT_TRUE(d.animation_descs.empty());
+        // The sprites are resolved by the scene, never by a read.
+        for (const hgeSprite* sprite : {d.m_pSprite, d.m_pMaskSprite, d.m_pDragMaskSprite, d.m_pSilhouetteSprite,
+                                        d.m_pLeftGuiNormSprite, d.m_pLeftGuiBackSprite})
+            EXPECT_EQ(sprite, nullptr);
+    }
+    EXPECT_EQ(cases[2].d.name, "lamp");
+    EXPECT_EQ(cases[2].d.sprite, "lamp_spr");
 }
 
 TEST(THidingObjectDesc, UndeclaredNamesGoToTheStore)
