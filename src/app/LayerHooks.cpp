@@ -16,8 +16,9 @@
 #include "gamedata/PlayState.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
-#include "gamedata/ProfileSoundHooks.h"
+#include "media/ProfileSoundHooks.h"
 #include "media/ParticleHooks.h"
+#include "media/CSoundSystem.h"
 #include "media/SoundHooks.h"
 #include "gui/CGuiManager.h"
 #include "objects/ObjectHooks.h"
@@ -96,6 +97,22 @@ void InstallLayerHooks()
     g_playStateHooks.loadExtraContent = CExtraContentManager::LoadFromProfile;
     g_playStateHooks.saveExtraContent = CExtraContentManager::SaveToProfile;
     g_playStateHooks.previousLevel = GlobalMapLocations::GetPreviousLevel;
+    g_playStateHooks.hasSound = CSoundSystem::HasSound;
+    g_playStateHooks.applySoundVolumes = CSoundSystem::ApplyVolumes;
+    g_playStateHooks.setMusicVolume = [](int percent) {
+        SoundChannelPtr music = CSoundSystem::GetMusicChannelState();
+        if (!music) {
+            return false;
+        }
+        SetChannelVolumePercent(music, percent);
+        return true;
+    };
+    g_playStateHooks.resumeMusic = [] {
+        if (SoundChannelPtr music = CSoundSystem::GetMusicChannelState()) {
+            ResumeChannel(music);
+        }
+    };
+    g_playStateHooks.isSoundBusy = [] { return CSoundSystem::GetSystemState() != 0; };
     g_playStateHooks.currentSceneKind = SceneSwitcher::GetCurrentKind;
     g_playStateHooks.storedGame = [](CBaseGame* game) -> StoredGame* { return game; };
     g_playStateHooks.persistentGame = []() -> StoredGame* { return CGameControlCenter::m_pPersistentGame; };

@@ -1,5 +1,7 @@
 #include "gamedata/Localization.h"
 
+#include "gamedata/PlayState.h"
+
 #include <cstdint>
 #include <cwctype>
 #include <map>
@@ -12,7 +14,6 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "engine/core/StringUtils.h"
-#include "media/CSoundSystem.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ std::wstring InsertVoiceSymbol(const std::wstring& text, bool checkSound)
             } else {
                 const wchar_t lower = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
                 const std::string sound = WideToUtf8(FormatStringW(L"voice_sym_%lc_voc", static_cast<wint_t>(lower)));
-                if (CSoundSystem::HasSound(sound)) {
+                if (g_playStateHooks.hasSound && g_playStateHooks.hasSound(sound)) {
                     symbol = upper;
                 }
             }

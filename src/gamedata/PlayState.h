@@ -102,6 +102,15 @@ struct PlayStateHooks {
     void (*saveExtraContent)(Profile* profile) = nullptr;
     // The global map's level before the given one; empty when none.
     std::string (*previousLevel)(const std::string& level) = nullptr;
+    // The sound system: whether a sound name is known; the volumes of the
+    // sound groups; the music channel's volume (false when no music
+    // channel exists) and resuming it; whether the sound system is busy
+    // (not idle).
+    bool (*hasSound)(const std::string& name) = nullptr;
+    void (*applySoundVolumes)(int sound, int effects, int environment, int voice) = nullptr;
+    bool (*setMusicVolume)(int percent) = nullptr;
+    void (*resumeMusic)() = nullptr;
+    bool (*isSoundBusy)() = nullptr;
     // The kind of the current scene; 0 when none.
     int (*currentSceneKind)() = nullptr;
     // The running game behind a game description's running-game pointer,

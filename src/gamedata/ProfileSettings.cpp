@@ -4,7 +4,6 @@
 #include "xml/GameParams.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
-#include "media/CSoundSystem.h"
 #include "gamedata/PlayState.h"
 
 ProfileSettings::ProfileSettings() : hint_recharge(g_gameParams.hint_charge_time) {}
@@ -22,7 +21,9 @@ void ProfileSettings::SetValue(const std::string& key, const std::string& value)
 
 void SetSoundGroupVolumes(int32_t sound, int32_t effects, int32_t environment, int32_t voice)
 {
-    CSoundSystem::ApplyVolumes(sound, effects, environment, voice);
+    if (g_playStateHooks.applySoundVolumes) {
+        g_playStateHooks.applySoundVolumes(sound, effects, environment, voice);
+    }
 }
 
 void Profile::ApplyDefaultSettings()
@@ -148,7 +149,9 @@ void Profile::ApplySettings(const ProfileSettings& newSettings)
 
 void Profile::SetMusicVolume(int32_t percent)
 {
-    SetChannelVolumePercent(CSoundSystem::GetMusicChannelState(), percent);
+    if (g_playStateHooks.setMusicVolume) {
+        g_playStateHooks.setMusicVolume(percent);
+    }
     settings.music_volume = percent;
 }
 
@@ -158,14 +161,12 @@ void ApplyProfileSettings(Profile* profile)
         return;
     }
     const ProfileSettings& s = profile->settings;
-    if (SoundChannelPtr music = CSoundSystem::GetMusicChannelState()) {
-        SetChannelVolumePercent(music, s.music_volume);
-        if (MenuMusicResumeRequested) {
-            ResumeChannel(music);
-        }
+    const bool music = g_playStateHooks.setMusicVolume && g_playStateHooks.setMusicVolume(s.music_volume);
+    if (music && MenuMusicResumeRequested && g_playStateHooks.resumeMusic) {
+        g_playStateHooks.resumeMusic();
     }
     // The request waits for an application while the sound system is idle.
-    if (CSoundSystem::GetSystemState() != 0) {
+    if (g_playStateHooks.isSoundBusy && g_playStateHooks.isSoundBusy()) {
         MenuMusicResumeRequested = false;
     }
     SetSoundGroupVolumes(s.sound_volume, s.sound_effects_volume, s.sound_envirinment_volume, s.sound_voice_volume);

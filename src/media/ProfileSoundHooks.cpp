@@ -1,4 +1,4 @@
-#include "gamedata/ProfileSoundHooks.h"
+#include "media/ProfileSoundHooks.h"
 
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
