@@ -353,9 +353,6 @@ namespace init_test {
 // shutdown gives the lock back.
 TEST(InitApplicationTest, FillsTheStateTableAndHoldsTheLock)
 {
-    // Start-up and shutdown start and stop the one engine object: the
-    // shared test engine steps aside and starts again when next asked for.
-    test::SuspendSharedEngine();
     const std::string work = test::ScratchDir(true);
     const std::string userData = test::ScratchDir(false);
     setenv("XDG_DATA_HOME", userData.c_str(), 1);

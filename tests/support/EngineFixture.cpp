@@ -146,6 +146,10 @@ std::string EngineLogPath()
 
 HGE_Impl* SharedEngine()
 {
+    // A test that ran the game's own start-up and shutdown stopped the one
+    // engine object under us: start it again as after a suspension.
+    if (g_engine && !g_engineDown && !g_engine->System_GetStateHwnd(HGE_HWND))
+        g_engineDown = true;
     if (g_engine && !g_engineDown)
         return g_engine;
     // The GPU device is one a process: a kit test's window and device go
