@@ -39,10 +39,8 @@ void StartScreen::Leave()
         return;
     }
     g_startShown = false;
-    if (g_snowHandle != -1) {
-        ParticleSystems::Destroy(g_snowHandle);
-        g_snowHandle = -1;
-    }
+    // Also sets the handle back to -1.
+    ParticleSystems::Destroy(g_snowHandle);
 }
 
 void StartScreen::Update(float dt)
