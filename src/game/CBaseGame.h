@@ -4,14 +4,16 @@
 // Main thread. For now the least form: a game has no states yet; the
 // game's objects, states, inventory and input will live here. What the
 // profile stores of a game (its counts, maps and save hooks) is its
-// StoredGame base (gamedata/PlayState.h).
+// StoredGame base (gamedata/PlayState.h); what its world objects see of it
+// is its SceneGame base (scene/SceneGame.h).
 #pragma once
 
 #include "gamedata/PlayState.h"
+#include "scene/SceneGame.h"
 
 class BaseObject;
 
-class CBaseGame : public StoredGame {
+class CBaseGame : public StoredGame, public SceneGame {
 public:
     ~CBaseGame() override = default;
 

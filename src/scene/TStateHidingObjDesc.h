@@ -19,7 +19,10 @@
 // uses the state, on the main thread.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry/hgeVector.h"
@@ -32,6 +35,11 @@
 #include "xml/TSubGameDesc.h"
 #include "xml/TVeskarMovie.h"
 #include "xml/UnregisteredMembers.h"
+
+class CAVIObject;
+class CMovieImpl;
+class hgeSprite;
+struct ClickMask;
 
 // A glowing sprite of a state or of a multi-cast option. Its first six
 // members are read from attributes and from child elements alike (the
@@ -82,6 +90,11 @@ struct TObjectParticles {
     float particle_wait_max_limit = 0.0f;
     float particle_fire_min_limit = 0.0f;
     float particle_fire_max_limit = 0.0f;
+
+    // Not bound: the running cycle of the extra particle.
+    float m_waitTimer = 0.0f;
+    float m_fireTimer = 0.0f;
+    int m_hParticle = -1;
 };
 void DeclareXml(pugi::XmlDecl<TObjectParticles>& d);
 
@@ -313,5 +326,36 @@ struct TStateHidingObjDesc : public CActionHolder {
 
     // Every undeclared attribute and child element of the state's element.
     UnregisteredMembers m_unregisteredStateParams;
+
+    // ------------------------------------------------------------------
+    // Not bound: what the world object fills while it runs the state. The
+    // sprites belong to the resource manager; the movies to the movie
+    // manager, which the world object asks to release them.
+    hgeSprite* m_pSprite = nullptr;                 // "sprite"
+    hgeSprite* m_pOverSprite = nullptr;             // "over_sprite"
+    hgeSprite* m_pPressSprite = nullptr;            // "press_sprite"
+    hgeSprite* m_pBlazingSprite = nullptr;          // "blazing_sprite"
+    hgeSprite* m_pSecondSprite = nullptr;           // "sprite_second_state"
+    hgeSprite* m_pOverSecondSprite = nullptr;       // "over_sprite_second_state"
+    hgeSprite* m_pMaskSprite = nullptr;             // "mask_sprite"
+    hgeSprite* m_pMaskSecondSprite = nullptr;       // "mask_sprite_second_state"
+    hgeSprite* m_pDragSprite = nullptr;             // "sprite_drag"
+    hgeSprite* m_pEffectSprite = nullptr;           // "sprite_effect"
+    std::shared_ptr<ClickMask> m_pMask;             // 1-bit mask built from the mask sprite
+    hgeVector m_maskHotSpot;
+    int m_actionType = -1;                          // index of `mode` in ActionTypeNames
+    int m_movieIndex = 0;                           // next movie of "MoviePlay"
+    CMovieImpl* m_pStateMovie = nullptr;            // from "movie"
+    CMovieImpl* m_pWaitMovie = nullptr;             // from "mode_param" of "MoviePlay"
+    CMovieImpl* m_pClickAnimMovie = nullptr;        // from "click_anim"
+    CMovieImpl* m_pCrossAnimMovie = nullptr;        // from "cross_anim"
+    CAVIObject* m_pVideo = nullptr;                 // "AviPlay"
+    int m_hDragParticle = -1;                       // from "drag_particle_alt"
+    uint8_t m_particleOff = 0;                      // switched off by a message
+    uint8_t m_movieStarted = 0;
+    uint8_t m_waitMovieFlagged = 0;
+    uint8_t m_hintSplashParticle = 0;
+    // The run-time link list (linked objects resolved by name).
+    std::vector<std::pair<std::string, void*>> m_links;
 };
 void DeclareXml(pugi::XmlDecl<TStateHidingObjDesc>& d);

@@ -24,6 +24,8 @@
 #include "xml/StaticText.h"
 #include "xml/TSoundDesc.h"
 
+class CMovieImpl;
+
 // One entry of the movie list; list items "Movie".
 struct TMovieDesc {
     std::string Name;  // the name the movie is kept under
@@ -237,5 +239,9 @@ struct SpecificDialog {
     std::string movie_disable_interaction;
     bool hide_only_sprite = false;
     TPlayMovieOnGUI play_movie_on_gui;
+
+    // Not bound: the dialog's movie while it runs (the world object that
+    // started it asks the movie manager to release it).
+    CMovieImpl* m_pMovie = nullptr;
 };
 void DeclareXml(pugi::XmlDecl<SpecificDialog>& d);

@@ -1,0 +1,43 @@
+#include "scene/SceneGame.h"
+
+#include "scene/CSpriteEffect.h"
+
+SceneGame* g_pSceneGame = nullptr;
+SceneGame* g_pSubGame = nullptr;
+
+SceneGame* GetCurrentSceneGame()
+{
+    return g_pSubGame ? g_pSubGame : g_pSceneGame;
+}
+
+SceneGame::~SceneGame() = default;
+
+std::string SceneGame::GetParam(const std::string&) const
+{
+    return {};
+}
+
+void SceneGame::ActionForObjects(CWorldObject*) {}
+void SceneGame::AddToNeedIterate(int, const std::string&, int, int, int) {}
+void SceneGame::OnObjectRemoved(CWorldObject*) {}
+void SceneGame::OnObjectFound(CWorldObject*) {}
+bool SceneGame::IsHiddenObject(const std::string&) const
+{
+    return false;
+}
+void SceneGame::FoundObject(CWorldObject*) {}
+void SceneGame::SaveFindList() {}
+void SceneGame::RefreshFindList() {}
+void SceneGame::CompareFindList() {}
+void SceneGame::ResetHintArrows(int) {}
+void SceneGame::ResetEmitterCounters(int) {}
+void SceneGame::SetDraggedObject(CWorldObject*) {}
+void SceneGame::CancelDrag() {}
+void SceneGame::SetBlocker(CWorldObject*) {}
+void SceneGame::ResetStateSwitchWord() {}
+void SceneGame::AddFlyingEffect(CSpriteEffect* effect)
+{
+    // A game that keeps no flights lets the picture go at once.
+    delete effect;
+}
+void SceneGame::StartListLineAnim(const hgeVector&) {}
