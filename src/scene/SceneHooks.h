@@ -1,14 +1,29 @@
 // What the scene objects ask of the layers above them: the game flow, the
 // GUI and the hidden-object scene live higher up and fill these slots at
 // start-up. A null slot answers as a game with nothing running would (no
-// fade held, no scene zoom, no GUI target).
+// fade held, no scene zoom, no GUI target, no inventory on screen, no
+// inventory settings, no scene root).
 //
 // Main thread.
 #pragma once
 
+#include <string>
+
 #include "engine/geometry/hgeVector.h"
 
+class BaseObject;
 class CBaseGui;
+class hgeSprite;
+struct TParam;
+struct TweensPool;
+
+// One slot of the inventory strip as the flights see it.
+struct InventorySlotInfo {
+    hgeVector position;  // the point of the slot on screen that flights aim at and icons stand on
+    float width = 0.0f;  // every slot's size
+    float height = 0.0f;
+    int alpha = 255;     // the strip's own opacity while it fades in or out
+};
 
 struct SceneHooks {
     // True while a clearing screen fade must stay where it is: the game
@@ -20,6 +35,24 @@ struct SceneHooks {
     // The centre of a GUI element on screen (its position with its
     // parents plus half its size); false when it has none.
     bool (*getGuiElementCentre)(const CBaseGui* element, hgeVector* centre) = nullptr;
+
+    // The inventory strip of the toolbar panel (or of the right menu) and
+    // its slot `slot`; false while no inventory is on screen.
+    bool (*getInventorySlot)(int slot, InventorySlotInfo* info) = nullptr;
+    // True while the control center's toolbar flag is set: found objects
+    // in flight are not drawn then.
+    bool (*isToolbarFlagSet)() = nullptr;
+    // True while the current profile has not yet had its first found item
+    // shown in the opened inventory.
+    bool (*isFirstInventoryItemPending)() = nullptr;
+    // The inventory settings' parameter set of that name, or null.
+    const TParam* (*findInventoryParam)(const std::string& name) = nullptr;
+    // The object tween pool of that type number, or null.
+    const TweensPool* (*findTweenPoolByType)(int type) = nullptr;
+    // The inventory icon of the object description of that name, or null.
+    hgeSprite* (*getItemIcon)(const std::string& objectName) = nullptr;
+    // The current scene's root, or null.
+    BaseObject* (*getSceneRoot)() = nullptr;
 };
 
 extern SceneHooks g_sceneHooks;
@@ -27,3 +60,10 @@ extern SceneHooks g_sceneHooks;
 bool HookHoldScreenFade();
 bool HookGetSceneZoom(hgeVector* scale, hgeVector* centre);
 bool HookGetGuiElementCentre(const CBaseGui* element, hgeVector* centre);
+bool HookGetInventorySlot(int slot, InventorySlotInfo* info);
+bool HookIsToolbarFlagSet();
+bool HookIsFirstInventoryItemPending();
+const TParam* HookFindInventoryParam(const std::string& name);
+const TweensPool* HookFindTweenPoolByType(int type);
+hgeSprite* HookGetItemIcon(const std::string& objectName);
+BaseObject* HookGetSceneRoot();
