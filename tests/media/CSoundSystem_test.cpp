@@ -624,7 +624,10 @@ TEST_F(SoundSystem, ImportantTrackIsRecordedInTheProgressAndRestoredWhereItWas)
     EXPECT_FALSE(CSoundSystem::PlayMusic("town_mus", 0.0f, true, false, false)) << "the important track holds";
     g_player.entries["CurrentImportantBackMusic->old-->1.00"] = 1;
     hge->Channel_SetPos(important->m_hChannel, 2.5f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The seek reaches the decoder thread a moment later (longer on a busy
+    // machine); wait for it rather than for a fixed time.
+    for (int i = 0; i < 200 && hge->Channel_GetPos(important->m_hChannel) < 2.5f; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     CSoundSystem::PlayImportantBackMusic();
     ASSERT_EQ(g_player.entries.size(), 1u);
     const std::string entry = g_player.entries.begin()->first;
