@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "scene/DescriptionCache.h"
+#include "scene/GlobalObjects.h"
+#include "scene/InventorySettings.h"
+
 namespace {
 
 std::vector<CWorldObjectRegistry::PendingCall>& Pending()
@@ -50,4 +54,32 @@ void CWorldObjectRegistry::Clear()
 {
     Pending().clear();
     g_busyCount = 0;
+}
+
+DescriptionCache& CWorldObjectRegistry::GetDescriptionCache()
+{
+    static DescriptionCache cache;
+    return cache;
+}
+
+GlobalObjects& CWorldObjectRegistry::GetGlobalObjects()
+{
+    static GlobalObjects objects;
+    return objects;
+}
+
+InventorySettings& CWorldObjectRegistry::GetInventorySettings()
+{
+    static InventorySettings settings;
+    return settings;
+}
+
+THidingObjectDesc* CWorldObjectRegistry::FindDescription(const char* name)
+{
+    return name ? GetDescriptionCache().Find(name) : nullptr;
+}
+
+THidingObjectDesc* CWorldObjectRegistry::FindDescription2(const std::string& type)
+{
+    return GetDescriptionCache().FindByType(type);
 }

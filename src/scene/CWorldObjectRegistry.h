@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+class DescriptionCache;
+class GlobalObjects;
+class InventorySettings;
+struct THidingObjectDesc;
+
 class CWorldObjectRegistry {
 public:
     // A condition handed to the waiting scene objects.
@@ -43,4 +48,13 @@ public:
     static std::vector<PendingCall> TakePendingCalls();
     // Forgets everything (scene change, tests).
     static void Clear();
+
+    // The registry's companions: object descriptions (with the resource
+    // script of their sprites), global objects, inventory settings.
+    static DescriptionCache& GetDescriptionCache();
+    static GlobalObjects& GetGlobalObjects();
+    static InventorySettings& GetInventorySettings();
+    // The description of an object name (null name: null), or of a type.
+    static THidingObjectDesc* FindDescription(const char* name);
+    static THidingObjectDesc* FindDescription2(const std::string& type);
 };

@@ -16,3 +16,20 @@ bool HookGetGuiElementCentre(const CBaseGui* element, hgeVector* centre)
 {
     return element && g_sceneHooks.getGuiElementCentre && g_sceneHooks.getGuiElementCentre(element, centre);
 }
+
+bool HookMapLevelsDeveloperFlag()
+{
+    return g_sceneHooks.mapLevelsDeveloperFlag && g_sceneHooks.mapLevelsDeveloperFlag();
+}
+
+void HookPushDeveloperMessage(const std::wstring& text)
+{
+    if (g_sceneHooks.pushDeveloperMessage)
+        g_sceneHooks.pushDeveloperMessage(text);
+}
+
+void HookClearSceneFileCache()
+{
+    if (g_sceneHooks.clearSceneFileCache)
+        g_sceneHooks.clearSceneFileCache();
+}

@@ -6,6 +6,8 @@
 // Main thread.
 #pragma once
 
+#include <string>
+
 #include "engine/geometry/hgeVector.h"
 
 class CBaseGui;
@@ -20,6 +22,13 @@ struct SceneHooks {
     // The centre of a GUI element on screen (its position with its
     // parents plus half its size); false when it has none.
     bool (*getGuiElementCentre)(const CBaseGui* element, hgeVector* centre) = nullptr;
+    // The map-levels view's developer flag, under which object files are
+    // checked against the elements that name them.
+    bool (*mapLevelsDeveloperFlag)() = nullptr;
+    // Appends a line to the game control center's developer message queue.
+    void (*pushDeveloperMessage)(const std::wstring& text) = nullptr;
+    // Empties the hidden-object scenes' cache of parsed scene files.
+    void (*clearSceneFileCache)() = nullptr;
 };
 
 extern SceneHooks g_sceneHooks;
@@ -27,3 +36,6 @@ extern SceneHooks g_sceneHooks;
 bool HookHoldScreenFade();
 bool HookGetSceneZoom(hgeVector* scale, hgeVector* centre);
 bool HookGetGuiElementCentre(const CBaseGui* element, hgeVector* centre);
+bool HookMapLevelsDeveloperFlag();
+void HookPushDeveloperMessage(const std::wstring& text);
+void HookClearSceneFileCache();

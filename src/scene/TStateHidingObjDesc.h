@@ -21,6 +21,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "engine/geometry/hgeVector.h"
 #include "xml/TweensPool.h"
@@ -32,6 +33,8 @@
 #include "xml/TSubGameDesc.h"
 #include "xml/TVeskarMovie.h"
 #include "xml/UnregisteredMembers.h"
+
+class hgeSprite;
 
 // A glowing sprite of a state or of a multi-cast option. Its first six
 // members are read from attributes and from child elements alike (the
@@ -92,6 +95,14 @@ struct specDlg {
     std::string param;
 };
 void DeclareXml(pugi::XmlDecl<specDlg>& d);
+
+// One record of a state's "inventory_cast_obj": an object name and its
+// (key, number) pairs. Filled when the description is read, never bound.
+struct InventoryCastRecord {
+    std::string object;
+    std::vector<std::pair<std::string, int>> values;
+    bool operator==(const InventoryCastRecord&) const = default;
+};
 
 // One state of a scene object; list items "states". Members in storage
 // order, bound under their own names, except that "clip_size" is also read
@@ -313,5 +324,14 @@ struct TStateHidingObjDesc : public CActionHolder {
 
     // Every undeclared attribute and child element of the state's element.
     UnregisteredMembers m_unregisteredStateParams;
+
+    // Not bound: filled when the description cache reads the description.
+    // The sprites belong to the registry's resource script (a copy shares
+    // them); null when the script has none of that name.
+    hgeSprite* m_pSpriteDrag = nullptr;              // "sprite_drag"
+    hgeSprite* m_pSpriteSecondState = nullptr;       // "sprite_second_state"
+    hgeSprite* m_pOverSpriteSecondState = nullptr;   // "over_sprite_second_state"
+    hgeSprite* m_pMaskSpriteSecondState = nullptr;   // "mask_sprite_second_state"
+    std::vector<InventoryCastRecord> m_inventoryCast;  // parsed "inventory_cast_obj"
 };
 void DeclareXml(pugi::XmlDecl<TStateHidingObjDesc>& d);
