@@ -267,4 +267,31 @@ TEST_F(DescriptionCacheTest, InventorySettingsFindGroupsAndPresets)
     EXPECT_EQ(settings.GetLastTweenPool()->name, "out") << "kept when the element is missing";
 }
 
+TEST_F(DescriptionCacheTest, TheDemoObjectsLoad)
+{
+    std::filesystem::create_directories(m_dir + "/Data/Scripts");
+    std::filesystem::copy(std::string(QUORVANE_SOURCE_DIR) + "/demo/Data/Scripts/Objects", m_dir + "/Data/Scripts/Objects",
+                          std::filesystem::copy_options::recursive);
+    Start();
+    QaLoggingEnabled = true;
+
+    const THidingObjectDesc* lamp = CWorldObjectRegistry::FindDescription("01_lamp");
+    ASSERT_NE(lamp, nullptr);
+    ASSERT_EQ(lamp->states.size(), 2u);
+    EXPECT_EQ(lamp->states[1].over_sprite, "lamp_on_over");
+    const THidingObjectDesc* key = CWorldObjectRegistry::FindDescription("01_key");
+    ASSERT_NE(key, nullptr);
+    ASSERT_EQ(key->states.size(), 1u);
+    EXPECT_EQ(key->states[0].mode, "ToInventory");
+
+    ObjectChecker::Instance()->Check(ObjectChecker::kCommonFolder, true);
+    EXPECT_NE(CWorldObjectRegistry::FindDescription("coin"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(m_dir + "/Logs/object_errors.txt")) << "no demo object is misplaced";
+
+    GlobalObjects& globals = CWorldObjectRegistry::GetGlobalObjects();
+    ASSERT_TRUE(globals.Load(GlobalObjects::kListFile));
+    ASSERT_NE(globals.FindByPart("01_key"), nullptr);
+    EXPECT_EQ(globals.FindByPart("01_key")->name, "amulet");
+}
+
 }  // namespace
