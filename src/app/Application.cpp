@@ -192,7 +192,11 @@ int InitApplication(int argc, char** argv)
         g_pVfs = CVfs::Create();
         g_pVfs->Init();
     }
-    ObjectChecker::Instance()->SetHierarchy(g_pVfs.get());
+    // Each QA run starts a new log of refused objects.
+    if (QaLoggingEnabled) {
+        platform::DeleteFile(ObjectChecker::kErrorLog);
+    }
+    ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
 
     InstallLayerHooks();
     ParseCommandLine(argc, argv);
@@ -453,7 +457,7 @@ void ShutdownApplication()
     g_mouseParticleForce.reset();
     g_extraLevelDialogController.reset();
 
-    ObjectChecker::Release();
+    ObjectChecker::Destroy();
     g_pVfs.reset();
 
     if (g_lockHandle != -1) {

@@ -25,6 +25,7 @@
 #include "scene/CGammaCorrection.h"
 #include "scene/CMouseParticleForce.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/DescriptionCache.h"
 #include "scene/ObjectRedefiner.h"
 #include "scene/SceneHooks.h"
 
@@ -73,6 +74,9 @@ bool ParticleProfileFilterOf(ParticleProfileFilter* out)
 void InstallLayerHooks()
 {
     SetTextCheckLogOpener(OpenTextCheckLog);
+    // The object checker hands the objects it accepts to the registry's
+    // description cache.
+    InstallDescriptionStoreHooks();
     SetAutoTestStarter([] {
         SetFrameHook(AutoTestFrameHook);
         SetRenderHook(AutoTestRenderHook);

@@ -1,30 +1,158 @@
 #include "objects/ObjectChecker.h"
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <memory>
+#include <vector>
 
+#include <pugixml.hpp>
+
+#include "engine/core/path_token_utils.h"
+#include "engine/files/GameFiles.h"
 #include "engine/files/vfs/CVfs.h"
+#include "engine/files/vfs/FileHierarchy.h"
+#include "platform/Platform.h"
+#include "xml/bound_xml_loader.h"
+
+ObjectCheckerHooks g_objectCheckerHooks;
+bool QaLoggingEnabled = false;
 
 namespace {
 
-std::unique_ptr<ObjectChecker> g_checker;
+ObjectChecker* g_objectChecker = nullptr;
+
+// Every listed file moves the loading screen on by this much, up to full.
+constexpr float kProgressPerObjectFile = 3.0f;
+
+void LogRefusedObject(const std::string& name, const std::string& folder)
+{
+    platform::CreateFolders("Logs");
+    std::ofstream out(ObjectChecker::kErrorLog, std::ios::app | std::ios::binary);
+    if (!out) {
+        return;
+    }
+    out << "Object BLOCKED! name and folder name mismatch: obj: \"" << name << "\", folder: \"" << folder
+        << "\" \n";
+}
 
 }  // namespace
 
 ObjectChecker* ObjectChecker::Instance()
 {
-    if (!g_checker) {
-        g_checker = std::make_unique<ObjectChecker>();
+    if (!g_objectChecker) {
+        g_objectChecker = new ObjectChecker();
     }
-    return g_checker.get();
+    return g_objectChecker;
 }
 
-void ObjectChecker::Release()
+void ObjectChecker::Destroy()
 {
-    g_checker.reset();
+    if (g_objectChecker) {
+        g_objectChecker->Clear();
+        delete g_objectChecker;
+        g_objectChecker = nullptr;
+    }
 }
 
-TFSFolderObject* ObjectChecker::SetHierarchy(CVfs* fileSystem)
+TFSFolderObject* ObjectChecker::SetFileTree(CVfs* fileSystem)
 {
-    m_hierarchy = fileSystem ? fileSystem->GetFileHierarchy() : nullptr;
-    return m_hierarchy;
+    m_fileTree = fileSystem ? fileSystem->GetFileHierarchy() : nullptr;
+    return m_fileTree;
+}
+
+std::string ObjectChecker::NormaliseFolder(const std::string& folder)
+{
+    std::string normal = folder;
+    for (char& c : normal) {
+        c = c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    while (!normal.empty() && normal.back() == '/') {
+        normal.pop_back();
+    }
+    return normal;
+}
+
+bool ObjectChecker::IsChecked(const std::string& folder) const
+{
+    return m_checkedFolders.count(NormaliseFolder(folder)) != 0;
+}
+
+void ObjectChecker::Check(const std::string& folder, bool includeSubfolders)
+{
+    if (!m_fileTree) {
+        return;
+    }
+    const std::string normal = NormaliseFolder(folder);
+    if (m_checkedFolders.count(normal)) {
+        return;
+    }
+    std::vector<std::string> files;
+    FileHierarchy::CollectFiles(m_fileTree, normal, &files, includeSubfolders);
+    const bool common = normal == kCommonFolder;
+
+    for (const std::string& path : files) {
+        uint32_t size = 0;
+        if (void* buffer = VfsLoadFile(path.c_str(), &size)) {
+            pugi::xml_document doc;
+            const pugi::xml_parse_result parsed = doc.load_buffer(buffer, size);
+            VfsFreeFile(buffer);
+            if (!parsed) {
+                bound_xml::ReportCorruptFile(path.c_str(), parsed.description());
+            } else if (std::string_view(doc.first_child().name()) == "object") {
+                CheckObject(doc, path, common);
+            }
+        }
+        if (float* progress = g_objectCheckerHooks.loadingProgress; progress && *progress < 100.0f) {
+            *progress += kProgressPerObjectFile;
+        }
+    }
+    // Marked also when nothing was listed or all was refused: a refused
+    // object stays out until the checker is cleared.
+    m_checkedFolders[normal] = 1;
+}
+
+void ObjectChecker::CheckFileFolder(const std::string& filePath)
+{
+    Check(GetParentFolder(filePath), false);
+}
+
+bool ObjectChecker::CheckObject(const pugi::xml_document& doc, const std::string& filePath, bool common)
+{
+    const pugi::xml_node element = doc.first_child();
+    const std::string name = element.attribute("name").as_string();
+    if (name.empty()) {
+        return false;
+    }
+    if (!common) {
+        const std::string objectFolder = GetObjectFolder(name);
+        if (!objectFolder.empty()) {
+            // Only the end of the path counts: the objects folder itself may
+            // sit anywhere.
+            const std::string parent = GetParentFolder(filePath);
+            if (parent.size() < objectFolder.size() ||
+                parent.compare(parent.size() - objectFolder.size(), objectFolder.size(), objectFolder) != 0) {
+                if (QaLoggingEnabled) {
+                    LogRefusedObject(name, parent);
+                }
+                return false;
+            }
+        }
+    }
+
+    void* entry = g_objectCheckerHooks.findEntry ? g_objectCheckerHooks.findEntry(name) : nullptr;
+    if (!entry) {
+        const std::string type = element.attribute("type").as_string();
+        if (type.empty() || !g_objectCheckerHooks.createEntry) {
+            return false;
+        }
+        entry = g_objectCheckerHooks.createEntry(name, type, filePath);
+        if (!entry) {
+            return false;
+        }
+    }
+    if (g_objectCheckerHooks.adoptDescription) {
+        g_objectCheckerHooks.adoptDescription(entry, doc);
+    }
+    return true;
 }

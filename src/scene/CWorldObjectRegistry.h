@@ -22,6 +22,9 @@
 
 class BaseObject;
 class CWorldObject;
+class DescriptionCache;
+class GlobalObjects;
+class InventorySettings;
 class ObjectEventWaits;
 class SceneGame;
 class hgeSprite;
@@ -157,6 +160,15 @@ public:
     static const std::vector<PendingCall>& GetPendingCalls();
     // Takes every pending condition out (the consumer's step).
     static std::vector<PendingCall> TakePendingCalls();
+
+    // The registry's companions: object descriptions (with the resource
+    // script of their sprites), global objects, inventory settings.
+    static DescriptionCache& GetDescriptionCache();
+    static GlobalObjects& GetGlobalObjects();
+    static InventorySettings& GetInventorySettings();
+    // The description of an object name (null name: null), or of a type.
+    static THidingObjectDesc* FindDescription(const char* name);
+    static THidingObjectDesc* FindDescription2(const std::string& type);
 };
 
 // Whether the sprites of two objects overlap at the given places (a (0, 0)

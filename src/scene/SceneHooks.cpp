@@ -52,3 +52,20 @@ BaseObject* HookGetSceneRoot()
 {
     return g_sceneHooks.getSceneRoot ? g_sceneHooks.getSceneRoot() : nullptr;
 }
+
+bool HookMapLevelsDeveloperFlag()
+{
+    return g_sceneHooks.mapLevelsDeveloperFlag && g_sceneHooks.mapLevelsDeveloperFlag();
+}
+
+void HookPushDeveloperMessage(const std::wstring& text)
+{
+    if (g_sceneHooks.pushDeveloperMessage)
+        g_sceneHooks.pushDeveloperMessage(text);
+}
+
+void HookClearSceneFileCache()
+{
+    if (g_sceneHooks.clearSceneFileCache)
+        g_sceneHooks.clearSceneFileCache();
+}

@@ -53,6 +53,13 @@ struct SceneHooks {
     hgeSprite* (*getItemIcon)(const std::string& objectName) = nullptr;
     // The current scene's root, or null.
     BaseObject* (*getSceneRoot)() = nullptr;
+    // The map-levels view's developer flag, under which object files are
+    // checked against the elements that name them.
+    bool (*mapLevelsDeveloperFlag)() = nullptr;
+    // Appends a line to the game control center's developer message queue.
+    void (*pushDeveloperMessage)(const std::wstring& text) = nullptr;
+    // Empties the hidden-object scenes' cache of parsed scene files.
+    void (*clearSceneFileCache)() = nullptr;
 };
 
 extern SceneHooks g_sceneHooks;
@@ -67,3 +74,6 @@ const TParam* HookFindInventoryParam(const std::string& name);
 const TweensPool* HookFindTweenPoolByType(int type);
 hgeSprite* HookGetItemIcon(const std::string& objectName);
 BaseObject* HookGetSceneRoot();
+bool HookMapLevelsDeveloperFlag();
+void HookPushDeveloperMessage(const std::wstring& text);
+void HookClearSceneFileCache();

@@ -24,6 +24,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <utility>
 
 #include "engine/geometry/hgeVector.h"
 #include "xml/TweensPool.h"
@@ -105,6 +106,14 @@ struct specDlg {
     std::string param;
 };
 void DeclareXml(pugi::XmlDecl<specDlg>& d);
+
+// One record of a state's "inventory_cast_obj": an object name and its
+// (key, number) pairs. Filled when the description is read, never bound.
+struct InventoryCastRecord {
+    std::string object;
+    std::vector<std::pair<std::string, int>> values;
+    bool operator==(const InventoryCastRecord&) const = default;
+};
 
 // One state of a scene object; list items "states". Members in storage
 // order, bound under their own names, except that "clip_size" is also read
@@ -355,6 +364,7 @@ struct TStateHidingObjDesc : public CActionHolder {
     uint8_t m_movieStarted = 0;
     uint8_t m_waitMovieFlagged = 0;
     uint8_t m_hintSplashParticle = 0;
+    std::vector<InventoryCastRecord> m_inventoryCast;  // parsed "inventory_cast_obj", filled when read
     // The run-time link list (linked objects resolved by name).
     std::vector<std::pair<std::string, void*>> m_links;
 };

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the demo scene's world objects.
+
+demo/Data/Sprites/objects/ (all RGBA, drawn here, nothing taken from
+elsewhere):
+  lamp_off.png, lamp_on.png, lamp_over.png   a lamp, dark, lit and lit up
+                                             under the pointer (64 x 96)
+  lamp_off-mask.png, lamp_on-mask.png        their click masks
+  gem.png, gem_over.png, gem-mask.png        a gem to find (48 x 48)
+  key.png, key_over.png, key-mask.png        a key to find (64 x 32)
+  room.png                                   the scene's back wall (1024 x 768)
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_demo_images import write_png  # noqa: E402
+
+
+def canvas(w, h, fn):
+    return [[fn(x, y) for x in range(w)] for y in range(h)]
+
+
+def lamp(lit, glow):
+    def px(x, y):
+        # shade: a trapezoid at the top; stand: a bar; foot: an ellipse
+        cx = 32
+        if 8 <= y < 44:
+            half = 10 + (y - 8) * 0.45
+            if abs(x + 0.5 - cx) <= half:
+                base = (250, 220, 120) if lit else (120, 110, 90)
+                if glow:
+                    base = tuple(min(255, c + 40) for c in base)
+                return base + (255,)
+        if 44 <= y < 84 and abs(x + 0.5 - cx) <= 3:
+            return (90, 80, 70, 255)
+        if 84 <= y < 94 and ((x + 0.5 - cx) / 20.0) ** 2 + ((y - 89) / 5.0) ** 2 <= 1.0:
+            return (70, 60, 55, 255)
+        if glow and 0 <= y < 96:
+            d = math.hypot(x + 0.5 - cx, y - 26)
+            if d < 32:
+                return (255, 240, 160, int(90 * (1 - d / 32)))
+        return (0, 0, 0, 0)
+    return canvas(64, 96, px)
+
+
+def gem(over):
+    def px(x, y):
+        dx, dy = abs(x + 0.5 - 24), abs(y + 0.5 - 24)
+        if dx / 20.0 + dy / 22.0 <= 1.0:
+            g = 140 + int(80 * (1 - dy / 22.0))
+            c = (60, g, 220) if not over else (140, min(255, g + 50), 255)
+            return c + (255,)
+        if over and dx / 23.0 + dy / 24.0 <= 1.0:
+            return (255, 255, 200, 200)
+        return (0, 0, 0, 0)
+    return canvas(48, 48, px)
+
+
+def key(over):
+    def px(x, y):
+        ring = math.hypot(x + 0.5 - 14, y + 0.5 - 16)
+        on = 7 <= ring <= 12 or (24 <= x < 60 and 13 <= y < 19) or (48 <= x < 52 and 19 <= y < 26) \
+            or (55 <= x < 59 and 19 <= y < 28)
+        if on:
+            return ((250, 220, 90) if over else (200, 160, 50)) + (255,)
+        return (0, 0, 0, 0)
+    return canvas(64, 32, px)
+
+
+def mask_of(pixels):
+    return [[(255, 255, 255, 255) if p[3] > 128 else (0, 0, 0, 0) for p in row] for row in pixels]
+
+
+def room():
+    def px(x, y):
+        if y > 560:
+            v = 60 + (y - 560) // 8
+            return (v + 20, v, v - 10 if v > 10 else 0, 255)
+        v = 40 + y // 12
+        stripe = 8 if (x // 64) % 2 == 0 else 0
+        return (v + stripe, v + 10 + stripe, v + 30, 255)
+    return canvas(1024, 768, px)
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo")
+    out = os.path.join(root, "Data", "Sprites", "objects")
+    os.makedirs(out, exist_ok=True)
+    pictures = {
+        "lamp_off": lamp(False, False),
+        "lamp_on": lamp(True, False),
+        "lamp_over": lamp(False, True),
+        "gem": gem(False),
+        "gem_over": gem(True),
+        "key": key(False),
+        "key_over": key(True),
+    }
+    for name in ("lamp_off", "lamp_on", "gem", "key"):
+        pictures[name + "-mask"] = mask_of(pictures[name])
+    pictures["room"] = room()
+    for name, pixels in pictures.items():
+        write_png(os.path.join(out, name + ".png"), len(pixels[0]), len(pixels), pixels)
+        print("wrote", name + ".png")
+
+
+if __name__ == "__main__":
+    main()
