@@ -3,11 +3,12 @@
 
 demo/Data/Sprites/objects/ (all RGBA, drawn here, nothing taken from
 elsewhere):
-  lamp_off.png, lamp_on.png, lamp_over.png   a lamp, dark, lit and lit up
-                                             under the pointer (64 x 96)
+  lamp_off.png, lamp_on.png                  a lamp, dark and lit (64 x 96)
+  lamp_off_over.png, lamp_on_over.png        the same lit up under the pointer
   lamp_off-mask.png, lamp_on-mask.png        their click masks
-  gem.png, gem_over.png, gem-mask.png        a gem to find (48 x 48)
+  coin.png, coin_over.png, coin-mask.png     a coin to find (48 x 48)
   key.png, key_over.png, key-mask.png        a key to find (64 x 32)
+  key_icon.png                               the key in the inventory
   room.png                                   the scene's back wall (1024 x 768)
 """
 import math
@@ -91,13 +92,15 @@ def main():
     pictures = {
         "lamp_off": lamp(False, False),
         "lamp_on": lamp(True, False),
-        "lamp_over": lamp(False, True),
-        "gem": gem(False),
-        "gem_over": gem(True),
+        "lamp_off_over": lamp(False, True),
+        "lamp_on_over": lamp(True, True),
+        "coin": gem(False),
+        "coin_over": gem(True),
         "key": key(False),
         "key_over": key(True),
+        "key_icon": key(True),
     }
-    for name in ("lamp_off", "lamp_on", "gem", "key"):
+    for name in ("lamp_off", "lamp_on", "coin", "key"):
         pictures[name + "-mask"] = mask_of(pictures[name])
     pictures["room"] = room()
     for name, pixels in pictures.items():
