@@ -6,6 +6,8 @@
 // Main thread.
 #pragma once
 
+#include <string>
+
 #include "engine/geometry/hgeVector.h"
 
 class CBaseGui;
@@ -20,6 +22,11 @@ struct SceneHooks {
     // The centre of a GUI element on screen (its position with its
     // parents plus half its size); false when it has none.
     bool (*getGuiElementCentre)(const CBaseGui* element, hgeVector* centre) = nullptr;
+    bool (*isDebugMaskView)() = nullptr;  // the debug mask view (Tab among the debug keys) is on
+    bool (*getFindListTarget)(const std::string& type, hgeVector* point) = nullptr;  // find-list entry of a type
+    void (*restyleFindListEntry)(const std::string& nameDesc) = nullptr;  // entry takes the "text_template" font
+    bool (*isUpdatingNestedGame)() = nullptr;  // the control center updates a game nested in another
+    bool (*isTaskDialogOpen)() = nullptr;  // the GUI element "task_dialog" is shown and enabled
 };
 
 extern SceneHooks g_sceneHooks;
