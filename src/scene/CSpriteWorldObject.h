@@ -60,6 +60,9 @@ public:
     void RejectSwap();
     void CheckSwapGroup();
     void PlayClickSpriteSounds();
+    // The current state record (clamped index) and the sprite shown for it.
+    TStateHidingObjDesc* StateRecord() const;
+    hgeSprite* ShownSprite() const;
 
     // ------------------------------------------------- drawing steps
     void RenderSwapFade(const RenderState& state);

@@ -35,6 +35,7 @@ class CAVIObject;
 class CBaseGui;
 class CMovieImpl;
 class CParticleEffect;
+class CScaleFadeEffect;
 class SceneGame;
 class hgeSprite;
 struct GuiMessage;
@@ -325,7 +326,7 @@ public:
     int m_stateLayer = -1;
     int m_layerCopy = -1;
     int m_descLayer = -1;  // the third layer field the factory fills
-    CParticleEffect* m_pAcceptEffect = nullptr;  // owned
+    CScaleFadeEffect* m_pAcceptEffect = nullptr;  // owned; a CParticleEffect or a plain scale-and-fade
     CScaleEffect m_scaleEffect{nullptr, 120.0f, 700.0f};
     CSpriteEffect* m_pEffect = nullptr;  // owned
     int m_scaleEffectMode = 0;

@@ -60,6 +60,11 @@ struct SceneHooks {
     void (*pushDeveloperMessage)(const std::wstring& text) = nullptr;
     // Empties the hidden-object scenes' cache of parsed scene files.
     void (*clearSceneFileCache)() = nullptr;
+    bool (*isDebugMaskView)() = nullptr;  // the debug mask view (Tab among the debug keys) is on
+    bool (*getFindListTarget)(const std::string& type, hgeVector* point) = nullptr;  // find-list entry of a type
+    void (*restyleFindListEntry)(const std::string& nameDesc) = nullptr;  // entry takes the "text_template" font
+    bool (*isUpdatingNestedGame)() = nullptr;  // the control center updates a game nested in another
+    bool (*isTaskDialogOpen)() = nullptr;  // the GUI element "task_dialog" is shown and enabled
 };
 
 extern SceneHooks g_sceneHooks;

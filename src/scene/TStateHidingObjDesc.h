@@ -365,6 +365,7 @@ struct TStateHidingObjDesc : public CActionHolder {
     uint8_t m_waitMovieFlagged = 0;
     uint8_t m_hintSplashParticle = 0;
     std::vector<InventoryCastRecord> m_inventoryCast;  // parsed "inventory_cast_obj", filled when read
+    float m_blazingTimer = 0.0f, m_blazingAlpha = 0.0f; int m_blazingPhase = 0;  // the glow: 0 idle, 1 in, 2 hold, 3 out
     // The run-time link list (linked objects resolved by name).
     std::vector<std::pair<std::string, void*>> m_links;
 };

@@ -283,7 +283,8 @@ TEST_F(DescriptionCacheTest, TheDemoObjectsLoad)
     const THidingObjectDesc* key = CWorldObjectRegistry::FindDescription("01_key");
     ASSERT_NE(key, nullptr);
     ASSERT_EQ(key->states.size(), 1u);
-    EXPECT_EQ(key->states[0].mode, "ToInventory");
+    EXPECT_EQ(key->states[0].mode, "Click");
+    EXPECT_EQ(key->states[0].mode_param3, "1") << "a click finds it";
 
     ObjectChecker::Instance()->Check(ObjectChecker::kCommonFolder, true);
     EXPECT_NE(CWorldObjectRegistry::FindDescription("coin"), nullptr);
