@@ -260,12 +260,6 @@ void CWorldObject::Release()
     StopAllTweens(false);
     StopMovie(false);
 
-    for (const auto& holder : m_messageMovies) {
-        (void)holder;
-        // A message movie that blocks skipping would hide the skip buttons
-        // first; the movies tell no such thing yet.
-    }
-
     TStateHidingObjDesc* state = GetCurrentState();
     if (state && state->blocker_object) {
         if (SceneGame* game = GetCurrentSceneGame())
