@@ -24,6 +24,7 @@ struct InventorySlotInfo {
     float height = 0.0f;
     int alpha = 255;     // the strip's own opacity while it fades in or out
 };
+class hgeResourceManager;
 
 struct SceneHooks {
     // True while a clearing screen fade must stay where it is: the game
@@ -65,6 +66,24 @@ struct SceneHooks {
     void (*restyleFindListEntry)(const std::string& nameDesc) = nullptr;  // entry takes the "text_template" font
     bool (*isUpdatingNestedGame)() = nullptr;  // the control center updates a game nested in another
     bool (*isTaskDialogOpen)() = nullptr;  // the GUI element "task_dialog" is shown and enabled
+    // The engine's main resource script; null: no sprites by name.
+    hgeResourceManager* (*getResourceManager)() = nullptr;
+    // The GUI control of that name in an interface slot; null: no such control.
+    CBaseGui* (*findGuiControl)(int interfaceSlot, const char* name) = nullptr;
+    // Shows and enables a GUI control, or hides and disables it.
+    void (*showGuiControl)(CBaseGui* control, bool shown) = nullptr;
+    // The screen position of the GUI control of that name; false when none.
+    bool (*getGuiControlPosition)(const char* name, hgeVector* screen) = nullptr;
+    // Tells the image box control of that name which object it shows.
+    void (*setImageBoxObject)(const char* control, const char* objectName) = nullptr;
+    // The control center refreshes its location-move indicator.
+    void (*refreshMoveLocation)() = nullptr;
+    // The control center shakes the screen with that strength.
+    void (*startEarthquake)(const char* strength) = nullptr;
+    // Marks (or unmarks) a game as a task on the map levels.
+    void (*markGameTask)(const char* game, bool mark) = nullptr;
+    // Grants an achievement and stores its progress with the player; false when refused.
+    bool (*grantAchievement)(const char* name) = nullptr;
 };
 
 extern SceneHooks g_sceneHooks;
