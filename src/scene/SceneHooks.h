@@ -20,6 +20,10 @@ struct SceneHooks {
     // The centre of a GUI element on screen (its position with its
     // parents plus half its size); false when it has none.
     bool (*getGuiElementCentre)(const CBaseGui* element, hgeVector* centre) = nullptr;
+    // Shows and enables (or hides and disables) a GUI control; absent: no controls.
+    void (*showGuiControl)(CBaseGui* control, bool shown) = nullptr;
+    // The name of the dialog on top of the screen; absent: none (empty).
+    const char* (*getTopDialogName)() = nullptr;
 };
 
 extern SceneHooks g_sceneHooks;
