@@ -12,6 +12,7 @@
 #include "engine/core/hge.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
+#include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
 #include "scene/CMouseParticleForce.h"
 
@@ -45,6 +46,7 @@ bool OnFrame()
     if (g_mouseParticleForce) {
         g_mouseParticleForce->Update(dtGame);
     }
+    CAnimationLibrary::Instance().UpdateAll(dtGame);
     // Systems their owners let go run out here and are dropped.
     ParticleSystems::UpdateReleased(dtGame);
     // Fades, reaping of ended sounds and the next music track.

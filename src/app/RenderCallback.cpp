@@ -22,6 +22,7 @@
 #include "gamedata/ProfileManager.h"
 #include "engine/render/SceneZoom.h"
 #include "media/CMovieImpl.h"
+#include "objects/CAnimationLibrary.h"
 #include "objects/BaseObject.h"
 #include "objects/RenderState.h"
 #include "platform/Platform.h"
@@ -267,6 +268,7 @@ bool OnRender()
 
     SceneSwitcher::RenderBack();
     SceneSwitcher::RenderMiddle();
+    CAnimationLibrary::Instance().DrawAll();
     if (g_cheatManager)
         g_cheatManager->Render();
     CursorSprites::Select(g_frameCursor);

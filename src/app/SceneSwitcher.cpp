@@ -1,6 +1,7 @@
 #include "app/SceneSwitcher.h"
 
 #include "app/StartScreen.h"
+#include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
 
 namespace {
@@ -16,6 +17,7 @@ bool SceneSwitcher::SwitchTo(int kind, bool immediate)
         // Creating a scene: the old scene is gone, so none of its listeners
         // may be called any more; the new scene registers its own.
         CEventsManager::ClearSceneListeners();
+        CAnimationLibrary::Instance().ClearSelfRunning();
     }
     if (kind != 1) {
         StartScreen::Leave();

@@ -258,6 +258,7 @@ public:
     void FinishMove();
     void NotifyTranslateEnd();
     void RecheckPendingEventObjects(SceneGame* game);
+    void FollowBoundObject(CWorldObject* target);  // joins the target's linked objects once
 
     // ------------------------------------------------- tween end handlers (CWorldObjectAnimate.cpp)
     void OnIterateEffectEnd(bool iterate);

@@ -84,6 +84,8 @@ struct SceneHooks {
     void (*markGameTask)(const char* game, bool mark) = nullptr;
     // Grants an achievement and stores its progress with the player; false when refused.
     bool (*grantAchievement)(const char* name) = nullptr;
+    // The name of the dialog on top of the screen; absent: none (empty).
+    const char* (*getTopDialogName)() = nullptr;
 };
 
 extern SceneHooks g_sceneHooks;

@@ -223,6 +223,22 @@ const wchar_t* FormatStringW(const wchar_t* format, ...)
 
 // -------------------------------------------------------- parameter text --
 
+void SplitToInts(const std::string& text, const char* delimiters, std::vector<int>& values)
+{
+    std::vector<std::string> pieces;
+    SplitParamString(text, delimiters, pieces, false);
+    for (const std::string& piece : pieces) {
+        if (!piece.empty())
+            values.push_back(static_cast<int>(std::strtol(piece.c_str(), nullptr, 10)));
+    }
+}
+
+std::string StripExtension(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(0, dot);
+}
+
 void SplitParamString(const std::string& text, const char* delimiters, std::vector<std::string>& pieces,
                       bool removeWhiteSpace)
 {

@@ -60,6 +60,13 @@ const wchar_t* FormatStringW(const wchar_t* format, ...);
 // text gives one empty piece.
 void SplitParamString(const std::string& text, const char* delimiters, std::vector<std::string>& pieces,
                       bool removeWhiteSpace);
+// Appends every non-empty piece of `text` split at any of the delimiter
+// characters as its leading base-10 integer (0 when it starts with none):
+// "3|x|-2a" gives 3, 0, -2; "1||2" gives 1, 2. `values` is not cleared.
+void SplitToInts(const std::string& text, const char* delimiters, std::vector<int>& values);
+// The name before its last dot: "a.b.ogg" gives "a.b"; a name without a
+// dot (or an empty one) gives an empty text.
+std::string StripExtension(const std::string& name);
 // (baseX + first number, baseY + second number) when `text` splits (rule
 // above, no white-space removal) into two or more pieces, each read as a
 // C number from its start (0 when it starts with none); later pieces are
