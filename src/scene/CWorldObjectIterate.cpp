@@ -451,7 +451,8 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
                 }
             }
         }
-        m_saveFlag = c->save_game ? 1 : 0;
+        // A state left without its one-shots saves nothing either.
+        m_saveFlag = !sa && c->save_game ? 1 : 0;
     }
 
     // 8. The target.
