@@ -281,6 +281,9 @@ bool CWorldObject::LoadTransformations()
 
 void CWorldObject::IterateState(int newIndex, bool skipActions)
 {
+    // A nested iteration of this object (an earthquake state, a message to
+    // itself) must not end the outer call's mark.
+    const uint8_t wasIterating = m_iterating;
     m_iterating = 1;
     const bool sa = skipActions;
     THidingObjectDesc* description = m_pDescription;
@@ -393,7 +396,7 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
         }
         if (!sa && !s.loop_sound && !(g_pSubGame && g_pSubGame->GetGameType() == kGameTypeMatch3FromHidden)) {
             for (const std::string& listed : IterSplit(s.sound_fx, '|')) {
-                const std::string& name = ObjectRedefiner::GetParam(listed);
+                const std::string name = ObjectRedefiner::GetParam(listed);
                 if (s.play_once && CSoundSystem::IsPlaying(name)) {
                     m_stateChannels.push_back(nullptr);
                     continue;
@@ -613,7 +616,7 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
     if (m_saveFlag && g_sceneHooks.saveGame) {
         g_sceneHooks.saveGame();
     }
-    m_iterating = 0;
+    m_iterating = wasIterating;
 }
 
 bool CWorldObject::HasCollectibleResource(const std::vector<TStateHidingObjDesc>& states, unsigned from)

@@ -246,6 +246,28 @@ TEST(WorldObjectIteration, HookProfileLineAndIterationLog)
     }
 }
 
+// An iteration nested in another of the same object (as an earthquake
+// state or a message to itself makes) leaves the outer one marked.
+TEST(WorldObjectIteration, NestedIterationKeepsTheOuterMark)
+{
+    iterkit::Scope scope;
+    static std::vector<bool> s_marks;
+    s_marks.clear();
+    g_iterateHook = [](CWorldObject* object, int index) {
+        iterkit::RecordIteration(object, index);
+        if (iterkit::Iterations().size() == 1) {
+            object->IterateState(index, true);
+            s_marks.push_back(object->IsIterating());
+        }
+    };
+    THidingObjectDesc description = MakeDescription("bell", 2);
+    auto bell = MakeObject(&description, 0);
+    bell->IterateState(0, true);
+    EXPECT_EQ(iterkit::CountIterations(bell.get()), 2);
+    EXPECT_EQ(s_marks, std::vector<bool>{true});
+    EXPECT_FALSE(bell->IsIterating());
+}
+
 TEST(WorldObjectIteration, MessagesWithoutSceneObjectGoToGuiElements)
 {
     iterkit::Scope scope;
