@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "media/CSoundSystem.h"
+#include "media/SoundSystemState.h"
 #include "objects/names/GameEventNames.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/ObjectEventWaits.h"
@@ -185,6 +187,25 @@ TEST(ObjectEventWaits, AnObjectLeavingWhileItsGroupMovesOnIsSkipped)
     CWorldObjectRegistry::FireEvent("OBJECT_FLY_END", "bird", "");
     EXPECT_EQ(CountIterations(first.get()), 1);
     EXPECT_EQ(CountIterations(second.get()), 0);
+}
+
+// Every fired event, awaited or not, lets the back music choose its next
+// track again once the music lock has run out.
+TEST(ObjectEventWaits, FiringUnblocksTheAutomaticMusicOnlyAfterItsLock)
+{
+    iterkit::Scope scope;
+    const float savedLock = SoundState().musicLock;
+    const bool savedBlocked = SoundState().autoMusicBlocked;
+    for (float lock : {-1.0f, 2.0f}) {
+        CSoundSystem::SetMusicLock(lock);
+        CSoundSystem::BlockAutoMusic();
+        CWorldObjectRegistry::FireEvent(GE_OPEN_DIALOG, "nobody", "waits");
+        EXPECT_EQ(SoundState().autoMusicBlocked, lock >= 0.0f) << lock;
+    }
+    CWorldObjectRegistry::FireEvent("NOT_AN_EVENT", "", "");
+    EXPECT_TRUE(SoundState().autoMusicBlocked) << "a name outside the table fires nothing";
+    SoundState().musicLock = savedLock;
+    SoundState().autoMusicBlocked = savedBlocked;
 }
 
 // Objects that enter other states re-arm pairs already met.
