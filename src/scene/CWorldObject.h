@@ -111,6 +111,9 @@ using IterateHook = void (*)(CWorldObject* object, int newIndex);
 extern IterateHook g_iterateHook;
 // Counts the states of every description bound so far.
 extern int g_boundStateCount;
+// Sends each message of the object's current state to its receiver: the
+// world object of that name, else the GUI element (CWorldObjectIterate.cpp).
+void DispatchWorldObjectMessages(CWorldObject* object);
 
 // Loads the sprite of that name: from the resource manager when it knows
 // the name (accepted only with a texture), else from the name as a file

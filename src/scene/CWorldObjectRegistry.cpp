@@ -172,33 +172,6 @@ bool CWorldObjectRegistry::IsGameLinked(const GameEntry* entry)
     return false;
 }
 
-void CWorldObjectRegistry::FireEvent(int eventIndex, const std::string& a, const std::string& b)
-{
-    (void)eventIndex;
-    (void)a;
-    (void)b;
-}
-
-void CWorldObjectRegistry::FireEventInt(int eventIndex, const std::string& a, int b)
-{
-    (void)eventIndex;
-    (void)a;
-    (void)b;
-}
-
-void CWorldObjectRegistry::FireEvent(const std::string& eventName, const std::string& a, const std::string& b)
-{
-    (void)eventName;
-    (void)a;
-    (void)b;
-}
-
-ObjectEventWaits& CWorldObjectRegistry::GetEventWaits()
-{
-    static ObjectEventWaits waits;
-    return waits;
-}
-
 const std::map<int, GameEntry>& CWorldObjectRegistry::GetEntries()
 {
     static std::remove_reference_t<const std::map<int, GameEntry>&> none;

@@ -39,6 +39,7 @@ public:
     struct Group {
         WaitCondition condition;
         std::list<Node> objects;
+        unsigned long serial = 0;  // tells groups apart while a fire re-enters the table
     };
 
     void Add(const std::string& eventName, const std::string& parameters, bool any, CWorldObject* object);
@@ -54,4 +55,5 @@ public:
 
 private:
     std::map<int, std::list<Group>> m_waits;
+    unsigned long m_nextSerial = 1;
 };

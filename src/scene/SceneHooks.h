@@ -86,6 +86,15 @@ struct SceneHooks {
     bool (*grantAchievement)(const char* name) = nullptr;
     // The name of the dialog on top of the screen; absent: none (empty).
     const char* (*getTopDialogName)() = nullptr;
+    bool (*iterationLogOn)() = nullptr;  // the automatic test driver logs object iterations
+    bool (*setToolbarHidden)(bool hidden) = nullptr;  // shows or hides "toolbar_panel"; false when there is none
+    void (*resourcesAdded)(const std::string& list) = nullptr;  // the achievement manager hears of added resources
+    void (*resourceObtained)(const std::string& name, int count, bool countGiven) = nullptr;  // dialogs that show an obtained resource
+    void (*openExtraContent)(const std::string& name, int count) = nullptr;  // the extra content manager
+    bool (*isCollectibleResource)(const std::string& name) = nullptr;  // map levels or collection dialogs take the name
+    void (*autoPlayNextLocation)(bool withoutParam) = nullptr;  // the control center's next-location start
+    void (*changePlayerMode)(int mode) = nullptr;  // the control center switches the game mode
+    void (*saveGame)() = nullptr;  // the control center saves the game
 };
 
 extern SceneHooks g_sceneHooks;

@@ -278,6 +278,7 @@ TEST_F(SpriteWorldObjects, StateChangesCrossFadeAsTheStateAsks)
         bool fading;
     };
     for (Case c : {Case{false, false, false}, Case{false, true, true}, Case{true, true, false}}) {
+        object->m_nCurrentState = 0;  // each case leaves the first state
         State().m_pSprite = sprite;
         State().fast_iterate = c.fast;
         State().slow_iterate = c.slow;
