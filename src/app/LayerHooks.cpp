@@ -6,6 +6,7 @@
 #include "app/LogicalScreen.h"
 #include "app/QATextCheck.h"
 #include "app/SceneSwitcher.h"
+#include "app/Stage.h"
 #include "debug/AutoTestDriver.h"
 #include "engine/core/CommandLine.h"
 #include "engine/render/debug_draw.h"
@@ -90,6 +91,8 @@ void InstallLayerHooks()
     g_objectHooks.getMousePos = GetMousePos;
 
     g_sceneHooks.holdScreenFade = HoldScreenFade;
+    g_sceneHooks.getResourceManager = [] { return g_mainResources; };
+    g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;

@@ -1,5 +1,7 @@
 #include "app/StartScreen.h"
 
+#include "app/StartRoom.h"
+
 #include "media/CSoundSystem.h"
 #include "engine/geometry/hgeVector.h"
 #include "engine/render/SceneZoom.h"
@@ -31,6 +33,7 @@ void StartScreen::Enter()
         // Moved once it runs, with the flakes already falling.
         ParticleSystems::Move(g_snowHandle, hgeVector(width * 0.5f, -10.0f), true);
     }
+    StartRoom::Open();
 }
 
 void StartScreen::Leave()
@@ -39,6 +42,7 @@ void StartScreen::Leave()
         return;
     }
     g_startShown = false;
+    StartRoom::Close();
     // Also sets the handle back to -1.
     ParticleSystems::Destroy(g_snowHandle);
 }
@@ -48,10 +52,14 @@ void StartScreen::Update(float dt)
     if (g_startShown && g_snowHandle != -1) {
         ParticleSystems::Update(dt, g_snowHandle);
     }
+    if (g_startShown)
+        StartRoom::Update(dt);
 }
 
 void StartScreen::Render()
 {
+    if (g_startShown)
+        StartRoom::Render();
     if (g_startShown && g_snowHandle != -1) {
         ParticleSystems::Render(g_snowHandle, -1, false);
     }

@@ -1,7 +1,8 @@
 // The demo's start screen, the first scene until the main menu exists:
 // the menu music, snow falling over the screen that the pointer stirs (the
 // mouse particle force takes every "001-snow" system), and the click
-// effects that the cursor step draws under the pointer. Start-up applies
+// effects that the cursor step draws under the pointer, and the start room
+// (app/StartRoom.h) with its world objects. Start-up applies
 // the profile's gamma before it shows.
 //
 // Entered and left by the scene switcher for scene kind 1; main thread.

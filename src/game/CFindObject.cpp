@@ -1,6 +1,11 @@
 #include "game/CFindObject.h"
 
+#include <algorithm>
+
 #include "objects/BaseObject.h"
+#include "scene/CSpriteEffect.h"
+#include "scene/CWorldObject.h"
+#include "scene/CWorldObjectRegistry.h"
 
 CFindObject::CFindObject() : m_root(new BaseObject())
 {
@@ -17,4 +22,35 @@ CFindObject::~CFindObject()
 BaseObject* CFindObject::GetRootObject()
 {
     return m_root.get();
+}
+
+void CFindObject::AddFlyingEffect(CSpriteEffect* effect)
+{
+    if (effect)
+        m_flights.emplace_back(effect);
+}
+
+void CFindObject::Update(float dt)
+{
+    for (auto& flight : m_flights)
+        flight->Update(dt);
+    std::erase_if(m_flights, [](const std::unique_ptr<CSpriteEffect>& flight) { return flight->IsFinished(); });
+}
+
+void CFindObject::Render()
+{
+    for (auto& flight : m_flights) {
+        const hgeVector at = flight->GetEffectPosition();
+        flight->DrawAt(at.x, at.y, 0.0f, nullptr, 1.0f, 255.0f, false);
+    }
+}
+
+bool CFindObject::ProcessClick(const hgeVector& screenPoint)
+{
+    CWorldObject* object = CWorldObjectRegistry::PickObject(screenPoint, this);
+    if (!object || !object->IsEnabled())
+        return false;
+    ActionForObjects(object);
+    object->IterateState(-1, false);
+    return true;
 }

@@ -2,11 +2,18 @@
 // drags and finds.
 //
 // Main thread. For now the least form: a game with a display root that
-// holds its world objects; the find list, clicks and drags will live here.
+// holds its world objects, the pictures of found objects in flight, and a
+// click that moves the object under the pointer on; the find list, drags
+// and the modes of the clicked states will live here.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "game/CBaseGame.h"
 #include "objects/ref_counter.h"
+
+class CSpriteEffect;
 
 class CFindObject : public CBaseGame {
 public:
@@ -15,6 +22,22 @@ public:
 
     BaseObject* GetRootObject() override;
 
+    // The flights of found objects: the game owns them, advances them each
+    // frame and drops the finished ones.
+    void AddFlyingEffect(CSpriteEffect* effect) override;
+    bool HasFlyingEffects() const override { return !m_flights.empty(); }
+    size_t GetFlyingEffectCount() const { return m_flights.size(); }
+
+    // Advances the flights by dt seconds.
+    virtual void Update(float dt);
+    // Draws the flights over the scene.
+    virtual void Render();
+    // A click at a screen point: the world object there (if any) runs the
+    // game's reaction and moves on to its next state. True when an object
+    // took the click.
+    bool ProcessClick(const hgeVector& screenPoint);
+
 private:
     intrusive_ptr<BaseObject> m_root;
+    std::vector<std::unique_ptr<CSpriteEffect>> m_flights;
 };

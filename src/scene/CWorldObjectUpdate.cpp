@@ -10,7 +10,9 @@
 
 #include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
+#include "engine/geometry/collision_helpers.h"
 #include "engine/geometry/movement_helpers.h"
+#include "engine/render/hgeSprite.h"
 #include "media/CAVIObject.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
@@ -800,6 +802,30 @@ void CWorldObject::RecheckPendingEventObjects(SceneGame* game)
 
 bool CheckObjectOverMask(CWorldObject* object, CWorldObject* target, float dx, float dy)
 {
-    (void)object, (void)target, (void)dx, (void)dy;
-    return false;
+    if (!object || !target)
+        return false;
+    TStateHidingObjDesc* state = target->GetCurrentState();
+    if (!state || !object->GetCurrentState())
+        return false;
+    hgeSprite* mask = nullptr;
+    if (!state->mask_sprite.empty())
+        mask = state->m_pMaskSprite;
+    else if (!state->sprite.empty())
+        mask = state->m_pSprite;
+    if (!mask)
+        return false;
+    // The point in the target's unrotated picture: about its position by
+    // minus its rotation, then onto the picture by the hot spot and the
+    // state's mask offset.
+    const hgeVector point = object->GetPosition() + hgeVector(dx, dy) - target->GetPosition();
+    const float angle = -target->GetRotation();
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    hgeVector local(point.x * c - point.y * s, point.x * s + point.y * c);
+    float hotX = 0.0f;
+    float hotY = 0.0f;
+    mask->GetHotSpot(&hotX, &hotY);
+    local = local + hgeVector(hotX, hotY);
+    local = local - (target->IsFirstSprite() ? state->mask_pos : state->mask_second_state_pos);
+    return SpriteHitTest(mask, local, false);
 }
