@@ -26,6 +26,7 @@
 #include "scene/CMouseParticleForce.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/ObjectRedefiner.h"
+#include "scene/SceneActionHooks.h"
 #include "scene/SceneHooks.h"
 
 namespace {
@@ -86,6 +87,9 @@ void InstallLayerHooks()
     g_objectHooks.getMousePos = GetMousePos;
 
     g_sceneHooks.holdScreenFade = HoldScreenFade;
+    // Object actions reach the scene objects; the other action hooks keep their defaults.
+    static SceneActionHooks sceneActionHooks;
+    SetActionHooks(&sceneActionHooks);
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;

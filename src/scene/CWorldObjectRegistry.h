@@ -123,6 +123,11 @@ public:
     // The entries, oldest first (tests and the debug tools walk them).
     static const std::map<int, GameEntry>& GetEntries();
     static const std::list<CWorldObject*>& GetFoundList();
+    static const std::list<CWorldObject*>& GetKillList();
+    static const std::list<CWorldObject*>& GetSnapshot();
+    static std::map<int, GameEntry>& Entries();  // the same entries, for the lookups' answers
+    static void AddToKillList(CWorldObject* object);  // once; the object leaves at the next update
+    static int GetEntryCounter();
 
     // ------------------------------------------------- sprites and tween pools of world objects
     // The sprite of that name in the registry's resource script, or null.
@@ -158,6 +163,13 @@ public:
     // Takes every pending condition out (the consumer's step).
     static std::vector<PendingCall> TakePendingCalls();
 };
+
+// The descriptions the factory finds by name until the description cache
+// answers for it (null: none).
+void SetFactoryDescriptions(const std::map<std::string, THidingObjectDesc*>* table);
+THidingObjectDesc* FindFactoryDescription(const std::string& name);
+// Forgets which hint types were traced, so each is reported again (tests).
+void ForgetLoggedHintTypes();
 
 // Whether the sprites of two objects overlap at the given places (a (0, 0)
 // position or a 9999 rotation: the object's own).

@@ -8,7 +8,11 @@
 
 #include "engine/geometry/hgeVector.h"
 
+class BaseObject;
 class CBaseGui;
+class CWorldObject;
+class HintGui;
+class SceneGame;
 
 struct SceneHooks {
     // True while a clearing screen fade must stay where it is: the game
@@ -20,6 +24,16 @@ struct SceneHooks {
     // The centre of a GUI element on screen (its position with its
     // parents plus half its size); false when it has none.
     bool (*getGuiElementCentre)(const CBaseGui* element, hgeVector* centre) = nullptr;
+    // Whether the game is the partner of one of the control center's mini-window games.
+    bool (*isMiniWindowPartner)(const SceneGame* game) = nullptr;
+    // The stage's pick list: emptied, and collected again when asked.
+    void (*resetStagePickList)(bool collect) = nullptr;
+    // The current scene's pick walk over the stage's pick list at a point.
+    BaseObject* (*pickSceneObject)(const hgeVector& point, int argument) = nullptr;
+    // The world object the player is dragging, or null.
+    CWorldObject* (*getDraggedWorldObject)() = nullptr;
+    // The hint button, the hint dialogs and the hint charge timer (ObjectHints.h).
+    HintGui* hintGui = nullptr;
 };
 
 extern SceneHooks g_sceneHooks;
