@@ -23,6 +23,13 @@ HintGui* Gui()
     return g_sceneHooks.hintGui;
 }
 
+// The cached button while the GUI answers for it: without the GUI there is
+// no button to drive.
+CBaseGui* Button()
+{
+    return Gui() ? g_hintButton : nullptr;
+}
+
 // A new player may take hints until the options say otherwise.
 bool ProfileAllowsHints()
 {
@@ -63,13 +70,13 @@ void SetHintButtonMode(int mode)
     if (gui && gui->IsSuspended())
         return;
     if (mode == 0) {
-        if (g_hintButton)
+        if (Button())
             gui->SetVisible(g_hintButton, true);
         if (!ProfileAllowsHints() || IsHintCharging())
             return;
     }
     g_hintButtonMode = mode;
-    if (!g_hintButton)
+    if (!Button())
         return;
     switch (mode) {
     case 0:
@@ -94,7 +101,7 @@ void SetHintButtonMode(int mode)
 
 void RefreshHintButton(int state)
 {
-    if (!g_hintButton || !Gui())
+    if (!Button())
         return;
     HintGui* gui = Gui();
     if (state != kButtonNormal) {
@@ -116,7 +123,7 @@ void SetHintButtonEnabled(bool enable)
 {
     if (enable && ProfileManager::GetCurrentProfile())
         enable = ProfileAllowsHints();
-    if (g_hintButton && Gui() && g_hintButtonMode == 0)
+    if (Button() && g_hintButtonMode == 0)
         Gui()->SetEnable(g_hintButton, enable);
 }
 
@@ -124,7 +131,7 @@ void SetHintButtonState(bool enable, bool visible)
 {
     if (enable && ProfileManager::GetCurrentProfile())
         enable = ProfileAllowsHints();
-    if (!g_hintButton || !Gui())
+    if (!Button())
         return;
     Gui()->SetEnable(g_hintButton, enable);
     Gui()->SetVisible(g_hintButton, visible);
@@ -132,23 +139,23 @@ void SetHintButtonState(bool enable, bool visible)
 
 void SetHintButtonVisible(bool visible)
 {
-    if (g_hintButton && Gui() && g_hintButtonMode == 0)
+    if (Button() && g_hintButtonMode == 0)
         Gui()->SetVisible(g_hintButton, visible);
 }
 
 bool IsHintButtonEnabled()
 {
-    return g_hintButton && Gui() && Gui()->IsEnabled(g_hintButton);
+    return Button() && Gui()->IsEnabled(g_hintButton);
 }
 
 bool IsHintButtonVisible()
 {
-    return g_hintButton && Gui() && Gui()->IsVisible(g_hintButton);
+    return Button() && Gui()->IsVisible(g_hintButton);
 }
 
 void StepHintClipButton()
 {
-    if (g_hintButton && Gui() && Gui()->IsVisible(g_hintButton))
+    if (Button() && Gui()->IsVisible(g_hintButton))
         Gui()->StepClip(g_hintButton);
 }
 

@@ -16,7 +16,9 @@
 #include "engine/render/SceneZoom.h"
 #include "game/CFindObject.h"
 #include "objects/names/ActionTypeNames.h"
+#include "scene/SceneActionHooks.h"
 #include "scene/SceneHooks.h"
+#include "xml/GuiMessage.h"
 #include "scene/TStateHidingObjDesc.h"
 
 namespace {
@@ -579,6 +581,27 @@ TEST_F(HintTrace, AnUnreachableHintObjectIsLoggedOncePerType)
     g_pSubGame = &added;
     AddObject(AddEntry(&added), "ring");
     EXPECT_EQ(Reg::TraceHintVisibility(hgeVector(), 0, ring), ring);
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ object actions
+
+TEST_F(Registry, ObjectActionsReachTheSceneObjectsOfAName)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    Obj* first = AddObject(entry, "lever");
+    Obj* disabled = AddObject(entry, "lever");
+    disabled->SetEnabled(false);
+    AddObject(entry, "door");
+    SceneActionHooks hooks;
+    hooks.IterateObjects("lever");
+    EXPECT_EQ(game.actedOn, std::vector<CWorldObject*>{first});
+    EXPECT_TRUE(hooks.SendToSceneObject("door", GuiMessage{}));
+    EXPECT_FALSE(hooks.SendToSceneObject("window", GuiMessage{}));
 }
 
 }  // namespace
