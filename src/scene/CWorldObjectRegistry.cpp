@@ -36,7 +36,8 @@ struct RegistryLists {
     std::list<CWorldObject*> found;
     std::list<CWorldObject*> kill;
     std::list<CWorldObject*> removal;
-    std::list<CWorldObject*> snapshot;
+    std::vector<CWorldObject*> snapshot;
+    std::vector<CWorldObject*> snapshotScratch;
     int entryCounter = 0;
     SceneGame* keptGames[2] = {nullptr, nullptr};
 };
@@ -382,7 +383,7 @@ void CWorldObjectRegistry::Unregister(CWorldObject*& object)
             break;
     }
     EraseFirst(lists.found, object);
-    EraseFirst(lists.snapshot, object);
+    std::erase(lists.snapshot, object);
     DisposeWorldObject(object);
     object = nullptr;
     // Objects that followed the deleted one must not reach for it.
@@ -438,7 +439,7 @@ void CWorldObjectRegistry::RemoveGame(SceneGame* game)
             EraseFirst(lists.kill, object);
             EraseFirst(lists.found, object);
             EraseFirst(lists.removal, object);
-            EraseFirst(lists.snapshot, object);
+            std::erase(lists.snapshot, object);
             DisposeWorldObject(object);
         }
         for (auto& display : entry.displayObjects)
@@ -593,12 +594,23 @@ void CWorldObjectRegistry::Update(float dt)
         CWorldObject* slot = object;
         Unregister(slot);
     }
+    // Rebuilt every frame over every object, so without allocating: an
+    // entry never lists an object twice (the factory appends once), and
+    // only a later entry is checked against what the earlier ones gave.
     lists.snapshot.clear();
+    std::vector<CWorldObject*>& earlier = lists.snapshotScratch;
     for (auto& [number, entry] : lists.entries) {
         if (IsGameLinked(&entry))
             continue;
-        for (CWorldObject* object : entry.objects)
-            AppendOnce(lists.snapshot, object);
+        const bool check = !lists.snapshot.empty();
+        if (check) {
+            earlier.assign(lists.snapshot.begin(), lists.snapshot.end());
+            std::sort(earlier.begin(), earlier.end());
+        }
+        for (CWorldObject* object : entry.objects) {
+            if (!check || !std::binary_search(earlier.begin(), earlier.end(), object))
+                lists.snapshot.push_back(object);
+        }
     }
     // A killed object that no entry, list or parent keeps has left for good.
     for (CWorldObject* object : lists.kill) {
@@ -669,7 +681,7 @@ const std::list<CWorldObject*>& CWorldObjectRegistry::GetKillList()
     return Lists().kill;
 }
 
-const std::list<CWorldObject*>& CWorldObjectRegistry::GetSnapshot()
+const std::vector<CWorldObject*>& CWorldObjectRegistry::GetSnapshot()
 {
     return Lists().snapshot;
 }

@@ -124,7 +124,7 @@ public:
     static const std::map<int, GameEntry>& GetEntries();
     static const std::list<CWorldObject*>& GetFoundList();
     static const std::list<CWorldObject*>& GetKillList();
-    static const std::list<CWorldObject*>& GetSnapshot();
+    static const std::vector<CWorldObject*>& GetSnapshot();
     static std::map<int, GameEntry>& Entries();  // the same entries, for the lookups' answers
     static void AddToKillList(CWorldObject* object);  // once; the object leaves at the next update
     static int GetEntryCounter();
