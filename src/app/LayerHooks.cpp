@@ -28,6 +28,7 @@
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/DescriptionCache.h"
 #include "scene/ObjectRedefiner.h"
+#include "scene/SceneActionHooks.h"
 #include "scene/SceneHooks.h"
 
 namespace {
@@ -93,6 +94,9 @@ void InstallLayerHooks()
     g_sceneHooks.holdScreenFade = HoldScreenFade;
     g_sceneHooks.getResourceManager = [] { return g_mainResources; };
     g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
+    // Object actions reach the scene objects; the other action hooks keep their defaults.
+    static SceneActionHooks sceneActionHooks;
+    SetActionHooks(&sceneActionHooks);
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;

@@ -24,6 +24,25 @@ BaseObject* CFindObject::GetRootObject()
     return m_root.get();
 }
 
+BaseObject* CFindObject::GetObjectAt(const hgeVector& point)
+{
+    // Top layer first; within a layer the later object lies on top.
+    CWorldObject* best = nullptr;
+    for (const auto& [number, entry] : CWorldObjectRegistry::GetEntries()) {
+        if (entry.game != this)
+            continue;
+        for (CWorldObject* object : entry.objects) {
+            if (!object->IsVisible() || !object->IsPickable() || object->m_pickOff)
+                continue;
+            if (best && object->GetLayer() < best->GetLayer())
+                continue;
+            if (object->HitTest(point))
+                best = object;
+        }
+    }
+    return best;
+}
+
 void CFindObject::AddFlyingEffect(CSpriteEffect* effect)
 {
     if (effect)

@@ -21,6 +21,9 @@ public:
     ~CFindObject() override;
 
     BaseObject* GetRootObject() override;
+    // The topmost of the game's world objects whose picture is under the
+    // point (scene coordinates), or null.
+    BaseObject* GetObjectAt(const hgeVector& point) override;
 
     // The flights of found objects: the game owns them, advances them each
     // frame and drops the finished ones.

@@ -43,3 +43,14 @@ void DrawList::Clear()
         ++it;
     }
 }
+
+void DrawList::Remove(const BaseObject* object)
+{
+    if (!object)
+        return;
+    for (auto& [layer, bucket] : m_layers) {
+        const size_t before = bucket.size();
+        std::erase_if(bucket, [object](const intrusive_ptr<BaseObject>& entry) { return entry.get() == object; });
+        m_count -= static_cast<int>(before - bucket.size());
+    }
+}

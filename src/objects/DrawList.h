@@ -32,6 +32,9 @@ public:
     void Insert(int layer, BaseObject* object);
     // Drops every entry (and its reference).
     void Clear();
+    // Drops every entry of that object, keeping the order of the others
+    // (an object whose owner deletes it outright must not stay filed).
+    void Remove(const BaseObject* object);
     int Count() const { return m_count; }
     bool Empty() const { return m_count == 0; }
 

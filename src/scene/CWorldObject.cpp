@@ -236,8 +236,7 @@ CWorldObject::~CWorldObject()
         g_spriteObjectFrame.selectedObject = nullptr;
     if (!m_released)
         CWorldObject::Release();
-    CWorldObject* self = this;
-    CWorldObjectRegistry::Unregister(self);
+    CWorldObjectRegistry::ForgetObject(this);
     for (FadingParticle& fading : m_fadingParticles)
         ParticleSystems::Destroy(fading.handle);
     m_fadingParticles.clear();

@@ -59,6 +59,9 @@ public:
     static void RemoveFromScene(CWorldObject* object);
     static void QueueRemoval(CWorldObject* object);
     static void Unregister(CWorldObject*& object);
+    // Takes a dying object out of every list, wait and link, without
+    // deleting it (the world object's destructor).
+    static void ForgetObject(CWorldObject* object);
     static void DropFromParentRecords(CWorldObject* object);
     static void RemoveGame(SceneGame* game);
     static void ReleaseGameObjects(SceneGame* game);
@@ -126,6 +129,11 @@ public:
     // The entries, oldest first (tests and the debug tools walk them).
     static const std::map<int, GameEntry>& GetEntries();
     static const std::list<CWorldObject*>& GetFoundList();
+    static const std::list<CWorldObject*>& GetKillList();
+    static const std::vector<CWorldObject*>& GetSnapshot();
+    static std::map<int, GameEntry>& Entries();  // the same entries, for the lookups' answers
+    static void AddToKillList(CWorldObject* object);  // once; the object leaves at the next update
+    static int GetEntryCounter();
 
     // ------------------------------------------------- sprites and tween pools of world objects
     // The sprite of that name in the registry's resource script, or null.
@@ -170,6 +178,13 @@ public:
     static THidingObjectDesc* FindDescription(const char* name);
     static THidingObjectDesc* FindDescription2(const std::string& type);
 };
+
+// The descriptions the factory finds by name until the description cache
+// answers for it (null: none).
+void SetFactoryDescriptions(const std::map<std::string, THidingObjectDesc*>* table);
+THidingObjectDesc* FindFactoryDescription(const std::string& name);
+// Forgets which hint types were traced, so each is reported again (tests).
+void ForgetLoggedHintTypes();
 
 // Whether the sprites of two objects overlap at the given places (a (0, 0)
 // position or a 9999 rotation: the object's own).

@@ -41,3 +41,4 @@ void SceneGame::AddFlyingEffect(CSpriteEffect* effect)
     delete effect;
 }
 void SceneGame::StartListLineAnim(const hgeVector&) {}
+BaseObject* SceneGame::GetObjectAt(const hgeVector&) { return nullptr; }

@@ -83,6 +83,8 @@ public:
     virtual bool HasFlyingEffects() const { return false; }
     // Starts the scene's "list_line" animation at a point.
     virtual void StartListLineAnim(const hgeVector& point);
+    // The object under a point of the scene (the game's pick walk), or null.
+    virtual BaseObject* GetObjectAt(const hgeVector& point);
 };
 
 // The scene game and the open sub-game; null while none runs.

@@ -25,6 +25,9 @@ struct InventorySlotInfo {
     int alpha = 255;     // the strip's own opacity while it fades in or out
 };
 class hgeResourceManager;
+class CWorldObject;
+class HintGui;
+class SceneGame;
 
 struct SceneHooks {
     // True while a clearing screen fade must stay where it is: the game
@@ -95,6 +98,16 @@ struct SceneHooks {
     void (*autoPlayNextLocation)(bool withoutParam) = nullptr;  // the control center's next-location start
     void (*changePlayerMode)(int mode) = nullptr;  // the control center switches the game mode
     void (*saveGame)() = nullptr;  // the control center saves the game
+    // Whether the game is the partner of one of the control center's mini-window games.
+    bool (*isMiniWindowPartner)(const SceneGame* game) = nullptr;
+    // The stage's pick list: emptied, and collected again when asked.
+    void (*resetStagePickList)(bool collect) = nullptr;
+    // The current scene's pick walk over the stage's pick list at a point.
+    BaseObject* (*pickSceneObject)(const hgeVector& point, int argument) = nullptr;
+    // The world object the player is dragging, or null.
+    CWorldObject* (*getDraggedWorldObject)() = nullptr;
+    // The hint button, the hint dialogs and the hint charge timer (ObjectHints.h).
+    HintGui* hintGui = nullptr;
 };
 
 extern SceneHooks g_sceneHooks;

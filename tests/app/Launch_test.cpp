@@ -315,7 +315,7 @@ TEST_F(LaunchTest, SecondInstanceEndsAtOnceWithFailure)
     EXPECT_TRUE(IsRunning(first));
     EXPECT_TRUE(fs::exists(lock));
     kill(first, SIGTERM);
-    EXPECT_EQ(WaitExit(first), 0);
+    EXPECT_EQ(WaitExit(first), 0) << ChildOutput(0);
     EXPECT_FALSE(fs::exists(lock));
 }
 

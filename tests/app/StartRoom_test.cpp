@@ -7,14 +7,19 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/Application.h"
 #include "app/LayerHooks.h"
 #include "app/Stage.h"
 #include "app/StartRoom.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
 #include "game/CFindObject.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
+#include "objects/ObjectChecker.h"
 #include "scene/CSpriteWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/DescriptionCache.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "support/ParticleLayerKit.h"
 #include "support/SoundDataKit.h"
@@ -32,7 +37,13 @@ protected:
         ASSERT_NE(tree->Engine(), nullptr);
         fs::copy(fs::path(QUORVANE_SOURCE_DIR) / "demo" / "Data", fs::path(tree->Root()) / "Data",
                  fs::copy_options::recursive);
+        // The file system lists the tree as it is now, with the demo in it;
+        // the object checker finds the object files through that list.
+        g_pVfs = CVfs::Create();
+        g_pVfs->Init();
+        ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
         InstallLayerHooks();
+        g_mainResources = tree->Engine()->Resource_LoadScript("Data/main.res");
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
         ParticleSystems::Init();
@@ -45,6 +56,9 @@ protected:
     {
         StartRoom::Close();
         SetRootStage(nullptr);
+        ObjectChecker::Destroy();
+        tree->Engine()->Resource_ReleaseScript(&g_mainResources);
+        g_mainResources = nullptr;
         g_gameParams.hidden_object_fly = savedFly;
         ParticleSystems::Shutdown();
         device.reset();
@@ -78,8 +92,10 @@ TEST_F(StartRoomTest, LampSwitchesAndFoundKeyFliesAway)
     ASSERT_NE(key, nullptr);
     ASSERT_NE(CWorldObjectRegistry::FindByName("coin", game), nullptr) << "the common folder is read";
     EXPECT_EQ(lamp->GetPosition(), hgeVector(300.0f, 420.0f));
+    ASSERT_NE(CWorldObjectRegistry::GetDescriptionCache().GetResourceScript(), nullptr);
+    EXPECT_NE(CWorldObjectRegistry::GetSprite("room"), nullptr);
     ASSERT_NE(lamp->GetCurrentState(), nullptr);
-    ASSERT_NE(lamp->GetCurrentState()->m_pSprite, nullptr) << "sprites come from the objects' resource script";
+    ASSERT_NE(lamp->GetCurrentState()->m_pSprite, nullptr) << "sprites come from the main resource script";
     Frames(2);
 
     // The lamp's mask: its shade takes the click, the air beside it not.
@@ -88,20 +104,25 @@ TEST_F(StartRoomTest, LampSwitchesAndFoundKeyFliesAway)
     ASSERT_TRUE(StartRoom::Click(hgeVector(332.0f, 440.0f)));
     EXPECT_EQ(lamp->GetStateIndex(), 1);
     EXPECT_TRUE(CSoundSystem::IsPlaying("click"));
-    Frames(3);
-    EXPECT_NE(lamp->GetCurrentState()->m_hParticle, -1) << "the lit lamp sparkles";
+    // The lit picture fades in over the dark one (300 alpha a second), then
+    // the lamp sparkles.
+    Frames(25);
+    EXPECT_FALSE(lamp->IsMaskSwapping());
+    EXPECT_NE(lamp->m_hStateParticle, -1) << "the lit lamp sparkles";
     // Lit, a click switches it off again.
-    Frames(10);
     ASSERT_TRUE(StartRoom::Click(hgeVector(332.0f, 440.0f)));
     EXPECT_EQ(lamp->GetStateIndex(), 0);
 
     // The key is found: its picture flies, then it leaves the scene.
     ASSERT_TRUE(StartRoom::Click(hgeVector(660.0f, 616.0f)));
     EXPECT_TRUE(game->HasFlyingEffects());
-    for (int i = 0; i < 200 && CWorldObjectRegistry::FindByName("01_key", game); ++i)
+    EXPECT_EQ(CWorldObjectRegistry::FindByName("01_key", game), nullptr) << "found, it is out of play";
+    EXPECT_EQ(CWorldObjectRegistry::GetFoundList().size(), 1u) << "but still shows its found effect";
+    for (int i = 0; i < 200 && game->HasFlyingEffects(); ++i)
         Frames(1);
-    EXPECT_FALSE(game->HasFlyingEffects());
-    EXPECT_EQ(CWorldObjectRegistry::FindByName("01_key", game), nullptr);
+    EXPECT_FALSE(game->HasFlyingEffects()) << "the flight ends";
+    Frames(2);
+    EXPECT_TRUE(CWorldObjectRegistry::GetFoundList().empty()) << "then the key leaves the scene";
     EXPECT_NE(CWorldObjectRegistry::FindByName("01_lamp", game), nullptr);
 
     StartRoom::Close();

@@ -1,0 +1,608 @@
+// The world-object registry: the scene-object factory, entries, taking
+// objects out of play (found, killed, removed), closing games, releasing
+// everything, cancelling waits; the lookups, picking, sprite overlap and
+// the trace of unreachable hint objects.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "SceneDrawKit.h"
+#include "engine/RenderTestKit.h"
+#include "support/EngineFixture.h"
+#include "WorldObjectRegistryKit.h"
+#include "engine/render/SceneZoom.h"
+#include "game/CFindObject.h"
+#include "objects/names/ActionTypeNames.h"
+#include "scene/SceneActionHooks.h"
+#include "scene/SceneHooks.h"
+#include "xml/GuiMessage.h"
+#include "scene/TStateHidingObjDesc.h"
+
+namespace {
+
+using regkit::AddEntry;
+using regkit::AddObject;
+using regkit::Desc;
+using regkit::Game;
+using regkit::Obj;
+using Reg = CWorldObjectRegistry;
+
+class Registry : public scenekit::DrawBench {
+protected:
+    void SetUp() override
+    {
+        DrawBench::SetUp();
+        regkit::g_deleted = 0;
+    }
+    void TearDown() override
+    {
+        Reg::ReleaseAllGames();
+        Reg::SetKeptGames(nullptr, nullptr);
+        Reg::Clear();
+        SetFactoryDescriptions(nullptr);
+        ForgetLoggedHintTypes();
+        g_pSceneGame = nullptr;
+        g_pSubGame = nullptr;
+        g_sceneHooks.pickSceneObject = nullptr;
+        g_sceneHooks.resetStagePickList = nullptr;
+        g_sceneHooks.getDraggedWorldObject = nullptr;
+        g_sceneZoom = SceneZoom{};
+        m_loader.reset();
+        DrawBench::TearDown();
+    }
+    // An opaque sprite over a texture loaded from a file, so that it has
+    // the pixel mask the overlap test reads.
+    hgeSprite* MaskedSprite(int w, int h)
+    {
+        if (!m_loader)
+            m_loader = std::make_unique<rtest::DiskLoader>(engine);
+        const std::string path = test::ScratchDir() + "/mask" + std::to_string(sprites.size()) + ".png";
+        HTEXTURE texture = engine->Texture_Load(rtest::WritePng(path, w, h, rtest::Solid(w, h, 0xFFFFFFFFu)).c_str());
+        EXPECT_NE(texture, nullptr);
+        textures.push_back(texture);
+        sprites.push_back(std::make_unique<hgeSprite>(texture, 0.0f, 0.0f, float(w), float(h)));
+        return sprites.back().get();
+    }
+    std::unique_ptr<rtest::DiskLoader> m_loader;
+
+    static bool Holds(const std::list<CWorldObject*>& list, const CWorldObject* object)
+    {
+        return std::find(list.begin(), list.end(), object) != list.end();
+    }
+};
+
+// ------------------------------------------------------------------ factory
+
+TEST_F(Registry, FactoryMakesDisplayObjectsByKindAndReturnsNullForThem)
+{
+    struct Case {
+        int kind;
+        std::string resource;
+        bool made;
+    };
+    const Case cases[] = {
+        {2, "x", false}, {4, "x", false}, {5, "", false}, {5, "spr", true},  {6, "fire", true},
+        {7, "intro", true}, {8, "clip", true}, {9, "clip", true}, {10, "rain", true}, {11, "x", false},
+    };
+    Game game;
+    game.offset = hgeVector(100.0f, 50.0f);
+    game.GetRootObject()->SetLayer(10);
+    GameEntry* entry = AddEntry(&game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        THOObject record;
+        record.name = "thing" + std::to_string(c.kind);
+        record.type = c.kind;
+        record.resource = c.resource;
+        record.layer = 3;
+        record.position = hgeVector(5.0f, 6.0f);
+        record.scale = hgeVector(2.0f, 2.0f);
+        const size_t before = entry->displayObjects.size();
+        EXPECT_EQ(Reg::CreateFromRecord(record, entry, true, nullptr), nullptr);
+        ASSERT_EQ(entry->displayObjects.size(), before + (c.made ? 1 : 0));
+        if (!c.made)
+            continue;
+        BaseObject* made = entry->displayObjects.back().get();
+        EXPECT_EQ(made->GetParent(), game.GetRootObject());
+        EXPECT_EQ(made->GetName(), record.name);
+        EXPECT_EQ(made->GetLayer(), 13);
+        EXPECT_EQ(made->GetPosition(), hgeVector(105.0f, 56.0f));
+        EXPECT_EQ(made->GetScale(), hgeVector(2.0f, 2.0f));
+    }
+    EXPECT_TRUE(entry->objects.empty());
+
+    // Under a parent the game's offset is taken back off.
+    intrusive_ptr<BaseObject> parent(new BaseObject);
+    THOObject record;
+    record.name = "sound";
+    record.type = 10;
+    record.resource = "rain";
+    record.position = hgeVector(5.0f, 6.0f);
+    Reg::CreateFromRecord(record, entry, true, parent.get());
+    EXPECT_EQ(entry->displayObjects.back()->GetParent(), parent.get());
+    EXPECT_EQ(entry->displayObjects.back()->GetPosition(), hgeVector(5.0f, 6.0f));
+}
+
+TEST_F(Registry, FactoryRefusesMissingNameEntryRootAndDescription)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    GameEntry* rootless = AddEntry(nullptr);
+    THOObject record;
+    record.type = 5;
+    record.resource = "spr";
+    EXPECT_EQ(Reg::CreateFromRecord(record, entry, false, nullptr), nullptr);  // no name
+    record.name = "spr";
+    EXPECT_EQ(Reg::CreateFromRecord(record, nullptr, false, nullptr), nullptr);
+    EXPECT_EQ(Reg::CreateFromRecord(record, rootless, false, nullptr), nullptr);
+    EXPECT_TRUE(rootless->displayObjects.empty());
+    record.type = 0;  // a world object kind without a description
+    EXPECT_EQ(Reg::CreateFromRecord(record, entry, false, nullptr), nullptr);
+    EXPECT_EQ(Reg::CreateWorldObject("spr", 0, entry, 1, false), nullptr);
+    EXPECT_TRUE(entry->objects.empty());
+    EXPECT_TRUE(entry->displayObjects.empty());
+}
+
+TEST_F(Registry, FactoryBindsASpriteObjectToItsDescriptionUnderTheGameRoot)
+{
+    THidingObjectDesc description = Desc("lamp", "lamp_type");
+    description.layer = 4;
+    {
+        CSpriteWorldObject probe(nullptr);
+        probe.MarkNotCounted();
+        if (!probe.SetDescription(&description))
+            GTEST_SKIP() << "the sprite kind does not bind descriptions in this build";
+    }
+    std::map<std::string, THidingObjectDesc*> table{{"lamp", &description}};
+    SetFactoryDescriptions(&table);
+    Game game;
+    game.GetRootObject()->SetLayer(10);
+    GameEntry* entry = AddEntry(&game);
+    THOObject record;
+    record.name = "lamp";
+    record.type = 0;
+    CWorldObject* object = Reg::CreateFromRecord(record, entry, false, nullptr);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(entry->objects.front(), object);
+    EXPECT_EQ(object->GetParent(), game.GetRootObject());
+    EXPECT_EQ(object->GetLayer(), 14);
+    EXPECT_EQ(object->GetKind(), 0);
+    EXPECT_EQ(object->m_descLayer, 4);
+    record.type = 1;  // kinds still to come answer null
+    EXPECT_EQ(Reg::CreateFromRecord(record, entry, false, nullptr), nullptr);
+    Reg::ReleaseAllGames();  // before the description and the game go
+}
+
+TEST_F(Registry, EntriesNumberInOrderAndKeepTheFieldIndexAndRectangle)
+{
+    Game game;
+    TWorldField field;
+    field.index = 7;
+    field.rect = TRECT{1, 2, 3, 4};
+    GameEntry* first = Reg::AddGame(field, &game);
+    GameEntry* second = AddEntry(nullptr, 8);
+    EXPECT_EQ(first->number, 7);
+    EXPECT_EQ(first->rect[3], 4.0f);
+    EXPECT_EQ(Reg::GetGameEntryAt(), second);
+    EXPECT_EQ(Reg::GetGameObjects(nullptr), first);
+    EXPECT_EQ(Reg::GetGameEntry(&game), first);
+    EXPECT_EQ(Reg::GetEntryCounter(), 2);
+    Reg::ReleaseAllGames();
+    EXPECT_EQ(Reg::GetEntryCounter(), 0);
+    EXPECT_TRUE(Reg::GetEntries().empty());
+}
+
+// ------------------------------------------------------------------ taking objects out of play
+
+TEST_F(Registry, FoundObjectKeepsUpdatingUntilKilledThenLeavesAtTheNextUpdate)
+{
+    Game game;
+    g_pSceneGame = &game;
+    GameEntry* entry = AddEntry(&game);
+    Obj* object = AddObject(entry, "vase");
+
+    Reg::KillObject(object, false);
+    EXPECT_TRUE(Holds(Reg::GetFoundList(), object));
+    EXPECT_FALSE(Reg::IsRegistered(object));
+    EXPECT_EQ(object->GetParent(), game.GetRootObject());  // still showing its found effect
+    EXPECT_EQ(game.removed, std::vector<CWorldObject*>{object});
+    Reg::Update(0.1f);
+    EXPECT_TRUE(Holds(Reg::GetFoundList(), object));
+    EXPECT_EQ(regkit::g_deleted, 0);
+
+    Reg::KillObject(object, true);
+    EXPECT_TRUE(Holds(Reg::GetKillList(), object));
+    EXPECT_EQ(regkit::g_deleted, 0);
+    Reg::Update(0.1f);
+    EXPECT_TRUE(Reg::GetKillList().empty());
+    EXPECT_TRUE(Reg::GetFoundList().empty());
+    EXPECT_EQ(regkit::g_deleted, 1);
+    EXPECT_EQ(game.GetRootObject()->GetChildCount(), 0u);
+}
+
+TEST_F(Registry, RemovedObjectIsDetachedAndForgottenAndItsFollowersLetGo)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    Obj* parent = AddObject(entry, "shelf");
+    Obj* object = AddObject(entry, "book");
+    parent->m_childRecordNames = {"cup", "book", "book"};
+    object->AttachTo(parent);
+    Obj* follower = AddObject(entry, "shadow");
+    follower->m_linkedObjects = {object, parent};
+
+    Reg::RemoveFromScene(object);
+    EXPECT_EQ(object->GetParent(), nullptr);
+    EXPECT_EQ(parent->m_childRecordNames, (std::vector<std::string>{"cup", "book"}));
+    EXPECT_TRUE(Holds(Reg::GetKillList(), object));
+
+    // Queued for removal while in the kill list: not unregistered this time.
+    Reg::QueueRemoval(follower);
+    Reg::RemoveFromScene(follower);
+    Reg::QueueRemoval(parent);
+    Reg::Update(0.0f);
+    EXPECT_EQ(regkit::g_deleted, 3);  // the killed book, the killed follower, the removed shelf
+    EXPECT_TRUE(entry->objects.empty());
+}
+
+TEST_F(Registry, UnregisterClearsLinksToTheDeletedObject)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    Obj* kept = AddObject(entry, "kept");
+    Obj* doomed = AddObject(entry, "doomed");
+    kept->m_linkedObjects = {doomed, kept};
+    CWorldObject* slot = doomed;
+    Reg::Unregister(slot);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(regkit::g_deleted, 1);
+    EXPECT_EQ(kept->m_linkedObjects, std::vector<CWorldObject*>{kept});
+}
+
+TEST_F(Registry, RemoveGameDismantlesItsEntriesButLeavesKeptGamesAlone)
+{
+    Game closing;
+    Game other;
+    Game current;
+    g_pSceneGame = &current;
+    GameEntry* entry = AddEntry(&closing);
+    AddEntry(&closing);
+    AddEntry(&other);
+    Obj* dragged = AddObject(entry, "key");
+    AddObject(entry, "door");
+    Obj* otherObject = AddObject(Reg::GetGameEntry(&other), "lamp");
+    THOObject record;
+    record.name = "snd";
+    record.type = 10;
+    record.resource = "rain";
+    Reg::CreateFromRecord(record, entry, false, nullptr);
+    current.dragged = dragged;
+    Reg::RemoveFromScene(dragged);
+    Reg::GetEntries();
+    entry->objects.push_back(dragged);  // back in its field for the close
+
+    Reg::SetKeptGames(&closing, nullptr);
+    Reg::RemoveGame(&closing);
+    EXPECT_EQ(Reg::GetEntries().size(), 3u);
+    Reg::SetKeptGames(nullptr, nullptr);
+
+    Reg::RemoveGame(&closing);
+    EXPECT_EQ(Reg::GetEntries().size(), 1u);
+    EXPECT_EQ(current.dragged, nullptr);
+    EXPECT_EQ(closing.dragCancels, 2);
+    EXPECT_EQ(regkit::g_deleted, 2);
+    EXPECT_TRUE(Reg::GetKillList().empty());
+    EXPECT_EQ(closing.GetRootObject()->GetChildCount(), 0u);
+    EXPECT_TRUE(Reg::IsRegistered(otherObject));
+}
+
+TEST_F(Registry, ReleaseAllGamesReleasesAndDeletesEveryObjectWhereverItHangs)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    Obj* attached = AddObject(entry, "a");
+    auto* loose = new Obj(&game, "b");
+    entry->objects.push_back(loose);
+    Obj* found = AddObject(entry, "c");
+    Obj* killed = AddObject(entry, "d");
+    Reg::KillObject(found, false);
+    Reg::AddToKillList(killed);  // killed while still in its field
+    Reg::ReleaseAllGames();
+    EXPECT_EQ(regkit::g_deleted, 4);
+    EXPECT_TRUE(Reg::GetFoundList().empty());
+    EXPECT_TRUE(Reg::GetKillList().empty());
+    EXPECT_EQ(game.GetRootObject()->GetChildCount(), 0u);
+    (void)attached;
+}
+
+TEST_F(Registry, CancelWaitTimersMarksEachWaitOnceAndSendsFoundObjectsOff)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    THidingObjectDesc waiting = Desc("clock", "clock");
+    waiting.states[0].m_actionType = ActionTypes::WaitTimeWithHint;
+    THidingObjectDesc decoration = Desc("bird", "bird");
+    decoration.decorate = true;
+    decoration.states[0].m_actionType = ActionTypes::WaitTime;
+    Obj* clock = AddObject(entry, "clock", &waiting);
+    Obj* bird = AddObject(entry, "bird", &decoration);
+    AddObject(entry, "plain", nullptr);
+
+    EXPECT_TRUE(Reg::CancelWaitTimers());
+    EXPECT_EQ(clock->GetStateTimer(), -142.0f);
+    EXPECT_EQ(bird->GetStateTimer(), -142.0f);
+    EXPECT_FALSE(Reg::CancelWaitTimers());  // marked waits count once
+
+    Obj* found = AddObject(entry, "coin");
+    Reg::KillObject(found, false);
+    EXPECT_TRUE(Reg::CancelWaitTimers());
+    EXPECT_TRUE(Holds(Reg::GetKillList(), found));
+}
+
+// ------------------------------------------------------------------ lookups
+
+TEST_F(Registry, LookupsFindTheFirstMatchInEntryOrder)
+{
+    Game first;
+    Game second;
+    GameEntry* a = AddEntry(&first);
+    GameEntry* b = AddEntry(&second);
+    THidingObjectDesc cupDesc = Desc("cup_desc", "cup");
+    THidingObjectDesc keyDesc = Desc("key_desc", "key");
+    Obj* cup1 = AddObject(a, "cup", &cupDesc);
+    Obj* key = AddObject(a, "key", &keyDesc);
+    Obj* cup2 = AddObject(b, "cup", &cupDesc);
+    cup2->SetCloneId("copy");
+    cup2->SetPosition(100.0f, 100.0f);
+    key->SetPosition(300.0f, 0.0f);
+
+    struct Case {
+        const char* what;
+        std::function<CWorldObject*()> lookup;
+        CWorldObject* expected;
+    };
+    const Case cases[] = {
+        {"by name, all games", [] { return Reg::FindByName("cup"); }, cup1},
+        {"by name, one game", [&] { return Reg::FindByName("cup", &second); }, cup2},
+        {"by name, empty", [] { return Reg::FindByName(""); }, nullptr},
+        {"by name in entry", [&] { return Reg::FindInEntryByName("key", a); }, key},
+        {"by clone id", [] { return Reg::FindByCloneId("copy"); }, cup2},
+        {"by type", [&] { return Reg::FindByType("cup", &second); }, cup2},
+        {"by type, no game", [] { return Reg::FindByType("cup", nullptr); }, nullptr},
+        {"by description name", [&] { return Reg::FindByDescName("key_desc", &first); }, key},
+        {"nearest", [&] { return Reg::FindNearest(hgeVector(105.0f, 100.0f), &second, 10.0f); }, cup2},
+        {"nearest, out of reach", [&] { return Reg::FindNearest(hgeVector(150.0f, 100.0f), &second, 10.0f); }, nullptr},
+        {"by description", [&] { return Reg::FindByDescription(&keyDesc); }, key},
+        {"last by name", [] { return Reg::FindLastByName("cup"); }, cup2},
+        {"alive", [&] { return Reg::IsRegisteredAlive(cup2); }, cup2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.lookup(), c.expected) << c.what;
+    EXPECT_EQ(Reg::FindEntryOfObject(cup2), b);
+    EXPECT_EQ(Reg::FindGameOfObject(key), &first);
+}
+
+TEST_F(Registry, CollectionsNeverRepeatAnObjectAndCollectObjectsAppends)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    THidingObjectDesc cupDesc = Desc("cup_desc", "cup");
+    Obj* cup1 = AddObject(entry, "cup", &cupDesc);
+    Obj* cup2 = AddObject(entry, "cup2", &cupDesc);
+    entry->objects.push_back(cup1);  // listed twice in its field
+
+    std::vector<CWorldObject*> out;
+    EXPECT_TRUE(Reg::CollectByName("cup_desc", out));
+    EXPECT_EQ(out, (std::vector<CWorldObject*>{cup1, cup2}));
+    EXPECT_TRUE(Reg::CollectByType("cup", out, &game));
+    EXPECT_EQ(out, (std::vector<CWorldObject*>{cup1, cup2}));
+    EXPECT_FALSE(Reg::CollectByName2("", out));
+
+    std::vector<CWorldObject*> near{cup2};
+    Reg::CollectObjects(near, hgeVector(), &game, 1.0f);
+    EXPECT_EQ(near, (std::vector<CWorldObject*>{cup2, cup1, cup2, cup1}));
+    Reg::CollectObjects(near, hgeVector(), nullptr, 1.0f);
+    EXPECT_EQ(near.size(), 4u);
+    entry->objects.pop_back();
+}
+
+TEST_F(Registry, LinkedGamesAreLeftOutOfTheUnlinkedWalks)
+{
+    Game scene;
+    Game partner;
+    scene.linked = &partner;
+    g_pSceneGame = &scene;
+    AddEntry(&scene);
+    GameEntry* linked = AddEntry(&partner);
+    Obj* hidden = AddObject(linked, "cup");
+    EXPECT_TRUE(Reg::IsGameLinked(linked));
+    EXPECT_EQ(Reg::FindLastByName("cup"), nullptr);
+    EXPECT_EQ(Reg::FindUnlinkedEntryOfObject(hidden), nullptr);
+    EXPECT_EQ(Reg::FindByName("cup"), hidden);  // the plain lookups see every entry
+    Reg::Update(0.0f);
+    EXPECT_FALSE(Reg::IsInSnapshot(hidden));
+    scene.linked = nullptr;
+    Reg::Update(0.0f);
+    EXPECT_TRUE(Reg::IsInSnapshot(hidden));
+    EXPECT_TRUE(Reg::IsInCurrentScene(hidden));
+}
+
+TEST_F(Registry, KillRecordedObjectsSendsListedDescriptionsOffOnce)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    THidingObjectDesc coin = Desc("coin", "coin");
+    Obj* object = AddObject(entry, "coin1", &coin);
+    AddObject(entry, "other", nullptr);
+    Reg::KillRecordedObjects({{1, {"coin"}}, {2, {"coin", "gem"}}});
+    EXPECT_EQ(Reg::GetKillList(), std::list<CWorldObject*>{object});
+}
+
+// ------------------------------------------------------------------ picking and overlap
+
+TEST_F(Registry, PickObjectAsksTheGameAtTheScenePointAndSkipsStartingFoundEffects)
+{
+    Game game;
+    AddEntry(&game);
+    Obj* object = AddObject(Reg::GetGameEntry(&game), "cup");
+    g_sceneZoom.scale = 2.0f;
+    game.underPoint = object;
+    EXPECT_EQ(Reg::PickObject(hgeVector(100.0f, 60.0f), &game), object);
+    EXPECT_EQ(game.askedAt.back(), hgeVector(50.0f, 30.0f));
+
+    object->m_scaleEffectMode = 1;
+    EXPECT_EQ(Reg::PickObject(hgeVector(100.0f, 60.0f), &game), nullptr);
+
+    intrusive_ptr<BaseObject> plain(new BaseObject);
+    game.underPoint = plain.get();
+    EXPECT_EQ(Reg::PickObject(hgeVector(100.0f, 60.0f), &game), nullptr);
+
+    Game without;
+    without.underPoint = object;
+    EXPECT_EQ(Reg::PickObject(hgeVector(), &without), nullptr);
+    EXPECT_EQ(Reg::PickObject(hgeVector(), nullptr), nullptr);
+}
+
+TEST_F(Registry, ObjectsIntersectByTheirStateSpritesAtGivenOrOwnPlaces)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    THidingObjectDesc descA = Desc("a", "a");
+    THidingObjectDesc descB = Desc("b", "b");
+    descA.states[0].m_pSprite = MaskedSprite(40, 4);
+    descB.states[0].m_pSprite = MaskedSprite(4, 4);
+    Obj* a = AddObject(entry, "a", &descA);
+    Obj* b = AddObject(entry, "b", &descB);
+    a->SetPosition(100.0f, 100.0f);
+    b->SetPosition(120.0f, 101.0f);
+
+    EXPECT_TRUE(CheckObjectsIntersect(a, b, hgeVector(), hgeVector(), 0.0f, 0.0f));
+    EXPECT_FALSE(CheckObjectsIntersect(a, b, hgeVector(), hgeVector(300.0f, 300.0f), 0.0f, 0.0f));
+    // Standing a quarter turn the long sprite no longer reaches the small one.
+    EXPECT_FALSE(CheckObjectsIntersect(a, b, hgeVector(), hgeVector(), 1.5707964f, 0.0f));
+    a->SetRotation(1.5707964f);
+    EXPECT_FALSE(CheckObjectsIntersect(a, b, hgeVector(), hgeVector(), 9999.0f, 0.0f));
+    EXPECT_TRUE(CheckObjectsIntersect(a, b, hgeVector(), hgeVector(), 0.0f, 0.0f));
+    // A named and loaded mask decides instead of the sprite.
+    descB.states[0].mask_sprite = "mask";
+    descB.states[0].m_pMaskSprite = MaskedSprite(1, 1);
+    b->SetPosition(145.0f, 101.0f);
+    EXPECT_FALSE(CheckObjectsIntersect(a, b, hgeVector(), hgeVector(), 0.0f, 0.0f));
+    b->m_pDescription = nullptr;
+    EXPECT_FALSE(CheckObjectsIntersect(a, b, hgeVector(), hgeVector(), 0.0f, 0.0f));
+    EXPECT_FALSE(CheckObjectsIntersect(a, nullptr, hgeVector(), hgeVector(), 0.0f, 0.0f));
+}
+
+// ------------------------------------------------------------------ hint tracing
+
+class HintTrace : public Registry {
+protected:
+    void SetUp() override
+    {
+        Registry::SetUp();
+        m_oldDir = std::filesystem::current_path();
+        m_dir = std::filesystem::temp_directory_path() / ("woreg_trace_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        std::filesystem::current_path(m_dir);
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(m_oldDir);
+        std::filesystem::remove_all(m_dir);
+        Registry::TearDown();
+    }
+    static std::string LogBytes()
+    {
+        std::ifstream in("Logs/trace-fail.txt", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::filesystem::path m_oldDir;
+    std::filesystem::path m_dir;
+};
+
+BaseObject* g_pickAnswer = nullptr;
+
+TEST_F(HintTrace, AnUnreachableHintObjectIsLoggedOncePerType)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    THidingObjectDesc hintDesc = Desc("key", "key_type", 2);
+    hintDesc.states[1].m_pSprite = MakeSprite(10, 10);
+    hintDesc.states[0].m_pSprite = hintDesc.states[1].m_pSprite;
+    THidingObjectDesc boxDesc = Desc("box", std::string(40000, 'b'));
+    Obj* hint = AddObject(entry, "key", &hintDesc);
+    hint->m_nCurrentState = 1;
+    Obj* box = AddObject(entry, "box", &boxDesc);
+    box->m_stateLayer = 5;
+    hint->m_stateLayer = 5;
+    if (!hint->GetHitSprite())
+        GTEST_SKIP() << "the sprite kind has no hit sprite in this build";
+
+    int resets = 0;
+    static int* s_resets = nullptr;
+    s_resets = &resets;
+    g_sceneHooks.resetStagePickList = [](bool) { ++*s_resets; };
+    g_sceneHooks.pickSceneObject = [](const hgeVector&, int) { return g_pickAnswer; };
+
+    // Covered by a box whose type is longer than any fixed line buffer.
+    g_pickAnswer = box;
+    EXPECT_EQ(Reg::TraceHintVisibility(hgeVector(), 0, hint), nullptr);
+    EXPECT_EQ(Reg::TraceHintVisibility(hgeVector(), 0, hint), nullptr);
+    const std::string expected =
+        "Trace objs: {" + boxDesc.type + " State: 0}. Hint Obj: key_type with state: 1 \n";
+    EXPECT_EQ(LogBytes(), expected);
+    EXPECT_EQ(resets, 4);
+
+    // Nothing at all under another type's object.
+    THidingObjectDesc ringDesc = Desc("ring", "ring_type");
+    ringDesc.states[0].m_pSprite = MakeSprite(10, 10);
+    Obj* ring = AddObject(entry, "ring", &ringDesc);
+    g_pickAnswer = nullptr;
+    Reg::TraceHintVisibility(hgeVector(), 0, ring);
+    EXPECT_EQ(LogBytes(), expected + "No trace objects... Hint Obj: ring_type with state: 0 \n");
+
+    // Reached once, never logged afterwards.
+    THidingObjectDesc capDesc = Desc("cap", "cap_type");
+    capDesc.states[0].m_pSprite = MakeSprite(10, 10);
+    Obj* cap = AddObject(entry, "cap", &capDesc);
+    g_pickAnswer = cap;
+    EXPECT_EQ(Reg::TraceHintVisibility(hgeVector(), 0, cap), cap);
+    g_pickAnswer = nullptr;
+    Reg::TraceHintVisibility(hgeVector(), 0, cap);
+    EXPECT_EQ(LogBytes().find("cap_type"), std::string::npos);
+
+    // With an added game the hint answers when that game holds its name.
+    Game added;
+    g_pSubGame = &added;
+    AddObject(AddEntry(&added), "ring");
+    EXPECT_EQ(Reg::TraceHintVisibility(hgeVector(), 0, ring), ring);
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ object actions
+
+TEST_F(Registry, ObjectActionsReachTheSceneObjectsOfAName)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    Obj* first = AddObject(entry, "lever");
+    Obj* disabled = AddObject(entry, "lever");
+    disabled->SetEnabled(false);
+    AddObject(entry, "door");
+    SceneActionHooks hooks;
+    hooks.IterateObjects("lever");
+    EXPECT_EQ(game.actedOn, std::vector<CWorldObject*>{first});
+    EXPECT_TRUE(hooks.SendToSceneObject("door", GuiMessage{}));
+    EXPECT_FALSE(hooks.SendToSceneObject("window", GuiMessage{}));
+}
+
+}  // namespace
