@@ -1,6 +1,7 @@
 // The frame's fixed sequence of updates grows here subsystem by subsystem;
 // for now it reads the two time steps, feeds the automatic test, runs the
-// hardware cursor (and its click particles), completes a finished load,
+// hardware cursor (and its click particles), raises the sprite objects'
+// recheck request, completes a finished load,
 // updates the display tree, the mouse particle force, the released particle
 // systems and the sound system.
 #include "app/FrameCallback.h"
@@ -15,6 +16,7 @@
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
 #include "scene/CMouseParticleForce.h"
+#include "scene/CWorldObject.h"
 
 bool g_sceneReady = true;
 bool g_loadingDone = true;
@@ -28,6 +30,9 @@ bool OnFrame()
         return false;
     }
     const float dtGame = g_pHGE->Timer_GetDelta(0);
+    // The first sprite world object drawn this frame looks again whether
+    // its game's overlay covers it.
+    g_spriteObjectFrame.recheck = 1;
     if (FrameHook hook = GetFrameHook()) {
         hook(dtGame);
     }

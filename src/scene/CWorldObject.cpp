@@ -277,6 +277,19 @@ void CWorldObject::Release()
             CWorldObjectRegistry::FireEvent("OBJECT_FLY_END", m_pDescription->name, std::string());
     }
 
+    // The scene game's inventory: an object that waited for its item to
+    // land moves on once that item is there; an object it holds for this
+    // description, or a hand-off of this object to the inventory, ends.
+    if (g_pSceneGame && m_pDescription) {
+        TStateHidingObjDesc* state = GetCurrentState();
+        if (state && state->event == "OBJECT_FLY_END" && g_pSceneGame->HasInventoryItem(state->event_parameters)) {
+            SceneGame* owner = m_pGame ? m_pGame : g_pSceneGame;
+            owner->AddToNeedIterate(-1, m_pDescription->name, -1, 0, 0);
+        }
+        g_pSceneGame->ReleaseAttachedObject(m_pDescription);
+        g_pSceneGame->FinishHandOff(this);
+    }
+
     ReleaseStateResources(this);
     ForgetLoadedSprites(m_pDescription);
 
@@ -543,6 +556,18 @@ bool CWorldObject::HasSpecificDialogMovie() const
         return true;
     return std::any_of(state->specific_dlg_list.begin(), state->specific_dlg_list.end(),
                        [](const SpecificDialog& dialog) { return dialog.m_pMovie != nullptr; });
+}
+
+void* CWorldObject::FindStateLink(const std::string& name) const
+{
+    TStateHidingObjDesc* state = GetCurrentState();
+    if (!state)
+        return nullptr;
+    for (const auto& [linkName, link] : state->m_links) {
+        if (linkName == name)
+            return link;
+    }
+    return nullptr;
 }
 
 const std::string& CWorldObject::GetName() const

@@ -194,6 +194,8 @@ public:
     bool IsStateClickPlay() const;
     bool IsTraceStopObject(const std::string& name) const;
     SpecificDialog* FindSpecificDialog(const std::string& name) const;
+    // The entry of the state's run-time link list with that name, or null.
+    void* FindStateLink(const std::string& name) const;
     bool HasSpecificDialogMovie() const;
     bool StateEqualsMovieAffines() const;  // CWorldObjectAnimate.cpp
 

@@ -42,3 +42,9 @@ void SceneGame::AddFlyingEffect(CSpriteEffect* effect)
 }
 void SceneGame::StartListLineAnim(const hgeVector&) {}
 BaseObject* SceneGame::GetObjectAt(const hgeVector&) { return nullptr; }
+bool SceneGame::HasInventoryItem(const std::string&) const
+{
+    return false;
+}
+void SceneGame::ReleaseAttachedObject(const THidingObjectDesc*) {}
+void SceneGame::FinishHandOff(CWorldObject*) {}

@@ -81,6 +81,12 @@ public:
     // to the find list or the inventory. The game owns what it is given.
     virtual void AddFlyingEffect(CSpriteEffect* effect);
     virtual bool HasFlyingEffects() const { return false; }
+    // Whether the game's inventory holds an item of that name.
+    virtual bool HasInventoryItem(const std::string& name) const;
+    // The game lets go of the object it attached to this description.
+    virtual void ReleaseAttachedObject(const THidingObjectDesc* description);
+    // Finishes a hand-off of this object to the inventory, when one runs.
+    virtual void FinishHandOff(CWorldObject* object);
     // Starts the scene's "list_line" animation at a point.
     virtual void StartListLineAnim(const hgeVector& point);
     // The object under a point of the scene (the game's pick walk), or null.

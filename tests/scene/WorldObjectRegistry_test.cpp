@@ -496,6 +496,49 @@ TEST_F(Registry, ObjectsIntersectByTheirStateSpritesAtGivenOrOwnPlaces)
     EXPECT_FALSE(CheckObjectsIntersect(a, nullptr, hgeVector(), hgeVector(), 0.0f, 0.0f));
 }
 
+// A point of one object over the mask of another, turned with the target.
+TEST_F(Registry, APointLiesOverAnotherObjectsMaskAsItIsDrawn)
+{
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    THidingObjectDesc descTrain = Desc("train", "train");
+    THidingObjectDesc descRail = Desc("rail", "rail");
+    descRail.states[0].sprite = "rail";
+    descRail.states[0].m_pSprite = MaskedSprite(40, 4);
+    Obj* train = AddObject(entry, "train", &descTrain);
+    Obj* rail = AddObject(entry, "rail", &descRail);
+    rail->SetPosition(100.0f, 100.0f);
+
+    struct Case {
+        hgeVector at;
+        float railTurn;
+        hgeVector offset;
+        bool over;
+    };
+    const Case cases[] = {
+        {{120.0f, 102.0f}, 0.0f, {}, true},              // on the rail
+        {{120.0f, 110.0f}, 0.0f, {}, false},             // beside it
+        {{120.0f, 110.0f}, 0.0f, {0.0f, -8.0f}, true},   // brought onto it by the offset
+        {{98.0f, 120.0f}, 1.5707964f, {}, true},         // the rail turned a quarter: now it runs down
+        {{120.0f, 102.0f}, 1.5707964f, {}, false},
+    };
+    for (const Case& c : cases) {
+        train->SetPosition(c.at);
+        rail->SetRotation(c.railTurn);
+        EXPECT_EQ(CheckObjectOverMask(train, rail, c.offset.x, c.offset.y), c.over)
+            << c.at.x << "," << c.at.y << " turn " << c.railTurn;
+    }
+    // A named mask decides instead of the sprite; no picture, no answer.
+    rail->SetRotation(0.0f);
+    train->SetPosition(hgeVector(120.0f, 102.0f));
+    descRail.states[0].mask_sprite = "rail_mask";
+    descRail.states[0].m_pMaskSprite = MaskedSprite(4, 4);
+    EXPECT_FALSE(CheckObjectOverMask(train, rail, 0.0f, 0.0f));
+    descRail.states[0].m_pMaskSprite = nullptr;
+    EXPECT_FALSE(CheckObjectOverMask(train, rail, 0.0f, 0.0f));
+    EXPECT_FALSE(CheckObjectOverMask(nullptr, rail, 0.0f, 0.0f));
+}
+
 // ------------------------------------------------------------------ hint tracing
 
 class HintTrace : public Registry {
