@@ -17,6 +17,7 @@
 #include "game/CFindObject.h"
 #include "objects/names/ActionTypeNames.h"
 #include "scene/SceneActionHooks.h"
+#include "objects/DrawList.h"
 #include "scene/SceneHooks.h"
 #include "xml/GuiMessage.h"
 #include "scene/TStateHidingObjDesc.h"
@@ -196,6 +197,35 @@ TEST_F(Registry, EntriesNumberInOrderAndKeepTheFieldIndexAndRectangle)
 }
 
 // ------------------------------------------------------------------ taking objects out of play
+
+// The last frame's draw list still names an object the registry deletes;
+// the entry must go with the object (a later clear would touch freed
+// memory).
+TEST_F(Registry, AnObjectLeavingForGoodLeavesTheLastFramesDrawList)
+{
+    DrawList drawn;
+    DrawList* previous = BaseObject::GetRootDrawList();
+    BaseObject::SetRootDrawList(&drawn);
+    Game game;
+    GameEntry* entry = AddEntry(&game);
+    Obj* object = AddObject(entry, "vase");
+    Obj* other = AddObject(entry, "cup");
+    drawn.Insert(3, object);
+    drawn.Insert(3, other);
+
+    Reg::KillObject(object, true);
+    Reg::Update(0.1f);
+    EXPECT_EQ(regkit::g_deleted, 1);
+    EXPECT_EQ(drawn.Count(), 1);
+    std::vector<BaseObject*> left;
+    drawn.ForEach([&left](int, BaseObject* o) {
+        left.push_back(o);
+        return true;
+    });
+    EXPECT_EQ(left, std::vector<BaseObject*>{other});
+    drawn.Clear();
+    BaseObject::SetRootDrawList(previous);
+}
 
 TEST_F(Registry, FoundObjectKeepsUpdatingUntilKilledThenLeavesAtTheNextUpdate)
 {
