@@ -16,6 +16,7 @@
 
 #include "objects/BaseObject.h"
 
+struct TVeskarMovie;
 struct hgeVector;
 
 class CMovieImpl : public BaseObject {
@@ -26,6 +27,10 @@ public:
 
     const std::string& GetMovieName() const { return m_name; }
     void SetMovieName(const std::string& name) { m_name = name; }
+    // The template the movie is built from by Start (not owned: the movie
+    // manager keeps its templates for the whole game).
+    void SetTemplate(TVeskarMovie* movieTemplate) { m_pTemplate = movieTemplate; }
+    TVeskarMovie* GetTemplate() const { return m_pTemplate; }
 
     // Builds the movie from its template on the first call and puts it back
     // to its start on every call: calling it again restarts from time 0.
@@ -52,6 +57,7 @@ public:
 
 private:
     std::string m_name;
+    TVeskarMovie* m_pTemplate = nullptr;
     uint8_t m_finished = 0;
     uint8_t m_started = 0;
 };
