@@ -18,6 +18,7 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "media/ProfileSoundHooks.h"
+#include "media/MovieHooks.h"
 #include "media/ParticleHooks.h"
 #include "media/CSoundSystem.h"
 #include "media/SoundHooks.h"
@@ -136,6 +137,7 @@ void InstallLayerHooks()
     };
     // Periodic sounds take the name the player's earlier choices select.
     g_soundHooks.redefineName = [](const std::string& name) { return ObjectRedefiner::GetParam(name); };
+    g_movieHooks.fireObjectEvent = [](const std::string& e, const std::string& a, const std::string& b) { CWorldObjectRegistry::FireEvent(e, a, b); };
 
     g_particleHooks.profileFilter = ParticleProfileFilterOf;
     g_particleHooks.isAppActive = [] { return g_appHasFocus; };

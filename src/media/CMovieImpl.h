@@ -1,23 +1,42 @@
-// A playing movie: layers of sprites, animations, sounds and texts built
-// from a movie template and advanced as a display object.
+// A playing movie: layers of pictures, animations, particles, videos,
+// sounds and texts built from a movie template and played on a timeline,
+// with fades, continue points, a skip button and effects on the interface
+// and the sound groups while it plays.
 //
-// Made, owned and released by the movie manager (CMovieManager.h); its
+// Made, owned and released by the movie manager (CMovieManager.h): it does
+// `new CMovieImpl()`, names it, binds the template and starts it. Its
 // owner in the scene (a movie display object, a world object, a GUI
-// element) steps it every frame and draws it with a render state. Main
-// thread only.
-//
-// For now the least form: no template can be bound yet, so a movie has no
-// layers and nothing to draw; starting it only rewinds it, and it ends when
-// stopped or when told it is finished. The template, the layers, the
-// timeline and the drawing are filled in with the movie player.
+// element) steps it every frame with Update and draws it with Render; the
+// display tree never draws it. What it needs of the GUI, the world objects
+// and the control center goes through `g_movieHooks` (MovieHooks.h).
+// Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "media/CSoundSystem.h"
 #include "objects/BaseObject.h"
 
 struct TVeskarMovie;
+struct TVeskarMovieVolumeReduce;
 struct hgeVector;
+class CLayer;
+
+// Set when a click advanced a movie in this frame; the frame clears it, so
+// one click moves at most one movie on.
+extern bool MovieLayerFrameFlag;
+// Set by the hidden-object scene when it took the click itself: a movie
+// that sees it clears the input and the flag instead of continuing.
+extern bool g_movieSwallowClick;
+// Other movies may update and draw beside the top movie.
+extern bool g_movieBesideTopMovie;
+// A playing movie hides the global close button.
+extern bool g_movieCloseButtonHidden;
 
 class CMovieImpl : public BaseObject {
 public:
@@ -27,37 +46,126 @@ public:
 
     const std::string& GetMovieName() const { return m_name; }
     void SetMovieName(const std::string& name) { m_name = name; }
-    // The template the movie is built from by Start (not owned: the movie
-    // manager keeps its templates for the whole game).
-    void SetTemplate(TVeskarMovie* movieTemplate) { m_pTemplate = movieTemplate; }
+    // Binds the template the movie is built from (not owned: the movie
+    // manager keeps its templates for the whole game) and starts the
+    // movie; false, and nothing done, for none.
+    bool SetTemplate(TVeskarMovie* movieTemplate);
     TVeskarMovie* GetTemplate() const { return m_pTemplate; }
 
-    // Builds the movie from its template on the first call and puts it back
-    // to its start on every call: calling it again restarts from time 0.
+    // Builds the layers from the template on the first call and puts every
+    // layer back to its start on every call: calling it again restarts
+    // from time 0. Nothing without a template.
     virtual void Start();
-    // The end processing: the movie is finished from here on.
+    // The end processing; safe to call again (the end events go once).
     virtual void Stop();
-    // One step of the timeline by the seconds.
+    // One step of the timeline by the seconds (CMovieImplTimeline.cpp).
     void Update(float dt) override;
-    // Frees what the movie loaded (its layers' resources).
+    // Frees the layers and what they loaded.
     void Release() override;
-    // Draws the layers with the state's matrix, alpha and material. The
-    // owner calls it; the movie is not filed by the tree's walk.
+    void Draw() override {}
+    void Animate(float) override {}
+    void OnLocalTransformChanged() override {}
+    // Draws the layers with the state's matrix, alpha and material.
     void Render(const RenderState& state) override;
     // Draws with the default material at full alpha, translated to the
     // position, scaled uniformly and rotated (radians); each argument may
     // be null, and an alpha replaces the full one.
     void RenderAt(const hgeVector* position, const float* scale, const float* rotation, const int* alpha);
 
-    // Set when the movie has ended or was stopped; setting it from outside
-    // makes the movie end.
+    // Bit 0: a finished movie starts again.
+    void AddFlags(uint32_t bits) { m_flags |= bits; }
+    void PauseLayerSounds();
+    void ResumeLayerSounds();
+    void StopLayerSounds(bool immediate);
+    // Fades the movie out quickly; it ends when its alpha reaches 0.
+    void FastStop() { m_fastStopping = true; }
+    void SeekTo(float seconds);
+    void CreateLayerAnimations();
+    void SetPosVector(const hgeVector& position) { SetPos(position); }
+
+    // Advances to the next continue point; the text is an answer's last
+    // phrase. True when a continue point was ended or lies ahead.
+    bool ContinueToNextLayer(const char* text = nullptr);
+    // Ends one layer (null: nothing).
+    void EndLayer(CLayer* layer);
+
+    // Set when the movie has ended; setting it from outside makes the
+    // movie count as over.
     bool IsFinished() const { return m_finished != 0; }
     void SetFinished(bool finished) { m_finished = finished ? 1 : 0; }
     bool IsStarted() const { return m_started != 0; }
+    bool IsCutScene() const;
+    bool IsBlocking() const;
+    bool IsCutSceneWithoutMusic() const;
+    bool AnyLayerVideoFinished();
+    class CAVIObject* GetPlayingVideo();
+    int FindActiveLayer() const;
+    bool HidesElement(const std::string& name) const;
+    bool IsContinueButtonShown() const { return false; }
+    static bool WasStarted(const std::string& name);
+    // The main menu forgets which movies were played.
+    static void ClearStartedNames();
+
+    float GetElapsedTime() const { return m_elapsed; }
+    float GetLifeTime() const { return m_lifeTime; }
+    const std::vector<CLayer*>& GetLayers() const { return m_layers; }
+    int GetContinuePoints() const { return m_continuePoints; }
+    bool IsEnabled() const { return m_enabled != 0; }
+    void SetEnabled(bool enabled) { m_enabled = enabled ? 1 : 0; }
+    bool IsFastStop() const { return m_fastStop != 0; }
+    bool IsBlockScene() const { return m_blockScene; }
+    bool IsBlockExit() const { return m_blockExit; }
+    float GetLoadFadeSound() const { return m_loadFadeSound; }
+    bool IsGameObjectTestDisabled() const { return m_disableGameObjectTest; }
+    bool IsHidingGui() const { return m_hidingGui; }
+
+    // Called once with the movie's name when it ends by time.
+    std::function<void(const std::string&)> m_onEnd;
+
+    // The movie that plays alone while it runs; null when none.
+    static CMovieImpl* s_pTopMovie;
 
 private:
+    void ApplyFirstFrame(float dt);
+    void UpdateLayer(CLayer* layer, float dt);
+    void StartLayer(CLayer* layer, float dt);
+    void RunAffine(CLayer* layer, float dt);
+    int* ReduceGroupVolume(TVeskarMovieVolumeReduce& reduction, int profileVolume, int group);
+    void SendMovieEvent(int id);
+    bool ReadyForInput() const;
+
     std::string m_name;
+    uint8_t m_clickContinue = 0;
+    uint8_t m_mousePressed = 0;
+    uint8_t m_fastStop = 0;
     TVeskarMovie* m_pTemplate = nullptr;
+    std::vector<CLayer*> m_layers;
+    uint32_t m_flags = 0;
     uint8_t m_finished = 0;
+    float m_lifeTime = 0.0f;
+    float m_elapsed = 0.0f;
+    bool m_fadeInDone = false;
+    bool m_fastStopping = false;
+    bool m_hideFrame = false;
+    bool m_hidingGui = false;
+    bool m_hidingByName = false;
+    bool m_operateWithHiddenGui = false;
+    bool m_blockScene = false;
     uint8_t m_started = 0;
+    bool m_killerClick = false;
+    std::string m_closeDialog;
+    bool m_hideButtonClose = false;
+    bool m_disableGameObjectTest = false;
+    bool m_endProcessed = false;
+    uint8_t m_enabled = 1;
+    std::unique_ptr<int> m_savedMusic, m_savedSurround, m_savedEffects;
+    CLayer* m_pContinueLayer = nullptr;
+    int m_continuePoints = 0;
+    bool m_blockExit = false;
+    float m_loadFadeSound = -1.0f;
+    float m_idleTime = 0.0f;
+    float m_timeHideCursor = 2.0f;
+    float m_lastMouseX = 0.0f, m_lastMouseY = 0.0f;
+    bool m_cursorArmed = false;
+    std::vector<std::pair<SoundChannelPtr, int>> m_mutedChannels;
 };

@@ -1,0 +1,3 @@
+#include "media/MovieHooks.h"
+
+MovieHooks g_movieHooks;
