@@ -136,6 +136,7 @@ void InstallLayerHooks()
     };
     // Periodic sounds take the name the player's earlier choices select.
     g_soundHooks.redefineName = [](const std::string& name) { return ObjectRedefiner::GetParam(name); };
+    g_soundHooks.redefineMovieName = [](const std::string& name) { return ObjectRedefiner::GetMovieParam(name); };
 
     g_particleHooks.profileFilter = ParticleProfileFilterOf;
     g_particleHooks.isAppActive = [] { return g_appHasFocus; };
