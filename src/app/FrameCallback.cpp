@@ -1,5 +1,6 @@
 // The frame's fixed sequence of updates grows here subsystem by subsystem;
-// for now it reads the two time steps, feeds the automatic test, runs the
+// for now it frees the movies queued for release, reads the two time
+// steps, feeds the automatic test, runs the
 // hardware cursor (and its click particles), raises the sprite objects'
 // recheck request, completes a finished load,
 // updates the display tree, the mouse particle force, the released particle
@@ -11,6 +12,7 @@
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/core/hge.h"
+#include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
 #include "objects/CAnimationLibrary.h"
@@ -30,6 +32,8 @@ bool OnFrame()
         return false;
     }
     const float dtGame = g_pHGE->Timer_GetDelta(0);
+    // Movies let go during the last frame are no longer drawn: free them.
+    CMovieManager::ReleaseQueued();
     // The first sprite world object drawn this frame looks again whether
     // its game's overlay covers it.
     g_spriteObjectFrame.recheck = 1;

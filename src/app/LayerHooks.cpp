@@ -138,6 +138,7 @@ void InstallLayerHooks()
     // Periodic sounds take the name the player's earlier choices select.
     g_soundHooks.redefineName = [](const std::string& name) { return ObjectRedefiner::GetParam(name); };
     g_movieHooks.fireObjectEvent = [](const std::string& e, const std::string& a, const std::string& b) { CWorldObjectRegistry::FireEvent(e, a, b); };
+    g_soundHooks.redefineMovieName = [](const std::string& name) { return ObjectRedefiner::GetMovieParam(name); };
 
     g_particleHooks.profileFilter = ParticleProfileFilterOf;
     g_particleHooks.isAppActive = [] { return g_appHasFocus; };

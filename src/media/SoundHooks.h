@@ -50,6 +50,7 @@ struct SoundHooks {
     bool (*nextBackMusic)(std::string* name, float* pause) = nullptr;
     // The name the current location redefines a sound to.
     std::string (*redefineName)(const std::string& name) = nullptr;
+    std::string (*redefineMovieName)(const std::string& name) = nullptr;  // the movie template a movie name is redefined to
 };
 
 extern SoundHooks g_soundHooks;

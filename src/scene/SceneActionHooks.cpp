@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "media/CMovieImpl.h"
+#include "media/CMovieManager.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneGame.h"
@@ -31,4 +33,10 @@ bool SceneActionHooks::SendToSceneObject(const std::string& objectName, const Gu
         return false;
     object->OnMessage(message);
     return true;
+}
+
+void SceneActionHooks::FinishMovie(const std::string& movieName)
+{
+    if (CMovieImpl* movie = CMovieManager::Instance().FindMovie(movieName))
+        movie->SetFinished(true);
 }

@@ -1,6 +1,7 @@
-// The object actions' reach into the scene objects: iterating the world
-// objects of a name and sending one of them a message. The other hooks
-// keep the behaviour of CActionHooks.
+// The object actions' reach into the scene objects and the movies:
+// iterating the world objects of a name, sending one of them a message and
+// finishing a live movie. The other hooks keep the behaviour of
+// CActionHooks.
 //
 // Installed at start-up by the application; main thread.
 #pragma once
@@ -11,4 +12,5 @@ class SceneActionHooks : public CActionHooks {
 public:
     void IterateObjects(const std::string& objectName) override;
     bool SendToSceneObject(const std::string& objectName, const GuiMessage& message) override;
+    void FinishMovie(const std::string& movieName) override;
 };

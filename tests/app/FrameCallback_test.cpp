@@ -11,6 +11,8 @@
 #include "objects/CEventsManager.h"
 #include "objects/ObjectHooks.h"
 #include "engine/geometry/hgeVector.h"
+#include "media/CMovieImpl.h"
+#include "media/CMovieManager.h"
 #include "media/ParticleSystems.h"
 #include "scene/CMouseParticleForce.h"
 #include "support/ParticleTreeKit.h"
@@ -78,6 +80,37 @@ TEST(FrameCallbackTest, FrameRunsReleasedParticleSystemsAndTheMouseForce)
 
     g_mouseParticleForce.reset();
     g_objectHooks.getMousePos = previousMouse;
+}
+
+}  // namespace
+
+namespace {
+
+// Files bare movies as live, as a loaded manager would.
+class FrameMovieManager : public CMovieManager {
+public:
+    CMovieImpl* Adopt(const std::string& name) { return AdoptLive(name, new CMovieImpl()); }
+};
+
+// Movies queued for release during a frame are freed by the next one.
+TEST(FrameCallbackTest, FrameFreesTheMoviesQueuedForRelease)
+{
+    FrameMovieManager movies;
+    CMovieManager* previous = CMovieManager::SetInstance(&movies);
+    CMovieImpl* queued = movies.Adopt("intro");
+    CMovieImpl* kept = movies.Adopt("loop");
+    movies.QueueRelease(queued);
+
+    g_pHGE = HGE::Create(HGE_VERSION);
+    ASSERT_NE(g_pHGE, nullptr);
+    EXPECT_FALSE(OnFrame());
+    g_pHGE->Release();
+    g_pHGE = nullptr;
+
+    EXPECT_FALSE(movies.IsLive(queued));
+    EXPECT_TRUE(movies.IsLive(kept));
+    EXPECT_EQ(movies.GetPendingCount(), 0u);
+    CMovieManager::SetInstance(previous);
 }
 
 }  // namespace
