@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "SceneDrawKit.h"
+#include "scene/TStateHidingObjDesc.h"  // the registry kit resizes state lists
+#include "WorldObjectRegistryKit.h"
 #include "engine/ResourceScriptKit.h"
 #include "engine/RenderTestKit.h"
 #include "engine/render/SceneZoom.h"
@@ -230,6 +232,51 @@ TEST_F(AnimWorldObjects, TheStartDelayHoldsTheFirstFrameForEngineTime)
         EXPECT_EQ(Frame(object.GetPrimaryInstance()), 1);
         EXPECT_EQ(object.GetAnimSpeedY(), 0.0f);
     }
+}
+
+TEST_F(AnimWorldObjects, TheFactoryMakesKindOneFromItsDescriptionAndDropsItWithoutAPick)
+{
+    THidingObjectDesc lamp;
+    lamp.name = "lamp";
+    lamp.layer = 4;
+    lamp.animation_descs = {Bind("idle", {"walk"})};
+    THidingObjectDesc dull;
+    dull.name = "dull";
+    dull.animation_descs = {Bind("press", {"walk"})};
+    std::map<std::string, THidingObjectDesc*> table{{"lamp", &lamp}, {"dull", &dull}};
+    SetFactoryDescriptions(&table);
+    {
+        regkit::Game game;
+        game.GetRootObject()->SetLayer(10);
+        GameEntry* entry = regkit::AddEntry(&game);
+        THOObject record;
+        record.name = "dull";
+        record.type = 1;
+        EXPECT_EQ(CWorldObjectRegistry::CreateFromRecord(record, entry, false, nullptr), nullptr);
+        EXPECT_TRUE(entry->objects.empty());
+        EXPECT_EQ(Library().InstanceCount(), 0u) << "the dropped object took its instances along";
+
+        record.name = "lamp";
+        auto* object = dynamic_cast<CAnimWorldObject*>(CWorldObjectRegistry::CreateFromRecord(record, entry, false,
+                                                                                              nullptr));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(entry->objects.front(), object);
+        EXPECT_EQ(object->GetParent(), game.GetRootObject());
+        EXPECT_EQ(object->GetKind(), 1);
+        EXPECT_EQ(object->GetLayer(), 14);
+        EXPECT_EQ(object->GetDescription(), &lamp);
+
+        auto* made = dynamic_cast<CAnimWorldObject*>(CWorldObjectRegistry::CreateWorldObject("lamp", 1, entry, 0, false));
+        ASSERT_NE(made, nullptr);
+        EXPECT_NE(made->GetPrimaryInstance(), object->GetPrimaryInstance()) << "each object plays its own instance";
+
+        // It plays once it is drawn by its owner.
+        object->SetPosition(hgeVector(40.0f, 40.0f));
+        object->Draw();
+        EXPECT_EQ(Pixel(48, 48), kRed);
+        CWorldObjectRegistry::ReleaseAllGames();
+    }
+    SetFactoryDescriptions(nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "SceneDrawKit.h"
+#include "scene/TStateHidingObjDesc.h"  // the registry kit resizes state lists
+#include "WorldObjectRegistryKit.h"
 #include "engine/geometry/hgeVector.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
@@ -164,6 +166,46 @@ TEST_F(MovieWorldObjects, DrawsItsMovieOnlyWhenAskedAndIsNeverHit)
     object.Render(DefaultState());
     EXPECT_EQ(Pixel(303, 83), 0u) << "the tree's render pass leaves it to its owner";
     object.Release();
+}
+
+TEST_F(MovieWorldObjects, TheFactoryMakesKindThreeFromTheRecordsMovieWithItsLoopFlag)
+{
+    regkit::Game game;
+    game.GetRootObject()->SetLayer(10);
+    GameEntry* entry = regkit::AddEntry(&game);
+    THOObject record;
+    record.name = "lava";
+    record.type = 3;
+    record.layer = 2;
+    record.loop = true;
+    EXPECT_EQ(CWorldObjectRegistry::CreateFromRecord(record, entry, false, nullptr), nullptr)
+        << "no movie of that name";
+    EXPECT_TRUE(entry->objects.empty());
+
+    record.name = "waterfall";
+    auto* object =
+        dynamic_cast<CMovieWorldObject*>(CWorldObjectRegistry::CreateFromRecord(record, entry, false, nullptr));
+    ASSERT_NE(object, nullptr) << "a movie object needs no description";
+    EXPECT_EQ(entry->objects.front(), object);
+    EXPECT_EQ(object->GetParent(), game.GetRootObject());
+    EXPECT_EQ(object->GetKind(), 3);
+    EXPECT_EQ(object->GetLayer(), 12);
+    EXPECT_EQ(object->m_descLayer, 2);
+    EXPECT_TRUE(object->IsLooping());
+    EXPECT_EQ(manager.FindMovie("waterfall"), object->GetMovie());
+
+    auto* made = dynamic_cast<CMovieWorldObject*>(CWorldObjectRegistry::CreateWorldObject("waterfall", 3, entry, 5, false));
+    ASSERT_NE(made, nullptr);
+    EXPECT_FALSE(made->IsLooping());
+    EXPECT_EQ(made->m_stateLayer, 5);
+    EXPECT_EQ(manager.GetLiveCount(), 2u);
+
+    made->SetPosition(hgeVector(60.0f, 60.0f));
+    made->Draw();
+    EXPECT_EQ(Pixel(62, 62), kMovieBlue);
+
+    CWorldObjectRegistry::ReleaseAllGames();
+    EXPECT_EQ(manager.GetLiveCount(), 0u) << "releasing the games hands the movies back";
 }
 
 }  // namespace
