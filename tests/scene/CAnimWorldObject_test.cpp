@@ -5,7 +5,9 @@
 // instances with the object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "WorldObjectRegistryKit.h"
 #include "engine/ResourceScriptKit.h"
 #include "engine/RenderTestKit.h"
+#include "engine/files/GameFiles.h"
+#include "engine/files/vfs/CVfs.h"
 #include "engine/render/SceneZoom.h"
 #include "objects/CAnimationLibrary.h"
 #include "scene/CAnimWorldObject.h"
@@ -277,6 +281,52 @@ TEST_F(AnimWorldObjects, TheFactoryMakesKindOneFromItsDescriptionAndDropsItWitho
         CWorldObjectRegistry::ReleaseAllGames();
     }
     SetFactoryDescriptions(nullptr);
+}
+
+// The game's own animation, found the way the game finds it: the demo's
+// list through its file system.
+TEST_F(AnimWorldObjects, AnIdleObjectPlaysTheDemosDotRoundAndRound)
+{
+    const std::filesystem::path game = std::filesystem::path(env->dir()) / "game";
+    std::filesystem::copy(std::filesystem::path(QUORVANE_SOURCE_DIR) / "demo", game,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::current_path(game);
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+    env->hge()->System_SetStateFuncLoad(HGE_LOADFUNC, VfsLoadFile);
+    env->hge()->System_SetStateFuncFree(HGE_FREEFUNC, VfsFreeFile);
+    Library().LoadDefault();
+    {
+        THidingObjectDesc description;
+        description.animation_descs = {Bind("idle", {"dot_circle"})};
+        CAnimWorldObject object(nullptr);
+        object.MarkNotCounted();
+        ASSERT_TRUE(object.SetDescription(&description));
+        object.SetPosition(hgeVector(700.0f, 500.0f));
+        scenekit::TimerDeltas deltas(engine, 1.0f / 12.0f);
+        // Eight frames at twelve a second: a round and a half.
+        int highest = 0;
+        bool cameRound = false;
+        for (int i = 0; i < 13; ++i) {
+            object.Update(1.0f / 12.0f);
+            const int frame = Frame(object.GetPrimaryInstance());
+            cameRound = cameRound || frame < highest;
+            highest = std::max(highest, frame);
+        }
+        EXPECT_EQ(highest, 7);
+        EXPECT_TRUE(cameRound) << "idle animations loop";
+        EXPECT_TRUE(Library().IsPlaying(object.GetPrimaryInstance()));
+
+        object.Draw();
+        int lit = 0;
+        for (int y = 484; y < 516; ++y)
+            lit += LitRun(y, 684, 716).first >= 0 ? 1 : 0;
+        EXPECT_GT(lit, 0) << "the dot is drawn round its hot spot";
+        EXPECT_EQ(LitRun(530, 600, 800).first, -1);
+    }
+    Library().ReleaseAll();
+    g_pVfs.reset();
+    std::filesystem::current_path(env->dir());
 }
 
 }  // namespace
