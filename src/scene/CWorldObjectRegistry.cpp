@@ -9,6 +9,8 @@
 #include "scene/BaseParticle.h"
 #include "scene/BaseSound.h"
 #include "scene/BaseSprite.h"
+#include "scene/CAnimWorldObject.h"
+#include "scene/CMovieWorldObject.h"
 #include "scene/CSpriteWorldObject.h"
 #include "scene/ClippingObj.h"
 #include "objects/DrawList.h"
@@ -131,11 +133,16 @@ CWorldObject* BuildWorldObject(int kind, THidingObjectDesc* description, const s
                                GameEntry* entry, int movieLayer, bool loop, BaseObject* root,
                                BaseObject* parent)
 {
-    (void)loop;
     CWorldObject* object = nullptr;
-    if (kind == 0)
+    if (kind == 0) {
         object = new CSpriteWorldObject(entry->game);
-    // The animated (1) and movie (3) kinds are not built yet.
+    } else if (kind == 1) {
+        object = new CAnimWorldObject(entry->game);
+    } else if (kind == 3) {
+        auto* movieObject = new CMovieWorldObject(entry->game);
+        movieObject->SetLoop(loop);
+        object = movieObject;
+    }
     if (!object)
         return nullptr;
     object->MarkNotCounted();

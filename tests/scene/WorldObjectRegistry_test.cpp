@@ -172,7 +172,7 @@ TEST_F(Registry, FactoryBindsASpriteObjectToItsDescriptionUnderTheGameRoot)
     EXPECT_EQ(object->GetLayer(), 14);
     EXPECT_EQ(object->GetKind(), 0);
     EXPECT_EQ(object->m_descLayer, 4);
-    record.type = 1;  // kinds still to come answer null
+    record.type = 1;  // an animated object needs an animation to show
     EXPECT_EQ(Reg::CreateFromRecord(record, entry, false, nullptr), nullptr);
     Reg::ReleaseAllGames();  // before the description and the game go
 }
