@@ -4,7 +4,7 @@
 // hardware cursor (and its click particles), raises the sprite objects'
 // recheck request, completes a finished load,
 // updates the display tree, the mouse particle force, the released particle
-// systems and the sound system.
+// systems, the screen offset clamp and the sound system.
 #include "app/FrameCallback.h"
 
 #include "app/Application.h"
@@ -19,6 +19,7 @@
 #include "objects/CEventsManager.h"
 #include "scene/CMouseParticleForce.h"
 #include "scene/CWorldObject.h"
+#include "scene/ScreenScroller.h"
 
 bool g_sceneReady = true;
 bool g_loadingDone = true;
@@ -58,6 +59,8 @@ bool OnFrame()
     CAnimationLibrary::Instance().UpdateAll(dtGame);
     // Systems their owners let go run out here and are dropped.
     ParticleSystems::UpdateReleased(dtGame);
+    // The scene view may not scroll past the edges of the scene.
+    ScreenScroller::Update();
     // Fades, reaping of ended sounds and the next music track.
     CSoundSystem::Update(dtGame);
     return false;

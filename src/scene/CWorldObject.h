@@ -368,4 +368,5 @@ public:
     uint8_t m_tweensRun = 1;     // the tween flag: tweens advance in Animate
     uint8_t m_saveFlag = 0;      // the state asks for a save after iterating
     std::vector<std::string> m_childRecordNames;  // scene records this object's loader created children from
+    float m_flyScale = 1.0f;     // the scale a flight carrying this object gives it
 };

@@ -108,6 +108,14 @@ struct SceneHooks {
     CWorldObject* (*getDraggedWorldObject)() = nullptr;
     // The hint button, the hint dialogs and the hint charge timer (ObjectHints.h).
     HintGui* hintGui = nullptr;
+    CBaseGui* (*findGuiElement)(const char* name) = nullptr;  // the control center's GUI element of that name; null: none
+    bool (*takeInventoryItem)(const std::string& name, hgeVector* start, hgeSprite** sprite) = nullptr;  // a flight out of the inventory takes its item: the strip's point and the item's picture (null when the strip lacks it); false: no strip
+    bool (*getImageBoxItemTarget)(const std::string& name, hgeVector* point) = nullptr;  // a flight's point of an image-box item (else the strip's element); false: leave the target
+    void (*removeAddedObject)(BaseObject* object) = nullptr;  // the running hidden-object game drops the object from its added objects
+    bool (*canClampScreenOffset)() = nullptr;  // the control center has run its first update, is not moving the field and shows its game at scale 1 or less
+    CBaseGui* (*findGuiChild)(CBaseGui* parent, const char* name) = nullptr;  // a control of that name anywhere below a GUI element; null: none
+    void (*setGuiText)(CBaseGui* control, const std::string& text) = nullptr;  // a text control shows the text
+    bool (*isGuiShown)(const CBaseGui* control) = nullptr;  // the element and its parents are visible
 };
 
 extern SceneHooks g_sceneHooks;
