@@ -94,6 +94,8 @@ public:
     bool IsFinished() const { return m_finished != 0; }
     void SetFinished(bool finished) { m_finished = finished ? 1 : 0; }
     bool IsStarted() const { return m_started != 0; }
+    // The end processing (Stop) has run.
+    bool IsEndProcessed() const { return m_endProcessed; }
     bool IsCutScene() const;
     bool IsBlocking() const;
     bool IsCutSceneWithoutMusic() const;

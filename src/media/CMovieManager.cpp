@@ -139,8 +139,8 @@ CMovieImpl* CMovieManager::CreateMovie(const std::string& name)
     auto* movie = new CMovieImpl();
     movie->MarkNotCounted();
     movie->SetMovieName(name);
+    // Binding the template builds the layers and starts the movie.
     movie->SetTemplate(&found->second);
-    movie->Start();
     // The player files itself into its limit group on every start; doing it
     // here as well is harmless (a member is never added twice) and keeps
     // the group right whatever the player's start does.
@@ -217,7 +217,7 @@ bool CMovieManager::StopAllMovies()
     bool stopped = false;
     for (const auto& entry : m_live) {
         CMovieImpl* movie = entry.second;
-        if (movie->IsStarted() && !movie->IsFinished()) {
+        if (movie->IsStarted() && !movie->IsEndProcessed()) {
             movie->Stop();
             stopped = true;
         }

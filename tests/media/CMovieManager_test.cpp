@@ -37,9 +37,10 @@ std::string Entry(const std::string& name, const std::string& dir)
     return "<Movie><Name>" + name + "</Name><Dir>" + dir + "</Dir></Movie>";
 }
 
+// A movie that plays for ten seconds unless the file says otherwise.
 std::string MovieFile(const std::string& attributes, const std::string& inner)
 {
-    return "<Scene " + attributes + ">" + inner + "</Scene>";
+    return "<Scene " + attributes + "><life_time>10</life_time>" + inner + "</Scene>";
 }
 
 std::string GroupedMovie(const std::string& group, int maxCount, int closeType)
@@ -174,6 +175,9 @@ TEST_F(MovieManagerTest, CreatesStartedMoviesByNameAndReleasesTheFirstOfAName)
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
+    // Built from their template; the first frame starts them.
+    first->Update(0.0f);
+    second->Update(0.0f);
     EXPECT_TRUE(first->IsStarted());
     EXPECT_EQ(first->GetMovieName(), "intro");
     EXPECT_EQ(first->GetTemplate(), m_manager.FindTemplate("intro"));
@@ -187,7 +191,7 @@ TEST_F(MovieManagerTest, CreatesStartedMoviesByNameAndReleasesTheFirstOfAName)
 
     // Stopping all ends the playing movies and keeps them live.
     EXPECT_TRUE(m_manager.StopAllMovies());
-    EXPECT_TRUE(second->IsFinished());
+    EXPECT_TRUE(second->IsEndProcessed());
     EXPECT_FALSE(m_manager.StopAllMovies());
     EXPECT_EQ(m_manager.GetLiveCount(), 1u);
 }
@@ -330,15 +334,17 @@ TEST_F(MovieManagerTest, BlockingAsksPlayingMoviesTemplates)
               Entry("plain", "data/movies/plain.xml"));
     ASSERT_TRUE(m_manager.Load());
 
-    m_manager.CreateMovie("plain");
+    m_manager.CreateMovie("plain")->Update(0.0f);
     EXPECT_FALSE(m_manager.AnyBlockingMovie());
     EXPECT_FALSE(m_manager.AnyMovieBlocksInput());
     CMovieImpl* cut = m_manager.CreateMovie("cut");
+    EXPECT_FALSE(m_manager.AnyBlockingMovie()) << "not playing before its first frame";
+    cut->Update(0.0f);
     EXPECT_TRUE(m_manager.AnyBlockingMovie());
     EXPECT_FALSE(m_manager.AnyMovieBlocksInput());
     cut->SetFinished(true);
     EXPECT_FALSE(m_manager.AnyBlockingMovie()) << "a finished movie blocks nothing";
-    m_manager.CreateMovie("hide");
+    m_manager.CreateMovie("hide")->Update(0.0f);
     EXPECT_TRUE(m_manager.AnyMovieBlocksInput());
 }
 

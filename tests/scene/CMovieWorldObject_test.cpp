@@ -29,6 +29,7 @@ public:
         CMovieImpl::Start();
         ++starts;
         elapsed = 0.0f;
+        SetFinished(false);  // a stand-in without template rewinds itself
     }
     void Update(float dt) override
     {

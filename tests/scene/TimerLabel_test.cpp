@@ -13,18 +13,18 @@
 namespace {
 
 // A GUI control as the labels see it through the hooks.
-struct FakeControl {
+struct LabelFakeControl {
     std::string text;
     bool shown = false;
-    std::map<std::string, FakeControl*> below;
+    std::map<std::string, LabelFakeControl*> below;
 };
 
-FakeControl* AsFake(const CBaseGui* control)
+LabelFakeControl* AsFake(const CBaseGui* control)
 {
-    return reinterpret_cast<FakeControl*>(const_cast<CBaseGui*>(control));
+    return reinterpret_cast<LabelFakeControl*>(const_cast<CBaseGui*>(control));
 }
 
-CBaseGui* AsGui(FakeControl* control)
+CBaseGui* AsGui(LabelFakeControl* control)
 {
     return reinterpret_cast<CBaseGui*>(control);
 }
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override { g_sceneHooks = m_saved; }
 
-    FakeControl panel, time, back, over;
+    LabelFakeControl panel, time, back, over;
 
 private:
     SceneHooks m_saved;
@@ -62,7 +62,7 @@ TEST_F(LabelTest, InitShowsThePanelAndTheNormalBackground)
     EXPECT_FALSE(over.shown);
 
     // Without a "Time" text the panel stays as it was.
-    FakeControl bare;
+    LabelFakeControl bare;
     TimerLabel other;
     other.Init(AsGui(&bare));
     EXPECT_FALSE(bare.shown);
