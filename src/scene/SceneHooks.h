@@ -108,6 +108,9 @@ struct SceneHooks {
     CWorldObject* (*getDraggedWorldObject)() = nullptr;
     // The hint button, the hint dialogs and the hint charge timer (ObjectHints.h).
     HintGui* hintGui = nullptr;
+    bool (*isGuiControlAt)(const hgeVector& point, int lowestLayer) = nullptr;  // a GUI control on that layer or above is there
+    int (*getCursorKind)() = nullptr;  // the current cursor kind (5: the transition arrow); absent: 0
+    void (*hideFrameCursor)() = nullptr;  // no cursor is wanted for this frame
 };
 
 extern SceneHooks g_sceneHooks;
