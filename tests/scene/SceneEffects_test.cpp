@@ -303,3 +303,35 @@ TEST_F(SceneEffectsTest, ActiveListKeepsEachEffectOnceAndFollowsItsGame)
 }
 
 }  // namespace
+
+namespace {
+
+// The demo's effects file: its flashlight finds its spot picture and
+// darkens the scene around the mouse.
+TEST_F(SceneEffectsTest, DemoFlashlightLoadsItsSpot)
+{
+    std::filesystem::current_path(QUORVANE_SOURCE_DIR "/demo");
+    SceneEffectManager demo;
+    demo.Init();
+    ASSERT_TRUE(demo.IsLoaded());
+    hgeResourceManager* demoScript = demo.GetResources();
+    ASSERT_NE(demoScript, nullptr);
+    State().x = 512.0f;
+    State().y = 384.0f;
+    demo.ActivateByName("flashlight");
+    auto* light = static_cast<CSceneEffectFlashlight*>(demo.Find("flashlight"));
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(light->GetSprite(), nullptr);
+    EXPECT_EQ(light->GetSprite()->GetWidth(), 256.0f);
+    demo.Update(0.016f);
+    EXPECT_EQ(State().cursorHidden, 1);
+    test::FlushBatch();
+    engine->Gfx_Clear(effectkit::kGrey);
+    root->RenderTree(DefaultState(), 1);
+    EXPECT_EQ(Pixel(512, 384), 0x808080u) << "clear in the middle";
+    EXPECT_TRUE(Near(Pixel(100, 100), Darkened(220)));
+    demo.Shutdown();
+    engine->Resource_ReleaseScript(&demoScript);
+}
+
+}  // namespace
