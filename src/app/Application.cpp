@@ -264,7 +264,7 @@ int InitApplication(int argc, char** argv)
     CExtraContentManager::Init();
     ProfileManager::LoadAll();
     SavePoints::Load();
-    SceneEffects::Load();
+    g_sceneEffects.Init();
     CMeshImplMan::LoadTemplates();
     ObjectRedefiner::Init();
     BannerController::Init();
@@ -398,7 +398,7 @@ void ShutdownApplication()
         SceneSwitcher::DeleteLoadingThread();
     }
 
-    SceneEffects::Release();
+    g_sceneEffects.Shutdown();
     SceneSwitcher::ReleaseCurrentScene();
     CMovieManager::ReleaseAll();
     EngineParticleCache::Shutdown();

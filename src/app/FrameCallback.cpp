@@ -20,6 +20,7 @@
 #include "scene/CMouseParticleForce.h"
 #include "scene/CWorldObject.h"
 #include "scene/ScreenScroller.h"
+#include "scene/SceneEffects.h"
 
 bool g_sceneReady = true;
 bool g_loadingDone = true;
@@ -35,6 +36,8 @@ bool OnFrame()
     const float dtGame = g_pHGE->Timer_GetDelta(0);
     // Movies let go during the last frame are no longer drawn: free them.
     CMovieManager::ReleaseQueued();
+    // Whatever cursor this frame wants is asked for again during it.
+    g_frameCursor = 0;
     // The first sprite world object drawn this frame looks again whether
     // its game's overlay covers it.
     g_spriteObjectFrame.recheck = 1;
@@ -53,6 +56,8 @@ bool OnFrame()
         g_rootStage->Update(dtGame);
     }
     SceneSwitcher::Update(dtGame);
+    // The flashlights follow the mouse and keep the cursor hidden.
+    g_sceneEffects.Update(dtGame);
     if (g_mouseParticleForce) {
         g_mouseParticleForce->Update(dtGame);
     }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/Application.h"
+#include "app/FrameCallback.h"
+#include "app/HardwareCursors.h"
 #include "app/LogicalScreen.h"
 #include "app/QATextCheck.h"
 #include "app/SceneSwitcher.h"
@@ -95,6 +97,8 @@ void InstallLayerHooks()
     g_sceneHooks.holdScreenFade = HoldScreenFade;
     g_sceneHooks.getResourceManager = [] { return g_mainResources; };
     g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
+    g_sceneHooks.getCursorKind = HardwareCursors::GetSelected;
+    g_sceneHooks.hideFrameCursor = [] { g_frameCursor = -1; };
     // Object actions reach the scene objects; the other action hooks keep their defaults.
     static SceneActionHooks sceneActionHooks;
     SetActionHooks(&sceneActionHooks);

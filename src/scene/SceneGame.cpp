@@ -1,5 +1,7 @@
 #include "scene/SceneGame.h"
 
+#include <algorithm>
+
 #include "scene/CSpriteEffect.h"
 
 SceneGame* g_pSceneGame = nullptr;
@@ -48,3 +50,22 @@ bool SceneGame::HasInventoryItem(const std::string&) const
 }
 void SceneGame::ReleaseAttachedObject(const THidingObjectDesc*) {}
 void SceneGame::FinishHandOff(CWorldObject*) {}
+
+void SceneGame::AddDelegate(CBaseGameDelegate* delegate)
+{
+    if (delegate && std::find(m_delegates.begin(), m_delegates.end(), delegate) == m_delegates.end())
+        m_delegates.push_back(delegate);
+}
+
+void SceneGame::RemoveDelegate(CBaseGameDelegate* delegate)
+{
+    m_delegates.erase(std::remove(m_delegates.begin(), m_delegates.end(), delegate), m_delegates.end());
+}
+
+void SceneGame::NotifyDelegatesReleased()
+{
+    const std::vector<CBaseGameDelegate*> delegates = m_delegates;
+    for (CBaseGameDelegate* delegate : delegates)
+        delegate->OnGameReleased();
+    m_delegates.clear();
+}

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/geometry/hgeVector.h"
 
@@ -19,6 +20,14 @@ class BaseObject;
 class CSpriteEffect;
 class CWorldObject;
 struct THidingObjectDesc;
+
+// Something that lives with a game and must hear when the game releases
+// itself (a scene effect linked to it).
+class CBaseGameDelegate {
+public:
+    virtual ~CBaseGameDelegate() = default;
+    virtual void OnGameReleased() = 0;
+};
 
 class SceneGame {
 public:
@@ -91,6 +100,16 @@ public:
     virtual void StartListLineAnim(const hgeVector& point);
     // The object under a point of the scene (the game's pick walk), or null.
     virtual BaseObject* GetObjectAt(const hgeVector& point);
+
+    // The game's delegates: added once each; the game's release tells each
+    // of them (through a copy of the list, since they remove themselves)
+    // and empties the list.
+    void AddDelegate(CBaseGameDelegate* delegate);
+    void RemoveDelegate(CBaseGameDelegate* delegate);
+    void NotifyDelegatesReleased();
+
+private:
+    std::vector<CBaseGameDelegate*> m_delegates;
 };
 
 // The scene game and the open sub-game; null while none runs.

@@ -116,6 +116,9 @@ struct SceneHooks {
     CBaseGui* (*findGuiChild)(CBaseGui* parent, const char* name) = nullptr;  // a control of that name anywhere below a GUI element; null: none
     void (*setGuiText)(CBaseGui* control, const std::string& text) = nullptr;  // a text control shows the text
     bool (*isGuiShown)(const CBaseGui* control) = nullptr;  // the element and its parents are visible
+    bool (*isGuiControlAt)(const hgeVector& point, int lowestLayer) = nullptr;  // a GUI control on that layer or above is there
+    int (*getCursorKind)() = nullptr;  // the current cursor kind (5: the transition arrow); absent: 0
+    void (*hideFrameCursor)() = nullptr;  // no cursor is wanted for this frame
 };
 
 extern SceneHooks g_sceneHooks;

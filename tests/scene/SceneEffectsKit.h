@@ -1,0 +1,142 @@
+// A bench for the scene effects, the nine-slice frame and the sprite
+// clipper: the drawing bench of SceneDrawKit.h in a scratch working folder
+// whose files the engine and the virtual file system read from disk, a
+// resource script of small pictures, the engine global, clipping switched
+// on, and the pointer, cursor and GUI hooks under the test's control.
+// Everything is put back on tear-down.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "SceneDrawKit.h"
+#include "engine/RenderTestKit.h"
+#include "engine/files/vfs/CVfs.h"
+#include "engine/render/debug_draw.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "objects/BaseObject.h"
+#include "objects/ObjectHooks.h"
+#include "scene/SceneHooks.h"
+
+namespace effectkit {
+
+constexpr uint32_t kGrey = 0xFF808080u;
+
+// What the hooks answer; reset for every test.
+struct Pointer {
+    float x = 0.0f;
+    float y = 0.0f;
+    int cursorKind = 0;
+    bool overGui = false;
+    bool blocking = false;
+    int cursorHidden = 0;  // times an effect asked for no cursor
+    BaseObject* sceneRoot = nullptr;
+    hgeResourceManager* resources = nullptr;
+};
+
+inline Pointer& State()
+{
+    static Pointer pointer;
+    return pointer;
+}
+
+class EffectBench : public scenekit::DrawBench {
+protected:
+    void SetUp() override
+    {
+        DrawBench::SetUp();
+        if (HasFatalFailure())
+            return;
+        previousDir = std::filesystem::current_path();
+        dir = test::ScratchDir(true);
+        loader = std::make_unique<rtest::DiskLoader>(engine);
+        previousEngine = g_pHGE;
+        g_pHGE = engine;
+        std::swap(previousVfs, g_pVfs);
+        g_pVfs = CVfs::Create();
+        SetScreenFillQuery([] { return 1; });
+
+        // An 8 x 8 picture whose quarters less one texel are red and whose
+        // middle strips are green, and a plain white one.
+        rtest::WritePng(dir + "/frame.png", 8, 8, Frame8());
+        rtest::WritePng(dir + "/white.png", 64, 64, rtest::Solid(64, 64, 0xFFFFFFFFu));
+        Write("fx.res", "Texture whiteTex { filename = \"white.png\" }\n"
+                        "Sprite light { texture = whiteTex rect = 0, 0, 40, 40 hotspot = 20, 20 }\n"
+                        "Sprite band { texture = whiteTex rect = 0, 0, 40, 20 }\n");
+
+        State() = Pointer();
+        State().sceneRoot = root.get();
+        savedSceneHooks = g_sceneHooks;
+        savedObjectHooks = g_objectHooks;
+        g_objectHooks.getMousePos = [](float* x, float* y) {
+            *x = State().x;
+            *y = State().y;
+        };
+        g_objectHooks.isBlockingDialogOpen = [] { return State().blocking; };
+        g_sceneHooks.getSceneRoot = [] { return State().sceneRoot; };
+        g_sceneHooks.getCursorKind = [] { return State().cursorKind; };
+        g_sceneHooks.isGuiControlAt = [](const hgeVector&, int layer) { return State().overGui && layer == 4500; };
+        g_sceneHooks.hideFrameCursor = [] { ++State().cursorHidden; };
+        g_sceneHooks.getResourceManager = [] { return State().resources; };
+    }
+    void TearDown() override
+    {
+        if (script)
+            engine->Resource_ReleaseScript(&script);
+        g_sceneHooks = savedSceneHooks;
+        g_objectHooks = savedObjectHooks;
+        State() = Pointer();
+        SetScreenFillQuery(nullptr);
+        g_pVfs.reset();
+        std::swap(previousVfs, g_pVfs);
+        g_pHGE = previousEngine;
+        loader.reset();
+        if (!previousDir.empty())
+            std::filesystem::current_path(previousDir);
+        DrawBench::TearDown();
+    }
+
+    static std::vector<uint8_t> Frame8()
+    {
+        std::vector<uint8_t> px = rtest::Solid(8, 8, 0xFF0000FFu);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                if (x == 3 || x == 4 || y == 3 || y == 4) {
+                    uint8_t* p = &px[(y * 8 + x) * 4];
+                    p[0] = 0;
+                    p[1] = 0xFF;
+                }
+        return px;
+    }
+
+    void Write(const std::string& name, const std::string& text)
+    {
+        std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    }
+
+    // The bench's resource script, loaded through the engine, for the
+    // clipper's sprite lookups.
+    hgeResourceManager* UseScript()
+    {
+        script = engine->Resource_LoadScript("fx.res");
+        State().resources = script;
+        return script;
+    }
+
+    std::string dir;
+    intrusive_ptr<BaseObject> root{new BaseObject};
+    hgeResourceManager* script = nullptr;
+
+private:
+    std::filesystem::path previousDir;
+    std::unique_ptr<rtest::DiskLoader> loader;
+    HGE* previousEngine = nullptr;
+    std::unique_ptr<CVfs> previousVfs;
+    SceneHooks savedSceneHooks;
+    ObjectHooks savedObjectHooks;
+};
+
+}  // namespace effectkit
