@@ -27,6 +27,11 @@ SpriteObjectFrameState g_spriteObjectFrame;
 std::string g_lastIteratedType;
 bool g_objectIterated = false;
 IterateHook g_iterateHook = nullptr;
+
+void SetAutoTestIterateHook(IterateHook hook)
+{
+    g_iterateHook = hook;
+}
 int g_boundStateCount = 0;
 
 namespace {
