@@ -159,6 +159,15 @@ void ReleaseStateResources(CWorldObject* object)
             *movie = nullptr;
         }
         StopSpecificDialogMovieSounds(state);
+        // A dialog movie still running goes with the object, and what it
+        // hid comes back; the description outlives the object and must not
+        // keep a movie the manager has freed.
+        if (state.specific_dlg.m_pMovie)
+            state.specific_dlg.OnMovieEnd();
+        for (SpecificDialog& dialog : state.specific_dlg_list) {
+            if (dialog.m_pMovie)
+                dialog.OnMovieEnd();
+        }
         if (state.m_pVideo) {
             state.m_pVideo->Close();
             delete state.m_pVideo;
