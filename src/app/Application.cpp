@@ -91,7 +91,6 @@ bool g_mainLoopEntered = false;
 
 FrameHook g_frameHook = nullptr;
 RenderHook g_renderHook = nullptr;
-IterateStateHook g_iterateStateHook = nullptr;
 
 // The wide title handed to the engine, kept alive for it.
 std::wstring g_windowTitle;
@@ -552,19 +551,14 @@ bool OnGfxRestore()
 
 // ------------------------------------------------------ auto-test hooks --
 
-void SetFrameHook(FrameHook hook)
+void SetAutoTestFrameHook(FrameHook hook)
 {
     g_frameHook = hook;
 }
 
-void SetRenderHook(RenderHook hook)
+void SetAutoTestRenderHook(RenderHook hook)
 {
     g_renderHook = hook;
-}
-
-void SetIterateStateHook(IterateStateHook hook)
-{
-    g_iterateStateHook = hook;
 }
 
 FrameHook GetFrameHook()
@@ -577,11 +571,6 @@ RenderHook GetRenderHook()
     return g_renderHook;
 }
 
-IterateStateHook GetIterateStateHook()
-{
-    return g_iterateStateHook;
-}
-
 bool AutoTestFrameHook(float dt)
 {
     return AutoTestDriver::FrameStep(dt);
@@ -592,9 +581,9 @@ bool AutoTestRenderHook()
     return AutoTestDriver::RenderStep();
 }
 
-bool AutoTestIterateHook(CWorldObject* object, int state)
+void AutoTestIterateHook(CWorldObject* object, int newIndex)
 {
-    return AutoTestDriver::IterateState(object, state);
+    AutoTestDriver::IterateState(object, newIndex);
 }
 
 // -------------------------------------------------------------- files --

@@ -72,20 +72,20 @@ bool OnGfxRestore();
 bool OnDeviceLost();
 
 // ---- automatic test hooks (null unless the command line holds "auto_test") ----
+// The frame and render callbacks call these two; the third, called by the
+// world objects when they iterate, is set with SetAutoTestIterateHook
+// (scene/CWorldObject.h).
 
 using FrameHook = bool (*)(float dt);
 using RenderHook = bool (*)();
-using IterateStateHook = bool (*)(CWorldObject* object, int state);
-void SetFrameHook(FrameHook hook);
-void SetRenderHook(RenderHook hook);
-void SetIterateStateHook(IterateStateHook hook);
+void SetAutoTestFrameHook(FrameHook hook);
+void SetAutoTestRenderHook(RenderHook hook);
 FrameHook GetFrameHook();
 RenderHook GetRenderHook();
-IterateStateHook GetIterateStateHook();
 // The hooks the automatic test installs: each forwards to the driver.
 bool AutoTestFrameHook(float dt);
 bool AutoTestRenderHook();
-bool AutoTestIterateHook(CWorldObject* object, int state);
+void AutoTestIterateHook(CWorldObject* object, int newIndex);
 
 // ---- files ----
 

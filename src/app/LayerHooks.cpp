@@ -28,6 +28,7 @@
 #include "objects/ObjectHooks.h"
 #include "scene/CGammaCorrection.h"
 #include "scene/CMouseParticleForce.h"
+#include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/DescriptionCache.h"
 #include "scene/ObjectRedefiner.h"
@@ -83,9 +84,9 @@ void InstallLayerHooks()
     // description cache.
     InstallDescriptionStoreHooks();
     SetAutoTestStarter([] {
-        SetFrameHook(AutoTestFrameHook);
-        SetRenderHook(AutoTestRenderHook);
-        SetIterateStateHook(AutoTestIterateHook);
+        SetAutoTestFrameHook(AutoTestFrameHook);
+        SetAutoTestRenderHook(AutoTestRenderHook);
+        SetAutoTestIterateHook(AutoTestIterateHook);
     });
     SetScreenFillQuery(CurrentScreenFill);
 

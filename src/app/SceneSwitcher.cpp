@@ -1,6 +1,7 @@
 #include "app/SceneSwitcher.h"
 
 #include "app/StartScreen.h"
+#include "gamedata/StaticTextBox.h"
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
 
@@ -18,6 +19,8 @@ bool SceneSwitcher::SwitchTo(int kind, bool immediate)
         // may be called any more; the new scene registers its own.
         CEventsManager::ClearSceneListeners();
         CAnimationLibrary::Instance().ClearSelfRunning();
+        // The layout editor's text belonged to the old scene.
+        SetEditedTextBox(nullptr);
     }
     if (kind != 1) {
         StartScreen::Leave();

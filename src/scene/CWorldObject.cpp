@@ -27,6 +27,11 @@ SpriteObjectFrameState g_spriteObjectFrame;
 std::string g_lastIteratedType;
 bool g_objectIterated = false;
 IterateHook g_iterateHook = nullptr;
+
+void SetAutoTestIterateHook(IterateHook hook)
+{
+    g_iterateHook = hook;
+}
 int g_boundStateCount = 0;
 
 namespace {
@@ -154,6 +159,15 @@ void ReleaseStateResources(CWorldObject* object)
             *movie = nullptr;
         }
         StopSpecificDialogMovieSounds(state);
+        // A dialog movie still running goes with the object, and what it
+        // hid comes back; the description outlives the object and must not
+        // keep a movie the manager has freed.
+        if (state.specific_dlg.m_pMovie)
+            state.specific_dlg.OnMovieEnd();
+        for (SpecificDialog& dialog : state.specific_dlg_list) {
+            if (dialog.m_pMovie)
+                dialog.OnMovieEnd();
+        }
         if (state.m_pVideo) {
             state.m_pVideo->Close();
             delete state.m_pVideo;

@@ -109,6 +109,9 @@ extern std::string g_lastIteratedType;
 extern bool g_objectIterated;
 using IterateHook = void (*)(CWorldObject* object, int newIndex);
 extern IterateHook g_iterateHook;
+// Stores the iteration hook (null: none); start-up sets it only for
+// "auto_test".
+void SetAutoTestIterateHook(IterateHook hook);
 // Counts the states of every description bound so far.
 extern int g_boundStateCount;
 // Sends each message of the object's current state to its receiver: the

@@ -56,6 +56,9 @@ struct THidingObjectDesc {
     THidingObjectDesc& operator=(THidingObjectDesc&&);
     ~THidingObjectDesc();
 
+    std::string GetNameDesc() const { return name_desc; }
+    std::string GetNameDescSprite() const { return name_desc_sprite; }
+
     std::string name;
     std::string name_desc;
     std::string name_desc_sprite;

@@ -13,6 +13,7 @@
 // thread may bind them; their run-time fields are main thread.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,48 @@
 
 class CBaseGui;
 class hgeFont;
+class hgeResourceManager;
+class StaticTextBox;
+struct RenderState;
+
+// The text box that draws a static text in a font of the font library. The
+// record owns it; a copy of a record starts without one and builds its own
+// on its next rebuild. The box is made and destroyed by the text operations
+// (gamedata/StaticTextBox.h), which hand the holder their deleter.
+struct StaticTextBoxHolder {
+    using Deleter = void (*)(StaticTextBox*);
+    StaticTextBoxHolder() = default;
+    StaticTextBoxHolder(const StaticTextBoxHolder&) {}
+    StaticTextBoxHolder(StaticTextBoxHolder&& other) noexcept : box(other.box), deleter(other.deleter)
+    {
+        other.box = nullptr;
+    }
+    StaticTextBoxHolder& operator=(const StaticTextBoxHolder& other)
+    {
+        if (this != &other)
+            Reset(nullptr, nullptr);
+        return *this;
+    }
+    StaticTextBoxHolder& operator=(StaticTextBoxHolder&& other) noexcept
+    {
+        if (this != &other) {
+            Reset(other.box, other.deleter);
+            other.box = nullptr;
+        }
+        return *this;
+    }
+    ~StaticTextBoxHolder() { Reset(nullptr, nullptr); }
+    void Reset(StaticTextBox* next, Deleter nextDeleter)
+    {
+        if (box && deleter)
+            deleter(box);
+        box = next;
+        deleter = nextDeleter;
+    }
+
+    StaticTextBox* box = nullptr;
+    Deleter deleter = nullptr;
+};
 
 // A static text; list items "static_text". Fields in storage order.
 struct StaticText {
@@ -49,10 +92,41 @@ struct StaticText {
     std::string color = "ffffffff";
     std::string over_color = "ffffffff";
 
-    // ---- run time, not bound (the text box that draws library fonts
-    // joins these with the static-text operations)
+    // ---- run time, not bound
     hgeFont* m_pResourceFont = nullptr;  // a resource-script font; not owned
     std::wstring m_wsDisplayText;        // the resolved text that is drawn
+    StaticTextBoxHolder m_textBox;       // built by Rebuild for library fonts
+    float m_fExtraRotation = 0.0f;       // radians; turned by the layout editor
+
+    // ---- the text operations (gamedata/StaticTextRuntime.cpp and
+    // gamedata/StaticTextRender.cpp): they reach the player's name, the
+    // localisation and the fonts, which this layer does not see.
+
+    // Resolves the display text ("USERNAME" becomes the player's name, a
+    // token its localised text) and the font, and builds or updates the
+    // text box. With a resource manager whose font is already found, it
+    // stops after the text.
+    void Rebuild(hgeResourceManager* resources = nullptr);
+    // A different text is stored and rebuilt; an equal one changes nothing.
+    void SetText(const std::string& utf8);
+    void SetWideText(const std::wstring& wide);
+    // Empty: nothing to show.
+    const std::wstring* GetWideText() const { return &m_wsDisplayText; }
+    // Where owners draw the text.
+    hgeVector GetDrawPosition() const { return pos + delta; }
+    void SetPos(float x, float y) { pos = hgeVector(x, y); }
+    const hgeVector& GetPos() const { return pos; }
+    float GetScale() const { return scale; }
+    const hgeVector& GetSize() const { return size; }
+    hgeFont* GetResourceFont() const { return m_pResourceFont; }
+    StaticTextBox* GetTextBox() const { return m_textBox.box; }
+
+    // Draws relative to the owner's position; the optional arguments are a
+    // uniform scale, an extra rotation (radians) and an opacity byte.
+    void Render(const hgeVector& ownerPos, const float* uniformScale = nullptr, const float* rotation = nullptr,
+                const uint8_t* alpha = nullptr);
+    // Draws the text box inside the owner's transform.
+    void RenderWithState(const RenderState& ownerState);
 };
 void DeclareXml(pugi::XmlDecl<StaticText>& d);
 

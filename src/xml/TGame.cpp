@@ -128,3 +128,17 @@ void DeclareXml(pugi::XmlDecl<TGame>& d)
     d.Element("match3_n", &G::match3_n);
     d.ItemName("Game");
 }
+
+bool (*g_behaviorSolvedQuery)(const std::string& pathBehavior) = nullptr;
+
+bool TGame::CheckBehaviorSolved() const
+{
+    if (path_behavior.empty() || !g_behaviorSolvedQuery)
+        return false;
+    return g_behaviorSolvedQuery(path_behavior);
+}
+
+std::string GetGamePathBehavior(const TGame& game)
+{
+    return game.path_behavior;
+}

@@ -1,6 +1,7 @@
 #include "xml/TGlobalMapDesc.h"
 
 #include "xml/PuXmlBinding.h"
+#include "xml/bound_xml_loader.h"
 
 void DeclareXml(pugi::XmlDecl<TGlobalMapDesc>& d)
 {
@@ -117,4 +118,24 @@ void DeclareXml(pugi::XmlDecl<TransitionSignParam>& d)
     d.Element("change_time", &TransitionSignParam::change_time);
     d.Element("tween_show", &TransitionSignParam::tween_show);
     d.Element("show_time", &TransitionSignParam::show_time);
+}
+
+bool LoadGlobalMapDesc(TGlobalMapDesc& target, const char* path)
+{
+    return LoadBoundFile(target, path);
+}
+
+bool LoadGlobalRoomDesc(TGlobalRoomDesc& target, const char* path)
+{
+    return LoadBoundFile(target, path);
+}
+
+bool LoadGlobalMapDescElement(TGlobalMapDesc& target, const char* path, const char* element)
+{
+    return LoadBoundFile(target, path, element);
+}
+
+bool LoadGlobalRoomDescElement(TGlobalRoomDesc& target, const char* path, const char* element)
+{
+    return LoadBoundFile(target, path, element);
 }

@@ -94,6 +94,17 @@ struct TGlobalRoomDesc {
 };
 void DeclareXml(pugi::XmlDecl<TGlobalRoomDesc>& d);
 
+// Reads a map of locations or a player's room file into the record: from
+// the disk, else from the packs; a file that does not parse shows the
+// corrupt-file box. The first top-level element is bound (in the element
+// forms, the first one of that name, or the first one for a null name);
+// true when it was found and bound. A null path gives false, and on false
+// the record is as it was.
+bool LoadGlobalMapDesc(TGlobalMapDesc& target, const char* path);
+bool LoadGlobalRoomDesc(TGlobalRoomDesc& target, const char* path);
+bool LoadGlobalMapDescElement(TGlobalMapDesc& target, const char* path, const char* element);
+bool LoadGlobalRoomDescElement(TGlobalRoomDesc& target, const char* path, const char* element);
+
 // One global object, gathered from its parts over several scenes.
 struct TGlobalObject {
     std::string name;

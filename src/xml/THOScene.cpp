@@ -65,3 +65,65 @@ void DeclareXml(pugi::XmlDecl<TSceneMagicParticles>& d)
     d.List("middle_layer", &TSceneMagicParticles::middle_layer);
     d.List("upper_layer", &TSceneMagicParticles::upper_layer);
 }
+
+THOObject* THOObject::FindChild(const std::string& childName)
+{
+    for (THOObject& child : objects) {
+        if (child.name == childName)
+            return &child;
+        if (THOObject* found = child.FindChild(childName))
+            return found;
+    }
+    return nullptr;
+}
+
+void THOObject::CollectChildren(std::vector<THOObject*>& out)
+{
+    for (THOObject& child : objects) {
+        out.push_back(&child);
+        child.CollectChildren(out);
+    }
+}
+
+void TWorldField::CollectObjects(std::vector<THOObject*>& out)
+{
+    out.clear();
+    out.reserve(objects.size());
+    for (THOObject& object : objects) {
+        out.push_back(&object);
+        object.CollectChildren(out);
+    }
+}
+
+namespace {
+
+THOObject* FindInField(TWorldField& field, const std::string& name)
+{
+    for (THOObject& object : field.objects) {
+        if (object.name == name)
+            return &object;
+        if (THOObject* found = object.FindChild(name))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+THOObject* THOScene::FindObject(const std::string& name)
+{
+    for (TWorldField& field : fields) {
+        if (THOObject* found = FindInField(field, name))
+            return found;
+    }
+    return nullptr;
+}
+
+TWorldField* THOScene::FindFieldOf(const std::string& name)
+{
+    for (TWorldField& field : fields) {
+        if (FindInField(field, name))
+            return &field;
+    }
+    return nullptr;
+}

@@ -58,6 +58,12 @@ struct THOObject {
     int clipping_sprite_border_alpha = 0;
     std::string clone_id = "original";
     hgeVector anchor;
+
+    // The first descendant named exactly `name`, depth first in file order
+    // (a child, then its descendants, then the next child); null if none.
+    THOObject* FindChild(const std::string& name);
+    // Appends every descendant, depth first in the same order.
+    void CollectChildren(std::vector<THOObject*>& out);
 };
 void DeclareXml(pugi::XmlDecl<THOObject>& d);
 
@@ -66,12 +72,22 @@ struct TWorldField {
     int index = -1;
     TRECT rect;
     std::vector<THOObject> objects;
+
+    // Replaces the list's content by every object of the field, each
+    // top-level object followed by its descendants.
+    void CollectObjects(std::vector<THOObject*>& out);
 };
 void DeclareXml(pugi::XmlDecl<TWorldField>& d);
 
 // A scene field layout (element "Scene").
 struct THOScene {
     std::vector<TWorldField> fields;
+
+    // The first object of that name in file order: field by field, each
+    // object before its descendants; null if none.
+    THOObject* FindObject(const std::string& name);
+    // The field holding the object FindObject finds; null if none.
+    TWorldField* FindFieldOf(const std::string& name);
 };
 void DeclareXml(pugi::XmlDecl<THOScene>& d);
 

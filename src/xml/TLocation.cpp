@@ -68,3 +68,13 @@ void DeclareXml(pugi::XmlDecl<TExtraLocations>& d)
 {
     d.List("extra_locations", &TExtraLocations::extra_locations);
 }
+
+void TLocation::ApplySubLocationDependencies()
+{
+    for (TSubLocation& sub : Location) {
+        if (sub.enable_dependes.empty())
+            continue;
+        sub.enable_default = false;
+        sub.m_nState = 1;
+    }
+}

@@ -63,6 +63,7 @@ struct TSubLocation {
     // save record of the sub-location's game state
     bool m_bFlagA = false;
     bool m_bFlagB = false;
+    int m_nState = 0;  // 1: waits for the sub-locations it depends on
 };
 void DeclareXml(pugi::XmlDecl<TSubLocation>& d);
 
@@ -78,6 +79,10 @@ struct TLocation {
     std::vector<TSubGameBlock> Subgame_Desc_Blocks;
     std::vector<TSubLocation> Location;            // the sub-locations
     std::string ExtraLocations;
+
+    // Right after a location's "main.xml" is read: every sub-location that
+    // depends on others starts disabled and waiting (state 1).
+    void ApplySubLocationDependencies();
 };
 void DeclareXml(pugi::XmlDecl<TLocation>& d);
 

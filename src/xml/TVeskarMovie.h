@@ -243,5 +243,10 @@ struct SpecificDialog {
     // Not bound: the dialog's movie while it runs (the world object that
     // started it asks the movie manager to release it).
     CMovieImpl* m_pMovie = nullptr;
+
+    // When the dialog's movie is over: releases it at once and shows and
+    // unlocks again the scene objects the movie hid or locked (names that
+    // match no object are skipped). In scene/SpecificDialogEnd.cpp.
+    void OnMovieEnd();
 };
 void DeclareXml(pugi::XmlDecl<SpecificDialog>& d);

@@ -13,6 +13,7 @@
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"
+#include "scene/CWorldObject.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -23,9 +24,9 @@ protected:
     {
         InstallLayerHooks();
         ResetAppFlags();
-        SetFrameHook(nullptr);
-        SetRenderHook(nullptr);
-        SetIterateStateHook(nullptr);
+        SetAutoTestFrameHook(nullptr);
+        SetAutoTestRenderHook(nullptr);
+        SetAutoTestIterateHook(nullptr);
         QATextCheck::SetSaver(nullptr);
         SetLogFolder("Logs\\");
         m_folder = test::ScratchDir(true);
@@ -43,9 +44,9 @@ protected:
         g_pVfs.reset();
         QATextCheck::SetSaver(nullptr);
         ResetAppFlags();
-        SetFrameHook(nullptr);
-        SetRenderHook(nullptr);
-        SetIterateStateHook(nullptr);
+        SetAutoTestFrameHook(nullptr);
+        SetAutoTestRenderHook(nullptr);
+        SetAutoTestIterateHook(nullptr);
     }
 
     static void Parse(std::string line)
@@ -166,7 +167,7 @@ TEST_F(CommandLineTest, AutoTestDeletesItsLogsAndInstallsHooks)
     EXPECT_TRUE(platform::FileExists("Logs/keep.txt"));
     EXPECT_EQ(GetFrameHook(), &AutoTestFrameHook);
     EXPECT_EQ(GetRenderHook(), &AutoTestRenderHook);
-    EXPECT_EQ(GetIterateStateHook(), &AutoTestIterateHook);
+    EXPECT_EQ(g_iterateHook, &AutoTestIterateHook);
 }
 
 TEST_F(CommandLineTest, WithoutAutoTestNoHooks)
@@ -174,7 +175,7 @@ TEST_F(CommandLineTest, WithoutAutoTestNoHooks)
     Parse("cheats_on logs");
     EXPECT_EQ(GetFrameHook(), nullptr);
     EXPECT_EQ(GetRenderHook(), nullptr);
-    EXPECT_EQ(GetIterateStateHook(), nullptr);
+    EXPECT_EQ(g_iterateHook, nullptr);
 }
 
 TEST_F(CommandLineTest, TextCheckWithoutLogFolderSetsFlagAndWritesNothing)

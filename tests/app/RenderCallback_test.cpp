@@ -152,7 +152,7 @@ protected:
         g_samplePoints.clear();
         g_hookDrawsLogicalArea = false;
         g_hookDrawsBlock = false;
-        SetRenderHook(SamplingHook);
+        SetAutoTestRenderHook(SamplingHook);
         g_sceneReady = true;
         g_saveScreenRequest = false;
         g_screenshotRequest = false;
@@ -163,7 +163,7 @@ protected:
     }
     void TearDown() override
     {
-        SetRenderHook(nullptr);
+        SetAutoTestRenderHook(nullptr);
         test::ClearProfiles();
         SetRootStage(nullptr);
         // A window fit changes the logical window size.

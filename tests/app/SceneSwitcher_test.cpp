@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/SceneSwitcher.h"
+#include "gamedata/StaticTextBox.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
 
@@ -45,6 +46,17 @@ TEST(SceneSwitcherTest, CreatingASceneClearsSceneListeners)
     CEventsManager::SendEvent(1, 31, CEventsManager::AnySender);
     EXPECT_EQ(g_switchCalls, (std::vector<int>{2, 1}));
     CEventsManager::RemoveAll();
+}
+
+TEST(SceneSwitcherTest, CreatingASceneLetsGoOfTheEditedText)
+{
+    StaticTextBox box;
+    SetEditedTextBox(&box);
+    SceneSwitcher::SwitchTo(0, true);
+    EXPECT_EQ(GetEditedTextBox(), &box) << "no scene was made";
+    SceneSwitcher::SwitchTo(2, true);
+    EXPECT_EQ(GetEditedTextBox(), nullptr);
+    SceneSwitcher::SwitchTo(0, true);
 }
 
 }  // namespace

@@ -19,6 +19,20 @@ struct SceneZoom {
     float offsetX = 0.0f;
     float offsetY = 0.0f;
 
+    // The base game scene's start: the screen size, and the world view's
+    // fixed extent of 13312 x 10400 scene units.
+    void Init(int width, int height)
+    {
+        screenWidth = width;
+        screenHeight = height;
+        screenWidthF = static_cast<float>(width);
+        worldWidth = 13312.0f;
+        worldHeight = 10400.0f;
+    }
+    hgeVector GetScreenSize() const
+    {
+        return hgeVector(static_cast<float>(screenWidth), static_cast<float>(screenHeight));
+    }
     // Scene units to logical screen coordinates: (x * scale - offset x,
     // y * scale + offset y).
     hgeVector SceneToScreen(const hgeVector& point) const
