@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr uint32_t kRed = 0xFF0000u;
-constexpr uint32_t kGreen = 0x00FF00u;
+constexpr uint32_t kFrameRed = 0xFF0000u;
+constexpr uint32_t kFrameGreen = 0x00FF00u;
 
 class ExpandingSpriteTest : public effectkit::EffectBench {
 protected:
@@ -99,9 +99,9 @@ TEST_F(ExpandingSpriteTest, CornersKeepTheirSizeWhileTheMiddleStretches)
     };
     // Corners of 3 x 3 pixels at the four ends of 100..199 x 100..159.
     const Case cases[] = {
-        {101, 101, kRed},   {198, 101, kRed},   {101, 158, kRed},   {198, 158, kRed},
-        {150, 101, kGreen}, {150, 158, kGreen}, {101, 130, kGreen}, {198, 130, kGreen},
-        {150, 130, kGreen}, {120, 120, kGreen}, {99, 130, 0u},      {200, 130, 0u},
+        {101, 101, kFrameRed},   {198, 101, kFrameRed},   {101, 158, kFrameRed},   {198, 158, kFrameRed},
+        {150, 101, kFrameGreen}, {150, 158, kFrameGreen}, {101, 130, kFrameGreen}, {198, 130, kFrameGreen},
+        {150, 130, kFrameGreen}, {120, 120, kFrameGreen}, {99, 130, 0u},      {200, 130, 0u},
         {150, 99, 0u},      {150, 160, 0u},
     };
     for (const Case& c : cases)
@@ -112,8 +112,8 @@ TEST_F(ExpandingSpriteTest, CornersKeepTheirSizeWhileTheMiddleStretches)
     // (its ends blend into the corners under filtering).
     frame->SetWidth(300.0f);
     Draw(*frame);
-    EXPECT_EQ(Pixel(398, 101), kRed);
-    EXPECT_EQ(Pixel(250, 101), kGreen);
+    EXPECT_EQ(Pixel(398, 101), kFrameRed);
+    EXPECT_EQ(Pixel(250, 101), kFrameGreen);
     EXPECT_EQ(LitRun(101, 95, 410), std::make_pair(100, 399));
 }
 
@@ -125,12 +125,12 @@ TEST_F(ExpandingSpriteTest, LayoutIsKeptUntilAMarkingChange)
     // A move that does not mark the layout leaves the frame where it was.
     frame->SetX(300.0f);
     Draw(*frame);
-    EXPECT_EQ(Pixel(101, 101), kRed);
+    EXPECT_EQ(Pixel(101, 101), kFrameRed);
     EXPECT_EQ(Pixel(301, 101), 0u);
     frame->SetPos(hgeVector(300.0f, 100.0f));
     Draw(*frame);
     EXPECT_EQ(Pixel(101, 101), 0u);
-    EXPECT_EQ(Pixel(301, 101), kRed);
+    EXPECT_EQ(Pixel(301, 101), kFrameRed);
 }
 
 TEST_F(ExpandingSpriteTest, AlphaOverrideWinsOverTheGivenAlpha)
