@@ -10,6 +10,8 @@ elsewhere):
   key.png, key_over.png, key-mask.png        a key to find (64 x 32)
   key_icon.png                               the key in the inventory
   room.png                                   the scene's back wall (1024 x 768)
+demo/Data/Sprites/movies/:
+  banner.png                                 the demo movie's picture (320 x 96)
 """
 import math
 import os
@@ -85,6 +87,17 @@ def room():
     return canvas(1024, 768, px)
 
 
+def banner():
+    def px(x, y):
+        edge = min(x, y, 319 - x, 95 - y)
+        if edge < 4:
+            return (240, 210, 120, 255)
+        t = y / 95.0
+        band = 1 if 28 <= y < 68 and 40 <= x < 280 and (x // 24 + y // 20) % 2 == 0 else 0
+        return (int(40 + 60 * t) + 40 * band, int(30 + 40 * t), int(90 + 80 * t) + 40 * band, 230)
+    return canvas(320, 96, px)
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo")
     out = os.path.join(root, "Data", "Sprites", "objects")
@@ -106,6 +119,11 @@ def main():
     for name, pixels in pictures.items():
         write_png(os.path.join(out, name + ".png"), len(pixels[0]), len(pixels), pixels)
         print("wrote", name + ".png")
+    movies = os.path.join(root, "Data", "Sprites", "movies")
+    os.makedirs(movies, exist_ok=True)
+    pixels = banner()
+    write_png(os.path.join(movies, "banner.png"), len(pixels[0]), len(pixels), pixels)
+    print("wrote banner.png")
 
 
 if __name__ == "__main__":

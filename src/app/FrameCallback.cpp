@@ -13,6 +13,7 @@
 #include "app/Stage.h"
 #include "engine/core/hge.h"
 #include "media/CMovieManager.h"
+#include "media/CMovieImpl.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
 #include "objects/CAnimationLibrary.h"
@@ -41,6 +42,8 @@ bool OnFrame()
     // The first sprite world object drawn this frame looks again whether
     // its game's overlay covers it.
     g_spriteObjectFrame.recheck = 1;
+    // No movie layer has taken this frame's click yet.
+    MovieLayerFrameFlag = false;
     if (FrameHook hook = GetFrameHook()) {
         hook(dtGame);
     }

@@ -11,6 +11,7 @@
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/DescriptionCache.h"
+#include "scene/ExpandingSprite.h"
 #include "scene/ObjectEventWaits.h"
 #include "scene/SceneHooks.h"
 #include "xml/THOScene.h"
@@ -19,6 +20,10 @@
 namespace {
 
 std::unique_ptr<CFindObject> g_roomGame;
+// A nine-slice plaque on the floor: its corners keep their size however
+// wide it is drawn.
+intrusive_ptr<ExpandingSprite> g_plaque;
+HTEXTURE g_plaqueTexture = 0;
 
 bool FindListTarget(const std::string& type, hgeVector* point)
 {
@@ -71,6 +76,13 @@ bool StartRoom::Open()
                 PlaceFromRecord(object, record);
         }
     }
+    if (g_pHGE)
+        g_plaqueTexture = g_pHGE->Texture_Load(kPlaqueTexture);
+    if (g_plaqueTexture) {
+        g_plaque = new ExpandingSprite(g_plaqueTexture, hgeVector(kPlaqueX, kPlaqueY), kPlaqueWidth, kPlaqueHeight);
+        g_plaque->SetLayer(1);
+        g_plaque->AttachTo(g_roomGame->GetRootObject());
+    }
     g_roomGame->GetRootObject()->AttachTo(g_rootStage);
     return true;
 }
@@ -82,18 +94,25 @@ void StartRoom::Close()
     g_sceneHooks.getFindListTarget = nullptr;
     CWorldObjectRegistry::RemoveGame(g_roomGame.get());
     CWorldObjectRegistry::Clear();
+    if (g_plaque) {
+        g_plaque->RemoveFromParent();
+        g_plaque = nullptr;
+    }
+    if (g_plaqueTexture && g_pHGE)
+        g_pHGE->Texture_Free(g_plaqueTexture);
+    g_plaqueTexture = 0;
     g_roomGame->GetRootObject()->RemoveFromParent();
     g_roomGame.reset();
 }
 
-void StartRoom::Update(float dt)
+void StartRoom::Update(float dt, bool takeClicks)
 {
     if (!g_roomGame)
         return;
     CWorldObjectRegistry::Update(dt);
     CWorldObjectRegistry::GetEventWaits().PurgeRemoved();
     g_roomGame->Update(dt);
-    if (g_pHGE && g_pHGE->Input_KeyDown(HGEK_LBUTTON)) {
+    if (takeClicks && g_pHGE && g_pHGE->Input_KeyDown(HGEK_LBUTTON)) {
         float x = 0.0f;
         float y = 0.0f;
         GetMousePos(&x, &y);

@@ -2,17 +2,53 @@
 
 #include "app/StartRoom.h"
 
-#include "media/CSoundSystem.h"
+#include "engine/core/hge.h"
 #include "engine/geometry/hgeVector.h"
 #include "engine/render/SceneZoom.h"
+#include "media/CMovieImpl.h"
+#include "media/CMovieManager.h"
+#include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
+#include "scene/SceneEffects.h"
 
 namespace {
 
 bool g_startShown = false;
 int g_snowHandle = -1;
+CMovieImpl* g_startMovie = nullptr;
+
+void DropStartMovie()
+{
+    if (g_startMovie)
+        CMovieManager::Instance().QueueRelease(g_startMovie);
+    g_startMovie = nullptr;
+}
 
 }  // namespace
+
+bool StartScreen::PlayMovie()
+{
+    DropStartMovie();
+    g_startMovie = CMovieManager::Instance().CreateMovie(kMovie);
+    return g_startMovie != nullptr;
+}
+
+bool StartScreen::ToggleFlashlight()
+{
+    CSceneEffect* light = g_sceneEffects.Find(kFlashlight);
+    if (!light)
+        return false;
+    if (light->GetState() == CSceneEffect::kStateAttached)
+        g_sceneEffects.Deactivate(light);
+    else
+        g_sceneEffects.Activate(light);
+    return true;
+}
+
+CMovieImpl* StartScreen::GetMovie()
+{
+    return g_startMovie;
+}
 
 void StartScreen::Enter()
 {
@@ -34,6 +70,7 @@ void StartScreen::Enter()
         ParticleSystems::Move(g_snowHandle, hgeVector(width * 0.5f, -10.0f), true);
     }
     StartRoom::Open();
+    PlayMovie();
 }
 
 void StartScreen::Leave()
@@ -43,6 +80,9 @@ void StartScreen::Leave()
     }
     g_startShown = false;
     StartRoom::Close();
+    DropStartMovie();
+    if (CSceneEffect* light = g_sceneEffects.Find(kFlashlight))
+        g_sceneEffects.Deactivate(light);
     // Also sets the handle back to -1.
     ParticleSystems::Destroy(g_snowHandle);
 }
@@ -52,14 +92,28 @@ void StartScreen::Update(float dt)
     if (g_startShown && g_snowHandle != -1) {
         ParticleSystems::Update(dt, g_snowHandle);
     }
-    if (g_startShown)
-        StartRoom::Update(dt);
+    if (!g_startShown)
+        return;
+    if (g_pHGE && g_pHGE->Input_KeyDown(kFlashlightKey))
+        ToggleFlashlight();
+    if (g_pHGE && g_pHGE->Input_KeyDown(kMovieKey))
+        PlayMovie();
+    // While the movie plays it takes the clicks (a click ends it).
+    const bool moviePlays = g_startMovie != nullptr;
+    if (g_startMovie) {
+        g_startMovie->Update(dt);
+        if (g_startMovie->IsFinished())
+            DropStartMovie();
+    }
+    StartRoom::Update(dt, !moviePlays);
 }
 
 void StartScreen::Render()
 {
     if (g_startShown)
         StartRoom::Render();
+    if (g_startShown && g_startMovie)
+        g_startMovie->RenderAt(nullptr, nullptr, nullptr, nullptr);
     if (g_startShown && g_snowHandle != -1) {
         ParticleSystems::Render(g_snowHandle, -1, false);
     }

@@ -2,16 +2,24 @@
 // the menu music, snow falling over the screen that the pointer stirs (the
 // mouse particle force takes every "001-snow" system), and the click
 // effects that the cursor step draws under the pointer, and the start room
-// (app/StartRoom.h) with its world objects. Start-up applies
+// (app/StartRoom.h) with its world objects. A movie plays over it when it
+// opens (a click ends it, M plays it again) and F switches the flashlight
+// on and off. Start-up applies
 // the profile's gamma before it shows.
 //
 // Entered and left by the scene switcher for scene kind 1; main thread.
 #pragma once
 
+class CMovieImpl;
+
 class StartScreen {
 public:
     static constexpr const char* kMusic = "menu_mus";
     static constexpr const char* kSnow = "001-snow";
+    static constexpr const char* kMovie = "demo_intro";
+    static constexpr const char* kFlashlight = "flashlight";
+    static constexpr int kFlashlightKey = 'F';  // toggles the flashlight
+    static constexpr int kMovieKey = 'M';       // plays the movie again
 
     // Starts the music and the snow; entering again while shown changes
     // nothing.
@@ -22,6 +30,14 @@ public:
     static void Render();
 
     static bool IsShown();
+    // Plays the start movie from its beginning; false when it has no
+    // template.
+    static bool PlayMovie();
+    // Switches the flashlight on or off; false when the effects file has
+    // none.
+    static bool ToggleFlashlight();
+    // The playing start movie, or null once it ended.
+    static CMovieImpl* GetMovie();
     // The snow's particle system, -1 while none runs.
     static int GetSnowHandle();
 };

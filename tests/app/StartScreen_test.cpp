@@ -10,9 +10,13 @@
 #include "app/LayerHooks.h"
 #include "app/SceneSwitcher.h"
 #include "app/StartScreen.h"
+#include "engine/files/vfs/CVfs.h"
+#include "media/CMovieImpl.h"
+#include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
 #include "scene/CMouseParticleForce.h"
+#include "scene/SceneEffects.h"
 #include "support/ParticleLayerKit.h"
 #include "support/SoundDataKit.h"
 
@@ -28,6 +32,9 @@ protected:
         ASSERT_NE(tree->Engine(), nullptr);
         fs::copy(fs::path(QUORVANE_SOURCE_DIR) / "demo" / "Data", fs::path(tree->Root()) / "Data",
                  fs::copy_options::recursive);
+        // The file system lists the tree as it is now, with the demo in it.
+        g_pVfs = CVfs::Create();
+        g_pVfs->Init();
         InstallLayerHooks();
         g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
         CSoundSystem::ResetState();
@@ -38,6 +45,8 @@ protected:
     void TearDown() override
     {
         SceneSwitcher::ReleaseCurrentScene();
+        CMovieManager::ReleaseAll();
+        g_sceneEffects.Shutdown();
         ParticleSystems::Shutdown();
         device.reset();
         g_mouseParticleForce.reset();
@@ -87,6 +96,32 @@ TEST_F(StartScreenTest, MusicAndStirredSnowWhileShownNothingLeftAfter)
     device->Drawn().clear();
     SceneSwitcher::RenderMiddle();
     EXPECT_TRUE(device->Drawn().empty());
+}
+
+// The demo movie plays over the start screen from its opening and is let go
+// when it ends; the flashlight of the effects file switches on and off.
+TEST_F(StartScreenTest, MovieOpensTheScreenAndTheFlashlightSwitches)
+{
+    CMovieManager::Init();
+    g_sceneEffects.Init();
+    ASSERT_TRUE(SceneSwitcher::SwitchTo(1, true));
+    CMovieImpl* movie = StartScreen::GetMovie();
+    ASSERT_NE(movie, nullptr) << "the demo's movie list names the start movie";
+    EXPECT_EQ(movie->GetMovieName(), StartScreen::kMovie);
+    SceneSwitcher::Update(0.1f);
+    EXPECT_TRUE(movie->IsStarted());
+    for (int i = 0; i < 130 && StartScreen::GetMovie(); ++i)
+        SceneSwitcher::Update(0.1f);
+    EXPECT_EQ(StartScreen::GetMovie(), nullptr) << "twelve seconds, then it is let go";
+    CMovieManager::ReleaseQueued();
+    EXPECT_EQ(CMovieManager::Instance().GetLiveCount(), 0u);
+
+    ASSERT_TRUE(StartScreen::ToggleFlashlight());
+    EXPECT_EQ(g_sceneEffects.GetActive().size(), 1u);
+    ASSERT_TRUE(StartScreen::ToggleFlashlight());
+    g_sceneEffects.Update(1.0f);
+    EXPECT_TRUE(g_sceneEffects.GetActive().empty() ||
+                g_sceneEffects.GetActive().front()->GetState() != CSceneEffect::kStateAttached);
 }
 
 }  // namespace
