@@ -10,13 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RenderTestKit.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/HGE_Impl.h"
 #include "media/CLayer.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "media/MovieDialogAnswers.h"
 #include "objects/BaseObject.h"
 #include "objects/CEventsManager.h"
+#include "objects/STDMaterial.h"
+#include "support/EngineFixture.h"
+#include "support/PixelReadback.h"
 #include "xml/TVeskarMovie.h"
 
 namespace {
@@ -377,6 +382,52 @@ TEST_F(MovieAnswers, QueuedAnswerMoviesPlayInOrderAndGoWithTheMovie)
     movie->Release();
     EXPECT_FALSE(manager.IsLive(second));
     EXPECT_TRUE(movie->GetAnswerMovies().empty());
+}
+
+TEST_F(MovieAnswers, AnAnswerMovieIsDrawnInPlaceOfTheMovie)
+{
+    HGE_Impl* engine = test::SharedEngine();
+    ASSERT_NE(engine, nullptr);
+    const std::string dir = test::ScratchDir();
+    rtest::DiskLoader loader(engine);
+    const bool ownMaterial = !g_defaultMaterial;
+    if (ownMaterial)
+        g_defaultMaterial = std::make_unique<STDMaterial>();
+    auto picture = [&](const std::string& name, uint32_t colour, float x) {
+        TLayerMovie layer;
+        layer.life_time = 100.0f;
+        layer.resource = rtest::WritePng(dir + "/" + name + ".png", 16, 16, rtest::Solid(16, 16, colour));
+        layer.create_position = hgeVector(x, 100.0f);
+        layer.alpha_enable_coeff = 6000.0f;
+        return layer;
+    };
+    movieTemplate.Layers.push_back(picture("red", 0xFF0000FFu, 100.0f));
+    manager.templates["ansA"].Layers.push_back(picture("green", 0x00FF00FFu, 300.0f));
+    gui.Add("btnA");
+    Play();
+
+    auto frame = [&](int x, int y) {
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        engine->Gfx_SetClipping();
+        engine->Gfx_SetTransform();
+        engine->Gfx_Clear(0xFF000000u);
+        movie->RenderAt(nullptr, nullptr, nullptr, nullptr);
+        test::FlushBatch();
+        const uint32_t px = test::BackBufferPixel(x, y) & 0x00FFFFFFu;
+        engine->Gfx_EndScene();
+        return px;
+    };
+    EXPECT_EQ(frame(108, 108), 0xFF0000u);
+    EXPECT_EQ(frame(308, 108), 0u);
+    Click(gui.Button("btnA"));
+    EXPECT_EQ(frame(308, 108), 0x00FF00u);
+    Run(1.2f);
+    EXPECT_EQ(frame(108, 108), 0xFF0000u);
+    EXPECT_EQ(frame(308, 108), 0u);
+    movie->Release();
+    movie.reset();
+    if (ownMaterial)
+        g_defaultMaterial.reset();
 }
 
 }  // namespace
