@@ -16,6 +16,7 @@
 #include "engine/geometry/hgeVector.h"
 #include "media/CAVIObject.h"
 #include "media/CSoundSystem.h"
+#include "media/MovieDialogAnswers.h"
 #include "objects/BaseObject.h"
 #include "xml/TSoundDesc.h"
 #include "xml/TweensPool.h"
@@ -41,14 +42,6 @@ struct MovieAffineRecord {
     float targetRotation = 0.0f;
     float targetScale = 1.0f;
     float targetAlpha = 255.0f;
-};
-
-// The layer's answer buttons. Answers are not played yet: the holder stays
-// empty, so no answer is ever enabled and clearing it does nothing.
-struct MovieLayerAnswers {
-    bool AnyEnabled() const { return false; }
-    void BindAll() {}
-    void Clear() {}
 };
 
 class CLayer : public BaseObject {
@@ -122,7 +115,7 @@ public:
     BaseObject* m_pText = nullptr;
     hgeVector m_textOffset;
     bool m_textFromLastAnswer = false;
-    MovieLayerAnswers m_answers;
+    MovieDialogAnswers m_answers;
     bool m_clickToContinue = false;
     std::string m_continueCursor;
     bool m_fastAlpha = false;

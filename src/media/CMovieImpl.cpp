@@ -193,8 +193,6 @@ void CMovieImpl::Start()
             layer->m_fixVideoSoundLifeTime = d.fix_movie_avi_sound_life_time;
             layer->SetRotation(0.0f);
             layer->SetScale(1.0f, 1.0f);
-            // Answer buttons are built with the dialog answers; until then
-            // a layer's dialog is read and left aside.
             layer->m_pSprite = LoadMovieSprite(d.resource);
             if (!d.movie_sprite_mask.empty())
                 layer->m_pMask = LoadMovieSprite(d.movie_sprite_mask);
@@ -215,6 +213,8 @@ void CMovieImpl::Start()
             // text that cannot be made is skipped and the layer plays on.
             m_layers.push_back(layer);
             ::AddChild(this, layer);
+            if (!d.dialog.answers.empty())
+                layer->m_answers.Build(this, d.dialog, layer);
         }
         // The continue button is a GUI button: without one, continue
         // points advance by the continue cursor or by the owner's call.
@@ -285,7 +285,11 @@ void CMovieImpl::Render(const RenderState& given)
     RenderState state = given;
     state.alpha = static_cast<uint8_t>(given.alpha * (static_cast<int>(GetOpacity()) & 0xFF) / 255);
     SetRenderState(state);
-    // Answer movies are played by the dialog answers; none are queued yet.
+    // A playing answer movie stands in for the whole movie.
+    if (!m_answerMovies.empty()) {
+        m_answerMovies.front()->Render(state);
+        return;
+    }
     if (m_finished || !m_enabled)
         return;
     if (g_movieBesideTopMovie) {
@@ -418,6 +422,8 @@ void CMovieImpl::Stop()
 
 void CMovieImpl::Release()
 {
+    // Answer movies live no longer than the movie that asked for them.
+    ReleaseAnswerMovies();
     StopLayerSounds(true);
     for (CLayer* layer : m_layers) {
         FreeMovieSprite(layer->m_pSprite);

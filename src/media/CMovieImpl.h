@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ struct TVeskarMovie;
 struct TVeskarMovieVolumeReduce;
 struct hgeVector;
 class CLayer;
+class CLayerDialogAnswer;
 
 // Set when a click advanced a movie in this frame; the frame clears it, so
 // one click moves at most one movie on.
@@ -89,6 +91,21 @@ public:
     // Ends one layer (null: nothing).
     void EndLayer(CLayer* layer);
 
+    // Dialog answers (MovieDialogAnswers.cpp). A clicked answer queues its
+    // movie, which plays in place of this movie's picture; once it is over
+    // (or skipped) the answer's last phrase goes into its layer's text and
+    // a finished dialog moves the movie on. One answer is pending at most.
+    void OnAnswerClicked(CLayerDialogAnswer* answer);
+    void OnAnswerChosen();
+    // Drops the first answer movie (the player skipped it); true when none
+    // was queued.
+    bool ReleaseNextQueuedMovie();
+    // An answer is being deleted: when it is the pending one, it is
+    // forgotten.
+    void ForgetPendingAnswer(CLayerDialogAnswer* answer);
+    CLayerDialogAnswer* GetPendingAnswer() const { return m_pPendingAnswer; }
+    const std::deque<CMovieImpl*>& GetAnswerMovies() const { return m_answerMovies; }
+
     // Set when the movie has ended; setting it from outside makes the
     // movie count as over.
     bool IsFinished() const { return m_finished != 0; }
@@ -135,6 +152,9 @@ private:
     int* ReduceGroupVolume(TVeskarMovieVolumeReduce& reduction, int profileVolume, int group);
     void SendMovieEvent(int id);
     bool ReadyForInput() const;
+    // The movie manager releases an answer movie that is still live.
+    static void DropAnswerMovie(CMovieImpl* movie);
+    void ReleaseAnswerMovies();
 
     std::string m_name;
     uint8_t m_clickContinue = 0;
@@ -170,4 +190,6 @@ private:
     float m_lastMouseX = 0.0f, m_lastMouseY = 0.0f;
     bool m_cursorArmed = false;
     std::vector<std::pair<SoundChannelPtr, int>> m_mutedChannels;
+    std::deque<CMovieImpl*> m_answerMovies;
+    CLayerDialogAnswer* m_pPendingAnswer = nullptr;
 };

@@ -183,7 +183,15 @@ void CMovieImpl::Update(float dt)
             for (const std::string& name : t.keep_disable_ctrls)
                 g_movieHooks.setElementEnabled(name, false);
     }
-    // Answer movies are queued by the dialog answers; none are yet.
+    if (!m_answerMovies.empty()) {
+        CMovieImpl* answer = m_answerMovies.front();
+        answer->Update(dt);
+        if (answer->IsFinished()) {
+            m_answerMovies.pop_front();
+            DropAnswerMovie(answer);
+            OnAnswerChosen();
+        }
+    }
     if (!m_pTemplate)
         return;
     TVeskarMovie& t = *m_pTemplate;
@@ -522,8 +530,12 @@ bool CMovieImpl::ContinueToNextLayer(const char* text)
             if (!layer->m_active && layer->m_parent != 0)
                 result = true;
     }
-    // Layer texts take an answer's last phrase once the texts are made.
-    (void)text;
+    // An answer's last phrase also goes to the continue point that starts
+    // right now, so the talk goes on with what was said.
+    if (text && *text)
+        for (CLayer* layer : m_layers)
+            if (layer->m_clickToContinue && !layer->m_active && layer->m_pText && layer->m_enableTime == m_elapsed)
+                SetMovieLayerTextToken(layer, text);
     if (!result)
         m_elapsed = m_lifeTime;
     m_clickContinue = 0;
