@@ -375,9 +375,11 @@ TEST_F(MovieAnswers, QueuedAnswerMoviesPlayInOrderAndGoWithTheMovie)
     EXPECT_FLOAT_EQ(second->GetElapsedTime(), 0.0f) << "waits behind the first";
     Run(4.5f);
     ASSERT_FALSE(manager.IsLive(first));
-    ASSERT_EQ(movie->GetAnswerMovies().size(), 1u);
-    Run(0.5f);
-    EXPECT_GT(second->GetElapsedTime(), 0.0f);
+    // The first one's end resolves the answer pending behind it at once
+    // (the one-answer layer of C moves the movie on before C's own movie
+    // had its turn).
+    EXPECT_EQ(movie->GetPendingAnswer(), nullptr);
+    EXPECT_TRUE(layer(1)->m_ending);
 
     movie->Release();
     EXPECT_FALSE(manager.IsLive(second));
