@@ -436,6 +436,8 @@ void CMovieImpl::Release()
         layer->RemoveFromParent();
     }
     m_layers.clear();
+    m_pGuiLayer = nullptr;
+    m_pGuiTemplate = nullptr;
 }
 
 void CMovieImpl::PauseLayerSounds()

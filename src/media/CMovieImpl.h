@@ -26,6 +26,7 @@ struct TVeskarMovie;
 struct TVeskarMovieVolumeReduce;
 struct hgeVector;
 class CLayer;
+struct TMovieInterfaceTemplate;
 
 // Set when a click advanced a movie in this frame; the frame clears it, so
 // one click moves at most one movie on.
@@ -88,6 +89,12 @@ public:
     bool ContinueToNextLayer(const char* text = nullptr);
     // Ends one layer (null: nothing).
     void EndLayer(CLayer* layer);
+    // Hides the controls of a layer with a show_gui and forgets the
+    // template in use (and the GUI layer when it is this one).
+    void HideLayerInterface(CLayer* layer);
+    // The layer whose show_gui controls are shown, and their template.
+    CLayer* GetGuiLayer() const { return m_pGuiLayer; }
+    const TMovieInterfaceTemplate* GetGuiTemplate() const { return m_pGuiTemplate; }
 
     // Set when the movie has ended; setting it from outside makes the
     // movie count as over.
@@ -170,4 +177,6 @@ private:
     float m_lastMouseX = 0.0f, m_lastMouseY = 0.0f;
     bool m_cursorArmed = false;
     std::vector<std::pair<SoundChannelPtr, int>> m_mutedChannels;
+    CLayer* m_pGuiLayer = nullptr;
+    const TMovieInterfaceTemplate* m_pGuiTemplate = nullptr;
 };
