@@ -389,3 +389,39 @@ TEST_F(MovieInterfaceTest, TextSwapsShowTheLatestTokenAndHideTextFadesOut)
 }
 
 }  // namespace
+
+namespace {
+
+// The movie parameter records fill in the fades a movie leaves open; a
+// movie's own values stay.
+TEST(MovieParamDefaults, RecordFillsOnlyTheOpenFades)
+{
+    const std::vector<CMovieParam> saved = g_gameParams.param_movie;
+    CMovieParam record;
+    record.common_alpha_coeff = 510.0f;
+    record.common_alpha_coeff_dis = 300.0f;
+    record.black_alpha_max = 90;
+    g_gameParams.param_movie = {record};
+
+    TVeskarMovie open;
+    open.life_time = 5.0f;
+    TVeskarMovie own = open;
+    own.common_alpha_coeff = 100.0f;
+    own.black_alpha_max = 20;
+    {
+        CMovieImpl a, b;
+        ASSERT_TRUE(a.SetTemplate(&open));
+        ASSERT_TRUE(b.SetTemplate(&own));
+        EXPECT_EQ(a.GetOpacity(), 0.0f) << "a fading movie starts unseen";
+    }
+    EXPECT_EQ(open.common_alpha_coeff, 510.0f);
+    EXPECT_EQ(open.common_alpha_coeff_dis, 300.0f);
+    EXPECT_EQ(open.black_alpha_max, 90);
+    EXPECT_EQ(own.common_alpha_coeff, 100.0f);
+    EXPECT_EQ(own.common_alpha_coeff_dis, 300.0f);
+    EXPECT_EQ(own.black_alpha_max, 20);
+    g_gameParams.param_movie = saved;
+    CMovieImpl::ClearStartedNames();
+}
+
+}  // namespace
