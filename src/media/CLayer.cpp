@@ -43,6 +43,17 @@ CLayer::~CLayer()
     m_videoSound.reset();
 }
 
+void CLayer::ReleaseControls()
+{
+    // A pending text fade refers back to this layer: stop it first.
+    for (const intrusive_ptr<BaseObject>& control : m_guiControls)
+        control->StopAllTweens(false);
+    for (const intrusive_ptr<BaseObject>& control : m_guiControls)
+        if (control->GetParent())
+            control->RemoveFromParent();
+    m_guiControls.clear();
+}
+
 void CLayer::Update(float dt)
 {
     BaseObject::Update(dt);

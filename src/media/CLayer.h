@@ -73,8 +73,9 @@ public:
     // the scale, the anchor at the point, then the movie's matrix.
     void ComposePartState(RenderState* out, const RenderState& parent, const hgeVector& position, float angle,
                           const hgeVector& scale, const hgeVector& anchor) const;
-    // The layer's GUI controls: none are built yet.
-    void ReleaseControls() {}
+    // Lets go of the GUI controls its show_gui interface built (they leave
+    // the layer and their fades stop).
+    void ReleaseControls();
 
     // ---- filled by the movie from its template
     CMovieImpl* m_pMovie = nullptr;
@@ -127,6 +128,9 @@ public:
     hgeVector m_clipSize{kUnset, kUnset};
     std::string m_startGlobalMusic, m_stopGlobalMusic, m_showGui;
     std::string m_pendingTextToken;
+    // The controls built from the layer's GUI template, parents before
+    // their children (MovieSharedTemplates.h).
+    std::vector<intrusive_ptr<BaseObject>> m_guiControls;
     uint8_t m_videoSoundPending = 1;
     SoundChannelPtr m_videoSound;
     std::vector<std::vector<TweenTransform>> m_tweensLoop, m_tweensPlay;

@@ -442,6 +442,8 @@ void CMovieImpl::Release()
         layer->RemoveFromParent();
     }
     m_layers.clear();
+    m_pGuiLayer = nullptr;
+    m_pGuiTemplate = nullptr;
 }
 
 void CMovieImpl::PauseLayerSounds()

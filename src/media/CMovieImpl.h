@@ -28,6 +28,7 @@ struct TVeskarMovieVolumeReduce;
 struct hgeVector;
 class CLayer;
 class CLayerDialogAnswer;
+struct TMovieInterfaceTemplate;
 
 // Set when a click advanced a movie in this frame; the frame clears it, so
 // one click moves at most one movie on.
@@ -90,6 +91,12 @@ public:
     bool ContinueToNextLayer(const char* text = nullptr);
     // Ends one layer (null: nothing).
     void EndLayer(CLayer* layer);
+    // Hides the controls of a layer with a show_gui and forgets the
+    // template in use (and the GUI layer when it is this one).
+    void HideLayerInterface(CLayer* layer);
+    // The layer whose show_gui controls are shown, and their template.
+    CLayer* GetGuiLayer() const { return m_pGuiLayer; }
+    const TMovieInterfaceTemplate* GetGuiTemplate() const { return m_pGuiTemplate; }
 
     // Dialog answers (MovieDialogAnswers.cpp). A clicked answer queues its
     // movie, which plays in place of this movie's picture; once it is over
@@ -192,4 +199,6 @@ private:
     std::vector<std::pair<SoundChannelPtr, int>> m_mutedChannels;
     std::deque<CMovieImpl*> m_answerMovies;
     CLayerDialogAnswer* m_pPendingAnswer = nullptr;
+    CLayer* m_pGuiLayer = nullptr;
+    const TMovieInterfaceTemplate* m_pGuiTemplate = nullptr;
 };

@@ -9,7 +9,9 @@
 #include "engine/render/CursorSprites.h"
 #include "engine/geometry/movement_helpers.h"
 #include "media/CLayer.h"
+#include "media/CMovieManager.h"
 #include "media/MovieHooks.h"
+#include "media/MovieSharedTemplates.h"
 #include "media/ParticleSystems.h"
 #include "media/SoundHooks.h"
 #include "media/SoundSystemState.h"
@@ -390,8 +392,22 @@ void CMovieImpl::StartLayer(CLayer* layer, float dt)
     layer->m_active = 1;
     if (!layer->m_startGlobalMusic.empty() && g_movieHooks.playGlobalMusic)
         g_movieHooks.playGlobalMusic(layer->m_startGlobalMusic);
-    // Layer interfaces (show_gui) are built from the GUI templates; a
-    // template that is not found is skipped.
+    if (!layer->m_showGui.empty()) {
+        // One dialogue interface at a time: the previous one fades away.
+        if (m_pGuiLayer && !m_pGuiLayer->m_showGui.empty())
+            HideLayerInterface(m_pGuiLayer);
+        m_pGuiLayer = nullptr;
+        m_pGuiTemplate = nullptr;
+        // A template that is not found is skipped: the layer plays without.
+        if (const MovieInterfaceSettings* settings = CMovieManager::Instance().GetInterfaceSettings()) {
+            if (const TMovieInterfaceTemplate* gui = settings->BuildLayerControls(layer, layer->m_showGui)) {
+                m_pGuiLayer = layer;
+                m_pGuiTemplate = gui;
+            }
+        }
+    }
+    if (!layer->m_defaultText.empty() && m_pGuiTemplate)
+        m_pGuiTemplate->SwapText(layer, layer->m_defaultText);
     if (layer->m_answers.AnyEnabled())
         layer->m_answers.BindAll();
     if (layer->m_clickToContinue)
@@ -553,9 +569,23 @@ void CMovieImpl::EndLayer(CLayer* layer)
         CSoundSystem::StopChannel(layer->m_videoSound);
         layer->m_videoSound.reset();
     }
+    HideLayerInterface(layer);
     layer->m_answers.Clear();
     if (!layer->m_stopGlobalMusic.empty() && g_movieHooks.stopGlobalMusic)
         g_movieHooks.stopGlobalMusic(layer->m_stopGlobalMusic);
     if (layer->m_clickToContinue)
         --m_continuePoints;
+    if (!layer->m_defaultText.empty() && m_pGuiTemplate)
+        m_pGuiTemplate->HideText(layer);
+}
+
+void CMovieImpl::HideLayerInterface(CLayer* layer)
+{
+    if (!layer || layer->m_showGui.empty())
+        return;
+    if (const MovieInterfaceSettings* settings = CMovieManager::Instance().GetInterfaceSettings())
+        settings->HideLayerControls(layer);
+    m_pGuiTemplate = nullptr;
+    if (m_pGuiLayer == layer)
+        m_pGuiLayer = nullptr;
 }

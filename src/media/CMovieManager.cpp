@@ -68,7 +68,7 @@ bool CMovieManager::Load()
     // A reload (the debug keys) keeps the configuration it has: only the
     // movie list is read again.
     if (!m_pInterfaceSettings) {
-        m_pInterfaceSettings = std::make_unique<MovieSharedTemplates>();
+        m_pInterfaceSettings = std::make_unique<MovieInterfaceSettings>();
         // A missing or corrupt configuration leaves no shared templates;
         // movies then start from the defaults.
         m_pInterfaceSettings->Load(g_gameParams.movie_settings_path);
@@ -329,5 +329,7 @@ void CMovieManager::ReleaseAllMovies()
 void CMovieManager::Shutdown()
 {
     ReleaseAllMovies();
+    if (m_pInterfaceSettings)
+        m_pInterfaceSettings->ReleaseInterface();
     m_pInterfaceSettings.reset();
 }

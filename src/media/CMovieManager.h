@@ -23,7 +23,7 @@
 #include "xml/TVeskarMovie.h"
 
 class CMovieImpl;
-class MovieSharedTemplates;
+class MovieInterfaceSettings;
 
 // A limit group: at most max_count of its movies live, the oldest closed
 // first (close_type 0: ends on its next update; 1: fast fade-out; other:
@@ -66,7 +66,7 @@ public:
     // was read.
     bool LoadMoviesXml(const std::string& path);
     // The shared templates, or null before Load.
-    MovieSharedTemplates* GetInterfaceSettings() const { return m_pInterfaceSettings.get(); }
+    MovieInterfaceSettings* GetInterfaceSettings() const { return m_pInterfaceSettings.get(); }
     // The template kept under exactly that name (no redefinition), or null.
     const TVeskarMovie* FindTemplate(const std::string& name) const;
     size_t GetTemplateCount() const { return m_templates.size(); }
@@ -133,6 +133,6 @@ private:
     std::multimap<std::string, CMovieImpl*> m_live;
     std::list<CMovieImpl*> m_pending;
     int m_cycleIndex = 0;
-    std::unique_ptr<MovieSharedTemplates> m_pInterfaceSettings;
+    std::unique_ptr<MovieInterfaceSettings> m_pInterfaceSettings;
     std::map<std::string, MovieLimitGroup> m_limitGroups;
 };

@@ -1,42 +1,154 @@
-// The shared movie templates of the movie interface configuration (the file
-// named by the game parameter "movie_settings_path"): whole movie records
-// that a movie file names in its "template" attribute to start from.
+// The movie interface configuration (the file named by the game parameter
+// "movie_settings_path"): the shared movie templates a movie file may start
+// from by naming one in its "template" attribute, and the GUI templates,
+// named sets of controls cloned from one GUI interface file and placed on a
+// movie layer whose show_gui names the set (the text box and buttons of a
+// dialogue).
 //
-// Only the templates are read here; the configuration's GUI templates are
-// left to the code that builds a movie layer's controls. Owned by the movie
-// manager, read once at start-up; main thread.
+// Owned by the movie manager, read once at start-up; the movie player asks
+// it to build, hide and retext a layer's controls while it plays. The GUI
+// itself lives above the media layer: everything this file needs of it
+// goes through `g_movieLayerGui` (MovieLayerGui below). Without one, no
+// interface loads and layers get no controls; movies still play.
+// Main thread only.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/TVeskarMovie.h"
 
-// The configuration file's root element, whatever its name. Undeclared
-// members (the GUI templates among them) are dropped when read.
-struct TMovieSharedTemplatesConfig {
-    std::string gui_path;                       // the GUI interface of the movie controls
-    std::vector<TVeskarMovie> movie_templates;  // items "template"
-};
-void DeclareXml(pugi::XmlDecl<TMovieSharedTemplatesConfig>& d);
+class BaseObject;
+class CLayer;
 
-class MovieSharedTemplates {
+// What the movie layers need of the GUI: the source interface and the
+// operations on a control that the generic display object does not have.
+// The GUI fills `g_movieLayerGui` at start-up; null means no GUI, and
+// every lookup through it is "not found", which is skipped.
+class MovieLayerGui {
 public:
-    // Reads the file (disk, then the virtual file system): false for a
-    // missing file (silently) or a corrupt one (after the corrupt-file box),
-    // which leaves no templates. Shared templates never carry layers.
+    virtual ~MovieLayerGui() = default;
+    // Loads the GUI interface file under the id and initialises its
+    // controls; false when it cannot be loaded.
+    virtual bool LoadInterface(const std::string& path, int id) = 0;
+    virtual void ReleaseInterface() = 0;
+    // A clone, children included, of the loaded interface's control of
+    // that name, under the source's name (a fresh object, count 0); null
+    // when there is no such control or the clone fails.
+    virtual BaseObject* CloneControl(const std::string& name) = 0;
+    virtual void SetFontName(BaseObject* control, const std::string& font) = 0;
+    // From the alignment words ("left", "center", ...).
+    virtual void SetTextAlign(BaseObject* control, const std::string& align) = 0;
+    virtual void SetStyle(BaseObject* control, const std::string& style) = 0;
+    // Its pictures become one single-frame animation of that sprite.
+    virtual void SetSingleSprite(BaseObject* control, const std::string& sprite) = 0;
+    virtual bool IsTextBox(BaseObject* control) = 0;
+    // Text boxes only: the text effect, its time and its base speed.
+    virtual void SetTextEffect(BaseObject* control, int effect) = 0;
+    virtual void SetEffectTime(BaseObject* control, float seconds) = 0;
+    virtual void SetEffectVelocity(BaseObject* control, float velocity) = 0;
+    // The control's named parameters ("" for one never set).
+    virtual void SetParamValue(BaseObject* control, const std::string& name, const std::string& value) = 0;
+    virtual std::string GetParamValue(BaseObject* control, const std::string& name) = 0;
+    // The text from the localisation table's token.
+    virtual void SetTextToken(BaseObject* control, const std::string& token) = 0;
+};
+
+extern MovieLayerGui* g_movieLayerGui;
+
+// One control of a GUI template; every member is optional, and the marker
+// values below mean "not given".
+struct TGuiParam {
+    static constexpr float kUnsetPos = 9999.0f;
+
+    std::string name;                        // the source control in the interface
+    hgeVector pos{kUnsetPos, kUnsetPos};
+    hgeVector size{kUnsetPos, kUnsetPos};
+    int width = -1;
+    int height = -1;
+    std::string align;
+    std::string style;
+    std::string font;
+    std::string sprite;
+    int text_effect = -1;
+    float time_effect = -1.0f;
+    float base_velocity = -1.0f;
+    std::string tween_open;
+    std::string tween_close;
+    int disable_text_time = 200;             // milliseconds of the text fades
+    std::vector<TGuiParam> ctrls;            // children, items "gui"
+};
+void DeclareXml(pugi::XmlDecl<TGuiParam>& d);
+
+struct TMovieInterfaceTemplate {
+    std::string name;
+    std::vector<TGuiParam> ctrls;            // items "gui"
+    // Set once the configuration's interface has loaded; not read from
+    // the file. Only tells that controls can be built.
+    bool m_interfaceLoaded = false;
+
+    // One control and, below it, its children, each appended to the
+    // layer's controls; null when the interface or the source is missing
+    // (its children are then not built either).
+    BaseObject* BuildControl(CLayer* layer, const TGuiParam& desc) const;
+    // Applies the given members of the description (null control: nothing).
+    static void ApplyGuiParam(const TGuiParam& desc, BaseObject* control);
+    // The control of that name among the controls of the current GUI layer
+    // of the layer's movie, or null.
+    static BaseObject* FindLayerControl(const CLayer* layer, const std::string& name);
+    // Top level first, then each entry's children in order, recursively.
+    const TGuiParam* FindGuiParam(const std::string& name) const;
+    // Fades the dialogue text box out, puts the token in and fades it back.
+    void SwapText(CLayer* layer, const std::string& token) const;
+    // Fades the dialogue text box out and leaves it so.
+    void HideText(CLayer* layer) const;
+};
+void DeclareXml(pugi::XmlDecl<TMovieInterfaceTemplate>& d);
+
+// The configuration file's root element, whatever its name.
+struct TMovieInterfaceConfig {
+    std::string gui_path;                                // the GUI interface of the source controls
+    std::vector<TVeskarMovie> movie_templates;           // items "template"
+    std::vector<TMovieInterfaceTemplate> gui_templates;  // items "template"
+};
+void DeclareXml(pugi::XmlDecl<TMovieInterfaceConfig>& d);
+
+class MovieInterfaceSettings {
+public:
+    // The GUI interface id of the movie controls.
+    static constexpr int kInterfaceId = 7;
+
+    ~MovieInterfaceSettings();
+
+    // Reads the file (disk, then the virtual file system); a missing file
+    // (silently) or a corrupt one (after the corrupt-file box) leaves the
+    // settings as they were. Loads the GUI interface when none is loaded
+    // yet; true only when this call loaded it.
     bool Load(const std::string& path);
     // Copies the shared template named by the movie's `template` into the
     // movie, which keeps its own `name` and `template`. True for a movie
     // without template; false, the movie untouched, for an unknown name.
     bool ApplyTemplate(TVeskarMovie& movie) const;
+    // Builds the named GUI template's controls on the layer and returns
+    // the template; null without interface, for an unknown name or for a
+    // layer that already has controls.
+    const TMovieInterfaceTemplate* BuildLayerControls(CLayer* layer, const std::string& name) const;
+    // Starts the close tween of every control of the layer that has one.
+    void HideLayerControls(CLayer* layer) const;
+    void ReleaseInterface();
+
     // The first shared template of exactly that name, or null.
     const TVeskarMovie* FindTemplate(const std::string& name) const;
+    const TMovieInterfaceTemplate* FindGuiTemplate(const std::string& name) const;
     size_t GetTemplateCount() const { return m_config.movie_templates.size(); }
+    size_t GetGuiTemplateCount() const { return m_config.gui_templates.size(); }
     const std::string& GetGuiPath() const { return m_config.gui_path; }
+    bool IsInterfaceLoaded() const { return m_interfaceLoaded; }
 
 private:
-    TMovieSharedTemplatesConfig m_config;
+    TMovieInterfaceConfig m_config;
+    bool m_interfaceLoaded = false;
 };
