@@ -79,6 +79,23 @@ void PrintResourceFont(hgeFont* font, float x, float y, const std::wstring& text
 
 }  // namespace
 
+namespace {
+
+// The layout editor moves the edited text by the arrow keys.
+void NudgeByArrowKeys(hgeVector& pos, float step)
+{
+    if (KeyHeld(kKeyLeft))
+        pos.x -= step;
+    if (KeyHeld(kKeyRight))
+        pos.x += step;
+    if (KeyHeld(kKeyUp))
+        pos.y -= step;
+    if (KeyHeld(kKeyDown))
+        pos.y += step;
+}
+
+}  // namespace
+
 void StaticText::Render(const hgeVector& ownerPos, const float* uniformScale, const float* rotation,
                         const uint8_t* alpha)
 {
@@ -118,14 +135,7 @@ void StaticText::Render(const hgeVector& ownerPos, const float* uniformScale, co
             box->editedPos = pos;
             box->editedAngle = angle;
             const float step = EditStep(0.05f);
-            if (KeyHeld(kKeyLeft))
-                pos.x -= step;
-            if (KeyHeld(kKeyRight))
-                pos.x += step;
-            if (KeyHeld(kKeyUp))
-                pos.y -= step;
-            if (KeyHeld(kKeyDown))
-                pos.y += step;
+            NudgeByArrowKeys(pos, step);
             if (KeyHeld(kKeyT) || KeyHeld(kKeyY)) {
                 const float d = KeyHeld(kKeyT) ? -step / 10.0f : step / 10.0f;
                 const hgeVector s = box->GetScale();
@@ -172,14 +182,7 @@ void StaticText::RenderWithState(const RenderState& ownerState)
             box->editedPos = pos;
             box->editedAngle = angle;
             const float step = EditStep(0.03f);
-            if (KeyHeld(kKeyLeft))
-                pos.x -= step;
-            if (KeyHeld(kKeyRight))
-                pos.x += step;
-            if (KeyHeld(kKeyUp))
-                pos.y -= step;
-            if (KeyHeld(kKeyDown))
-                pos.y += step;
+            NudgeByArrowKeys(pos, step);
             if (KeyHeld(kKeyT))
                 scale += step / 10.0f;
             if (KeyHeld(kKeyY))
