@@ -354,3 +354,41 @@ TEST_F(MoviePlayer, LayerPictureIsDrawnWhereItMovesAndNotBeforeItStarts)
 }
 
 }  // namespace
+
+namespace {
+
+// A left click (press and release through the platform's queue) ends a
+// killer-click movie, but only once it has played for half a second; a
+// movie without the switch plays on.
+TEST_F(MoviePlayer, KillerClickEndsTheMovieAfterHalfASecond)
+{
+    HGE_Impl* engine = test::SharedEngine();
+    ASSERT_NE(engine, nullptr);
+    for (const bool killer : {true, false}) {
+        SCOPED_TRACE(killer);
+        TVeskarMovie t;
+        t.life_time = 10.0f;
+        t.killer_click = killer;
+        CMovieImpl movie;
+        movie.SetMovieName("talk");
+        ASSERT_TRUE(movie.SetTemplate(&t));
+        bool clicked = false;
+        int frame = 0;
+        test::RunFrames(12, [&](int) {
+            ++frame;
+            // A click in the first frames is too early for anyone.
+            if (frame == 1 || frame == 9) {
+                test::InjectButton(1, true);
+                test::InjectButton(1, false);
+            }
+            movie.Update(0.1f);
+            if (frame == 3) {
+                EXPECT_FALSE(movie.IsFinished()) << "a click before half a second does not count";
+            }
+            clicked = clicked || movie.IsFinished();
+        });
+        EXPECT_EQ(clicked, killer);
+    }
+}
+
+}  // namespace
