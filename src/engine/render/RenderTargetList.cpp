@@ -1,8 +1,10 @@
 #include "engine/render/RenderTargetList.h"
 
 #include <map>
+#include <pugixml.hpp>
 
 #include "engine/core/hge.h"
+#include "engine/files/GameFiles.h"
 #include "engine/render/hgeSprite.h"
 
 namespace {
@@ -21,11 +23,13 @@ void FreeTarget(RenderTargetEntry& entry)
     entry.target = nullptr;
 }
 
-bool MakeTarget(RenderTargetEntry& entry)
+// Targets of the list file ask for a depth buffer, those made on demand do
+// not; the render system decides what it gives either way.
+bool MakeTarget(RenderTargetEntry& entry, bool zbuffer = false)
 {
     if (!g_pHGE)
         return false;
-    entry.target = g_pHGE->Target_Create(entry.width, entry.height, false, entry.original ? 1 : 0);
+    entry.target = g_pHGE->Target_Create(entry.width, entry.height, zbuffer, entry.original ? 1 : 0);
     if (!entry.target)
         return false;
     entry.sprite = std::make_unique<hgeSprite>(g_pHGE->Target_GetTexture(entry.target), 0.0f, 0.0f,
@@ -40,7 +44,43 @@ RenderTargetEntry::~RenderTargetEntry() = default;
 
 bool RenderTargetList::Load()
 {
-    return false;
+    return LoadFile("Data/Scripts/System/RenderTargets/RTList.xml");
+}
+
+bool RenderTargetList::LoadFile(const std::string& path)
+{
+    uint32_t size = 0;
+    void* buffer = VfsLoadFile(path.c_str(), &size);
+    if (!buffer)
+        return false;
+    pugi::xml_document doc;
+    // The parser keeps what it read before an error; a broken file adds
+    // nothing, so it must not see that part.
+    if (!doc.load_buffer(buffer, size, pugi::parse_default))
+        doc.reset();
+    pugi::xml_node targets = doc.child("Targets");
+    if (!targets) {
+        VfsFreeFile(buffer);
+        return false;
+    }
+    for (pugi::xml_node item = targets.child("Item"); item; item = item.next_sibling("Item")) {
+        const char* name = item.attribute("name").value();
+        auto entry = std::make_unique<RenderTargetEntry>();
+        entry->width = item.attribute("Width").as_int();
+        entry->height = item.attribute("Height").as_int();
+        entry->original = item.attribute("Original").as_int() != 0;
+        if (!*name || entry->width == 0 || entry->height == 0)
+            continue;
+        if (!MakeTarget(*entry, true))
+            continue;
+        // A second item of a name replaces the first; its target goes with it.
+        std::unique_ptr<RenderTargetEntry>& slot = Entries()[name];
+        if (slot)
+            FreeTarget(*slot);
+        slot = std::move(entry);
+    }
+    VfsFreeFile(buffer);
+    return true;
 }
 
 RenderTargetEntry* RenderTargetList::GetOrCreate(const std::string& name, int width, int height, bool original)
@@ -58,6 +98,11 @@ RenderTargetEntry* RenderTargetList::GetOrCreate(const std::string& name, int wi
     RenderTargetEntry* raw = entry.get();
     entries.emplace(name, std::move(entry));
     return raw;
+}
+
+RenderTargetEntry* RenderTargetList::Find(const char* name)
+{
+    return name ? Find(std::string(name)) : nullptr;
 }
 
 RenderTargetEntry* RenderTargetList::Find(const std::string& name)
