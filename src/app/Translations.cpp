@@ -60,6 +60,15 @@ std::wstring Translations::Get(const std::string& title)
     return it == g_words.end() ? std::wstring() : Utf8ToWide(it->second);
 }
 
+std::string Translations::GetNarrow(const std::string& title)
+{
+    auto it = g_words.find(title);
+    std::string narrow;
+    if (it != g_words.end())
+        Utf8StringToAnsi(it->second, narrow);
+    return narrow;
+}
+
 void Translations::Clear()
 {
     g_words.clear();

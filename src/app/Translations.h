@@ -20,6 +20,8 @@ public:
     static bool HasEntries();
     // The value of a title as wide text; empty when absent.
     static std::wstring Get(const std::string& title);
+    // The value of a title in the system code page; empty when absent.
+    static std::string GetNarrow(const std::string& title);
     // Empties the table (tests).
     static void Clear();
 };

@@ -43,6 +43,11 @@ TEST_F(TranslationsTest, WordsByTitleLaterWordWins)
     EXPECT_EQ(Translations::Get("Other"), L"\u00DCn\u00EFcode \u2713");
     EXPECT_EQ(Translations::Get("NoValue"), L"");
     EXPECT_EQ(Translations::Get("gametitle"), L"");
+    // The narrow form, for code that wants the system code page.
+    EXPECT_EQ(Translations::GetNarrow("GameTitle"), "Second");
+    EXPECT_EQ(Translations::GetNarrow("Other"), "\xC3\x9Cn\xC3\xAF" "code \xE2\x9C\x93");
+    EXPECT_EQ(Translations::GetNarrow("NoValue"), "");
+    EXPECT_EQ(Translations::GetNarrow("Missing"), "");
 }
 
 TEST_F(TranslationsTest, MissingOrForeignFileLeavesTableEmpty)
