@@ -53,9 +53,13 @@ public:
 
     bool Load(const char* path)
     {
+        // A file that cannot be read or bound leaves the list empty, on a
+        // reload as on the first load; the records stay for their holders.
         std::vector<TweensPool> presets;
-        if (!LoadBoundFile(presets, path, "tweens"))
+        if (!LoadBoundFile(presets, path, "tweens")) {
+            m_lookup.clear();
             return false;
+        }
         Replace(std::move(presets));
         return true;
     }

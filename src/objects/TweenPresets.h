@@ -25,10 +25,11 @@ public:
     static constexpr const char* kObjectTweensPath = "data/scripts/system/object_tweens.xml";
 
     // Both standard files. A file that is missing or corrupt (the corrupt
-    // one reported by the loader's box) leaves its list as it was.
+    // one reported by the loader's box) leaves its list empty.
     static void Load();
-    // One file into the GUI (object) list; false, and the list unchanged,
-    // when it cannot be read, does not parse or has no "tweens" element.
+    // One file into the GUI (object) list; false, and the list empty (the
+    // records handed out stay readable), when it cannot be read, does not
+    // parse or has no "tweens" element.
     static bool LoadGuiTweens(const char* path);
     static bool LoadObjectTweens(const char* path);
 

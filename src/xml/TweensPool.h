@@ -39,8 +39,8 @@ struct TweensPool {
     // Each inner list is one queue of steps; the queues run side by side.
     // Written as "queue" items holding "transform" items.
     std::vector<std::vector<TweenTransform>> queue_array;
-    float start_scale = kTweenValueUnset;
     float start_alpha = kTweenValueUnset;
+    float start_scale = kTweenValueUnset;
     bool iterate = false;        // the end of the last queue moves the object to its next state
 };
 void DeclareXml(pugi::XmlDecl<TweensPool>& d);

@@ -89,23 +89,29 @@ TEST_F(TweenPresetsTest, LoadsBothFilesAndFindsGuiPresetsByExactName)
     EXPECT_EQ(TweenPresets::FindObjectTween("show"), nullptr);
 }
 
-TEST_F(TweenPresetsTest, MissingCorruptOrForeignFilesLeaveTheListAsItWas)
+TEST_F(TweenPresetsTest, MissingCorruptOrForeignFilesLeaveTheListEmpty)
 {
     EXPECT_FALSE(TweenPresets::LoadGuiTweens(kGuiFile));
     TweenPresets::Load();
     EXPECT_EQ(TweenPresets::GetGuiCount(), 0u);
 
-    Write(kGuiFile, "<tweens>" + Preset("show") + "</tweens>");
-    ASSERT_TRUE(TweenPresets::LoadGuiTweens(kGuiFile));
-    const TweensPool* show = TweenPresets::Find("show");
-    ASSERT_NE(show, nullptr);
+    // Each broken form after a good load: the list empties, the record a
+    // control already holds stays readable.
+    const std::string broken[] = {"<tweens>" + Preset("broken"), "<presets>" + Preset("other") + "</presets>"};
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text);
+        Write(kGuiFile, "<tweens>" + Preset("show") + "</tweens>");
+        ASSERT_TRUE(TweenPresets::LoadGuiTweens(kGuiFile));
+        const TweensPool* show = TweenPresets::Find("show");
+        ASSERT_NE(show, nullptr);
 
-    Write(kGuiFile, "<tweens>" + Preset("broken"));
-    EXPECT_FALSE(TweenPresets::LoadGuiTweens(kGuiFile));
-    Write(kGuiFile, "<presets>" + Preset("other") + "</presets>");
-    EXPECT_FALSE(TweenPresets::LoadGuiTweens(kGuiFile));
-    EXPECT_EQ(TweenPresets::Find("show"), show);
-    EXPECT_EQ(TweenPresets::GetGuiCount(), 1u);
+        Write(kGuiFile, text);
+        EXPECT_FALSE(TweenPresets::LoadGuiTweens(kGuiFile));
+        EXPECT_EQ(TweenPresets::Find("show"), nullptr);
+        EXPECT_EQ(TweenPresets::Find("broken"), nullptr);
+        EXPECT_EQ(TweenPresets::GetGuiCount(), 0u);
+        EXPECT_EQ(show->name, "show");
+    }
 }
 
 TEST_F(TweenPresetsTest, AReloadRefreshesRecordsInPlace)
