@@ -258,7 +258,7 @@ int InitApplication(int argc, char** argv)
     g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
     g_extraLevelDialogController = std::make_unique<CExtraLevelDialogController>();
 
-    GuiMessageCodeFromName("");
+    RegisterGuiMessageNames();
     FontLibrary::Instance();
     CExtraContentManager::Init();
     ProfileManager::LoadAll();

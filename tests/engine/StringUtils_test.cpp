@@ -2,6 +2,7 @@
 // parameter strings, reading points and converting text.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -139,6 +140,72 @@ TEST(StringUtils, SplitParamStringDropsEmptyPiecesExceptTheLast)
     Pieces kept = {"old"};
     SplitParamString("n", "|", kept, false);
     EXPECT_EQ(kept, (Pieces{"old", "n"}));
+}
+
+TEST(StringUtils, SplitStringKeepsOnlyTheLastEmptyPiece)
+{
+    struct Case {
+        std::string text;
+        const char* delimiters;
+        Pieces pieces;
+    };
+    const Case cases[] = {
+        {"door|key|", "|", {"door", "key", ""}},
+        {"|||", "|", {""}},
+        {"", "|", {""}},
+        {"|a||b", "|", {"a", "b"}},
+        {"10x20|30", "x|", {"10", "20", "30"}},
+        {" a | b ", "|", {" a ", " b "}},  // white space is kept
+        {"a|b", "", {"a|b"}},
+        {"a|b", nullptr, {"a|b"}},
+        // Bytes above 127 are delimiters like any other: this splits inside
+        // the UTF-8 of U+00E9 (C3 A9).
+        {"x\xC3\xA9y", "\xC3", {"x", "\xA9y"}},
+        {"a\xFF\xFF" "b", "\xFF", {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        Pieces pieces;
+        SplitString(pieces, c.text, c.delimiters);
+        EXPECT_EQ(pieces, c.pieces) << '"' << c.text << '"';
+    }
+    Pieces kept = {"old"};
+    SplitString(kept, "n|", "|");
+    EXPECT_EQ(kept, (Pieces{"old", "n", ""}));
+}
+
+TEST(StringUtils, StringToBoolIsFalseOnlyForTheFiveFalseTexts)
+{
+    struct Case {
+        const char* text;
+        bool value;
+    };
+    const Case cases[] = {
+        {nullptr, false}, {"", false},     {"0", false},     {"false", false}, {"False", false},
+        {"FALSE", false}, {"fAlse", true}, {"falsE", true},  {"false ", true}, {"no", true},
+        {"0.0", true},    {"00", true},    {" 0", true},     {"1", true},      {"true", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StringToBool(c.text), c.value) << (c.text ? c.text : "(null)");
+}
+
+TEST(StringUtils, AppendHexAddressAppendsTenCharacters)
+{
+    struct Case {
+        uint32_t value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0u, "root/0x00000000"},
+        {0xABu, "root/0x000000AB"},
+        {0xDEADBEEFu, "root/0xDEADBEEF"},
+        {0xFFFFFFFFu, "root/0xFFFFFFFF"},
+        {0x10000000u, "root/0x10000000"},
+    };
+    for (const Case& c : cases) {
+        std::string path = "root/";
+        AppendHexAddress(c.value, path);
+        EXPECT_EQ(path, c.text);
+    }
 }
 
 TEST(StringUtils, ParsePointStringAndListFromPieces)

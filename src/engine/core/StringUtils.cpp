@@ -233,6 +233,28 @@ void SplitToInts(const std::string& text, const char* delimiters, std::vector<in
     }
 }
 
+void SplitString(std::vector<std::string>& out, const std::string& text, const char* delimiters)
+{
+    TokenizeInto<char>(out, text, delimiters ? std::string_view(delimiters) : std::string_view());
+}
+
+bool StringToBool(const char* text)
+{
+    if (text == nullptr)
+        return false;
+    const std::string_view value(text);
+    return !(value.empty() || value == "0" || value == "false" || value == "False" || value == "FALSE");
+}
+
+void AppendHexAddress(uint32_t value, std::string& text)
+{
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    text.reserve(text.size() + 10);
+    text += "0x";
+    for (int shift = 28; shift >= 0; shift -= 4)
+        text.push_back(kHexDigits[(value >> shift) & 0xFu]);
+}
+
 std::string StripExtension(const std::string& name)
 {
     const size_t dot = name.rfind('.');

@@ -60,6 +60,20 @@ const wchar_t* FormatStringW(const wchar_t* format, ...);
 // text gives one empty piece.
 void SplitParamString(const std::string& text, const char* delimiters, std::vector<std::string>& pieces,
                       bool removeWhiteSpace);
+// Appends the pieces of `text` split at any of the delimiter bytes (null or
+// empty: none) to `out`, which is not cleared. The same rule as
+// SplitParamString without white-space removal: "a||b" gives "a", "b";
+// "|a" gives "a"; "a|b|" gives "a", "b", ""; "|||" and "" give one empty
+// piece. Lists whose empty last item means nothing filter it themselves.
+void SplitString(std::vector<std::string>& out, const std::string& text, const char* delimiters);
+// A yes/no parameter text: false only for null, "", "0" and exactly
+// "false", "False" or "FALSE"; everything else ("no", "fAlse", "00",
+// " 0") is true.
+bool StringToBool(const char* text);
+// Appends "0x" and eight upper-case hexadecimal digits of `value`, zero
+// padded ("0x00AB12CD"): always ten characters. Element paths pass a
+// pointer's low 32 bits.
+void AppendHexAddress(uint32_t value, std::string& text);
 // Appends every non-empty piece of `text` split at any of the delimiter
 // characters as its leading base-10 integer (0 when it starts with none):
 // "3|x|-2a" gives 3, 0, -2; "1||2" gives 1, 2. `values` is not cleared.
