@@ -1,6 +1,7 @@
 #include "game/CFindObject.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "objects/BaseObject.h"
 #include "scene/CSpriteEffect.h"
@@ -26,21 +27,25 @@ BaseObject* CFindObject::GetRootObject()
 
 BaseObject* CFindObject::GetObjectAt(const hgeVector& point)
 {
-    // Top layer first; within a layer the later object lies on top.
-    CWorldObject* best = nullptr;
+    // A hit test runs the object's intersect actions, so only the topmost
+    // candidate is asked first and the walk stops at the first hit: top
+    // layer first, and within a layer the later object, which lies on top.
+    std::vector<CWorldObject*> candidates;
     for (const auto& [number, entry] : CWorldObjectRegistry::GetEntries()) {
         if (entry.game != this)
             continue;
         for (CWorldObject* object : entry.objects) {
-            if (!object->IsVisible() || !object->IsPickable() || object->m_pickOff)
-                continue;
-            if (best && object->GetLayer() < best->GetLayer())
-                continue;
-            if (object->HitTest(point))
-                best = object;
+            if (object->IsVisible() && object->IsPickable() && !object->m_pickOff)
+                candidates.push_back(object);
         }
     }
-    return best;
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const CWorldObject* a, const CWorldObject* b) { return a->GetLayer() < b->GetLayer(); });
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+        if ((*it)->HitTest(point))
+            return *it;
+    }
+    return nullptr;
 }
 
 void CFindObject::AddFlyingEffect(CSpriteEffect* effect)

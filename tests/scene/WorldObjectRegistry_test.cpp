@@ -496,6 +496,32 @@ TEST_F(Registry, PickObjectAsksTheGameAtTheScenePointAndSkipsStartingFoundEffect
     EXPECT_EQ(Reg::PickObject(hgeVector(), nullptr), nullptr);
 }
 
+// The hidden-object game's object at a point: the topmost picture there,
+// and only it is hit-tested (a hit runs the object's intersect step).
+TEST_F(Registry, TheGameAnswersTheTopmostObjectAndLeavesTheOnesBelowAlone)
+{
+    CFindObject game;
+    GameEntry* entry = AddEntry(&game);
+    THidingObjectDesc descLow = Desc("low", "low", 2);
+    THidingObjectDesc descTop = Desc("top", "top", 2);
+    for (THidingObjectDesc* d : {&descLow, &descTop}) {
+        d->states[0].m_pSprite = MaskedSprite(20, 20);
+        d->states[0].intersect_iterate = true;
+    }
+    Obj* low = AddObject(entry, "low", &descLow);  // filed first, on a lower layer
+    Obj* top = AddObject(entry, "top", &descTop);
+    top->SetLayer(5);
+    low->SetLayer(2);
+    top->SetPosition(100.0f, 100.0f);
+    low->SetPosition(100.0f, 100.0f);
+
+    EXPECT_EQ(game.GetObjectAt(hgeVector(105.0f, 105.0f)), top);
+    EXPECT_EQ(top->GetStateIndex(), 1) << "the hit ran its intersect step";
+    EXPECT_EQ(low->GetStateIndex(), 0) << "the object below was not asked";
+    EXPECT_EQ(game.GetObjectAt(hgeVector(300.0f, 300.0f)), nullptr);
+    Reg::ReleaseAllGames();  // before the descriptions and the game go
+}
+
 TEST_F(Registry, ObjectsIntersectByTheirStateSpritesAtGivenOrOwnPlaces)
 {
     Game game;
