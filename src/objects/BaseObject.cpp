@@ -34,6 +34,10 @@ BaseObject::~BaseObject()
     // be in its parent's list, which would keep a dangling link.
     if (intrusive_list<BaseObject>* owner = GetOwnerList())
         owner->unlink(this);
+    // Nor may the last frame's draw list keep naming it: its entries do not
+    // keep such an object alive.
+    if (IsNotCounted() && g_rootDrawList)
+        g_rootDrawList->Remove(this);
     m_parent = nullptr;
     m_text.clear();
 }

@@ -13,7 +13,6 @@
 #include "scene/CMovieWorldObject.h"
 #include "scene/CSpriteWorldObject.h"
 #include "scene/ClippingObj.h"
-#include "objects/DrawList.h"
 #include "scene/ObjectEventWaits.h"
 #include "scene/InventorySettings.h"
 #include "scene/GlobalObjects.h"
@@ -85,10 +84,6 @@ void DisposeWorldObject(CWorldObject* object)
         CSpriteWorldObject::MarkedObjects().erase(sprite);
     if (object->IsNotCounted()) {
         object->RemoveFromParent();
-        // The last frame's draw list still names it; it must not outlive
-        // the object.
-        if (DrawList* drawn = BaseObject::GetRootDrawList())
-            drawn->Remove(object);
         delete object;
         return;
     }
