@@ -49,12 +49,12 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "engine/render/SceneZoom.h"
-#include "gui/CBaseGui.h"
-#include "gui/CGuiManager.h"
-#include "gui/CXDialog.h"
-#include "gui/FontLibrary.h"
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CXDialog.h"
+#include "gui/fonts/FontLibrary.h"
 #include "objects/names/GuiMessageNames.h"
-#include "gui/PopupDialogs.h"
+#include "gui/widgets/PopupDialogs.h"
 #include "media/CAVIObject.h"
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
@@ -518,7 +518,7 @@ bool OnFocusGain()
         const CBaseGui* menu = g_guiManager ? g_guiManager->GetControl(2, "menu_dialog") : nullptr;
         const CBaseGui* setting = g_guiManager ? g_guiManager->GetControl(current, "setting_dialog") : nullptr;
         const CBaseGui* exitDialog = g_guiManager ? g_guiManager->GetControl(current, "exit_dialog") : nullptr;
-        resume = !(menu && menu->visible) && !(setting && setting->visible) && !(exitDialog && exitDialog->visible);
+        resume = !(menu && menu->IsVisible()) && !(setting && setting->IsVisible()) && !(exitDialog && exitDialog->IsVisible());
     }
     if (resume) {
         CSoundSystem::ResumeAll(false);

@@ -24,7 +24,7 @@
 #include "media/ParticleHooks.h"
 #include "media/CSoundSystem.h"
 #include "media/SoundHooks.h"
-#include "gui/CGuiManager.h"
+#include "gui/core/CGuiManager.h"
 #include "objects/ObjectHooks.h"
 #include "scene/CGammaCorrection.h"
 #include "scene/CMouseParticleForce.h"

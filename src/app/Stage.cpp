@@ -9,7 +9,7 @@
 #include "engine/core/hge.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
-#include "gui/PopupDialogs.h"
+#include "gui/widgets/PopupDialogs.h"
 
 Stage* g_rootStage = nullptr;
 bool g_saveScreenRequest = false;

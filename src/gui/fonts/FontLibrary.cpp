@@ -1,4 +1,4 @@
-#include "gui/FontLibrary.h"
+#include "gui/fonts/FontLibrary.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "gui/PopupDialogs.h"
+#include "gui/widgets/PopupDialogs.h"
 
 void PopupDialogs::Hide()
 {
