@@ -5,8 +5,16 @@
 
 #include <type_traits>
 
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CInterface.h"
+#include "objects/CEventsManager.h"
+
 CBaseGui::CBaseGui()
 {
+    SetHolderKind(CActionHolder::HOLDER_GUI);
+    // The element holds itself until it is destroyed (DestroyElement), so
+    // leaving the display tree never frees it behind its interface's back.
+    AddRef();
 }
 
 CBaseGui::~CBaseGui()
@@ -105,12 +113,17 @@ bool CBaseGui::CanReceiveInput()
 
 CInterface* CBaseGui::GetChildInterface()
 {
-    return nullptr;
+    if (m_nChildInterfaceId == -1)
+        return nullptr;
+    if (!m_pChildInterface && g_guiManager)
+        m_pChildInterface = g_guiManager->GetInterfaceById(m_nChildInterfaceId);
+    return m_pChildInterface;
 }
 
 void CBaseGui::SetChildInterfaceId(int id)
 {
-    (void)id;
+    m_nChildInterfaceId = id;
+    m_pChildInterface = nullptr;
 }
 
 int CBaseGui::GetChildState()
@@ -173,8 +186,13 @@ CBaseGui* CBaseGui::GetRootElement()
 
 bool CBaseGui::IsVisible(bool upTheTree) const
 {
-    (void)upTheTree;
-    return false;
+    if (!upTheTree)
+        return BaseObject::IsVisible();
+    for (const CBaseGui* element = this; element; element = element->m_pParentElement) {
+        if (!element->BaseObject::IsVisible())
+            return false;
+    }
+    return true;
 }
 
 hgeVector CBaseGui::GetScreenPosition(bool withParents)
@@ -194,7 +212,7 @@ void CBaseGui::DetachInterfaceControls()
 
 void CBaseGui::FireEvent(int eventId)
 {
-    (void)eventId;
+    CEventsManager::SendEvent(0, eventId, this);
 }
 
 void CBaseGui::SetFocus()
@@ -212,15 +230,18 @@ bool CBaseGui::HasFocus() const
 
 const std::string& CBaseGui::GetParamValue(const std::string& name) const
 {
-    (void)name;
-    static std::remove_reference_t<const std::string&> none;
-    return none;
+    static const std::string empty;
+    if (name.empty())
+        return empty;
+    auto it = m_mapParams.find(name);
+    return it == m_mapParams.end() ? empty : it->second;
 }
 
 void CBaseGui::SetParamValue(const char* name, const char* value)
 {
-    (void)name;
-    (void)value;
+    if (!name || !value)
+        return;
+    m_mapParams[name] = value;
 }
 
 bool CBaseGui::FitsContentArea(float x, float y, float width, float height) const
@@ -283,3 +304,9 @@ uint32_t CBaseGui::GetDebugColour() const
 }
 
 CBaseGui* g_pDebugSelectedElement = nullptr;
+
+void DestroyElement(CBaseGui* element)
+{
+    if (element)
+        element->ReleaseRef();
+}

@@ -438,5 +438,10 @@ protected:
     CMovieImpl* m_pCurrentPlayedMovie = nullptr;
 };
 
+// Drops the reference an element holds on itself since its construction:
+// what "deleting" an element means. The element dies here unless the
+// display tree or a clone still holds it. Nothing for null.
+void DestroyElement(CBaseGui* element);
+
 // The element the debug tools have selected (cleared when it dies).
 extern CBaseGui* g_pDebugSelectedElement;

@@ -4,18 +4,37 @@
 
 #include <type_traits>
 
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CInterface.h"
+#include "gui/core/CXDialog.h"
+
+namespace {
+
+// Element ids and nested-interface ids are handed out once per run.
+int g_nextUniqueElementId = 0;
+int g_nextNestedInterfaceId = CGuiManager::kFirstNestedId;
+
+}  // namespace
+
 CGuiManager::CGuiManager()
 {
+    for (CInterface*& slot : m_pInterfaces)
+        slot = new CInterface();
 }
 
 CGuiManager::~CGuiManager()
 {
+    for (CInterface*& slot : m_pInterfaces) {
+        delete slot;
+        slot = nullptr;
+    }
 }
 
 CInterface* CGuiManager::GetInterface(int slot) const
 {
-    (void)slot;
-    return nullptr;
+    if (slot < 0 || slot >= kSlotCount)
+        return nullptr;
+    return m_pInterfaces[slot];
 }
 
 void CGuiManager::SwitchInterface(int slot)
@@ -80,7 +99,13 @@ void CGuiManager::CollectControlsByType(int slot, int kind, std::vector<CBaseGui
 
 CInterface* CGuiManager::GetInterfaceById(int id) const
 {
-    (void)id;
+    for (CInterface* slot : m_pInterfaces) {
+        if (!slot)
+            continue;
+        auto it = slot->m_mapNested.find(id);
+        if (it != slot->m_mapNested.end())
+            return it->second;
+    }
     return nullptr;
 }
 
@@ -98,13 +123,22 @@ void CGuiManager::SetVisibleByUniqueName(const std::string& uniqueName, bool vis
 
 void CGuiManager::RegisterElement(CBaseGui* element)
 {
-    (void)element;
+    if (!element)
+        return;
+    const int id = NextUniqueId();
+    element->SetUniqueId(id);
+    m_mapElements[id] = element;
 }
 
 void CGuiManager::UnregisterElement(int uniqueId, const CBaseGui* element)
 {
-    (void)uniqueId;
-    (void)element;
+    auto it = m_mapElements.find(uniqueId);
+    if (it == m_mapElements.end())
+        return;
+    // After a swap or a clone another element may own this id's entry.
+    if (element && it->second != element)
+        return;
+    m_mapElements.erase(it);
 }
 
 CBaseGui* CGuiManager::GetParentElement(const CBaseGui* element) const
@@ -147,23 +181,25 @@ void CGuiManager::ForgetElement(const CBaseGui* element)
 
 int CGuiManager::NextUniqueId()
 {
-    return -1;
+    return g_nextUniqueElementId++;
 }
 
 int CGuiManager::PeekNestedId()
 {
-    return -1;
+    return g_nextNestedInterfaceId;
 }
 
 int CGuiManager::TakeNestedId()
 {
-    return -1;
+    return g_nextNestedInterfaceId++;
 }
 
 int CGuiManager::RegisterNested(CInterface* nested)
 {
-    (void)nested;
-    return -1;
+    const int id = TakeNestedId();
+    if (CInterface* current = GetInterface(m_nCurrentInterface))
+        current->m_mapNested[id] = nested;
+    return id;
 }
 
 std::unique_ptr<CGuiManager> g_guiManager;
