@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the demo's interfaces and writes their resource
+script.
+
+demo/Data/Gui/Authorize/ (the main menu, interface slot 1; all RGBA):
+  menu_sky.png          the far back: a dusk sky (1024 x 768)
+  menu_hills.png        hills in front of it, wider than the screen, so the
+                        parallax can slide them (1152 x 320)
+  menu_panel.png        a framed panel (360 x 240)
+  switch_0..2.png       a three-position lever: red, amber, green (96 x 96)
+  cycler.png            a round button with an arrow (80 x 80)
+  gem_blue.png, gem_green.png   two gems, the panel's "childs" (40 x 40)
+  badge.png             the badge of the nested interface file (64 x 64)
+demo/Data/Gui/Base/:
+  base_back.png         the one background of slot 0 (1024 x 768)
+demo/Data/Gui/gui.res   the sprites of both interfaces
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_demo_images import write_png  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo", "Data", "Gui")
+
+
+def canvas(w, h, fn):
+    return [[fn(x, y) for x in range(w)] for y in range(h)]
+
+
+def mix(a, b, t):
+    t = max(0.0, min(1.0, t))
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(len(a)))
+
+
+def sky():
+    top, bottom = (30, 36, 90), (236, 150, 96)
+
+    def px(x, y):
+        c = mix(top, bottom, y / 767.0)
+        # a pale sun low on the left
+        d = math.hypot(x - 260, y - 520)
+        if d < 70:
+            c = mix(c, (255, 236, 190), 1.0 - d / 70.0)
+        return c + (255,)
+    return canvas(1024, 768, px)
+
+
+def hills():
+    def px(x, y):
+        h1 = 150 + 40 * math.sin(x / 140.0) + 18 * math.sin(x / 47.0)
+        h2 = 220 + 30 * math.sin(x / 90.0 + 1.3)
+        if y >= h2:
+            return (40, 70, 52, 255)
+        if y >= h1:
+            return (70, 104, 74, 255)
+        return (0, 0, 0, 0)
+    return canvas(1152, 320, px)
+
+
+def panel():
+    w, h, r = 360, 240, 24
+
+    def px(x, y):
+        # rounded rectangle: distance outside the inner rectangle
+        dx = max(r - x, 0, x - (w - 1 - r))
+        dy = max(r - y, 0, y - (h - 1 - r))
+        d = math.hypot(dx, dy)
+        if d > r:
+            return (0, 0, 0, 0)
+        if d > r - 6:
+            return (214, 178, 96, 255)
+        return mix((64, 44, 36), (38, 26, 22), y / h) + (235,)
+    return canvas(w, h, px)
+
+
+def lever(colour, angle):
+    def px(x, y):
+        cx, cy = 48, 64
+        # the socket
+        if ((x - cx) / 34.0) ** 2 + ((y - 78) / 12.0) ** 2 <= 1.0:
+            return (60, 60, 66, 255)
+        # the stick, turned by the angle about the socket
+        ex, ey = cx + 40 * math.sin(angle), cy - 40 * math.cos(angle)
+        t = max(0.0, min(1.0, ((x - cx) * (ex - cx) + (y - cy) * (ey - cy)) / 1600.0))
+        px_, py_ = cx + (ex - cx) * t, cy + (ey - cy) * t
+        if math.hypot(x - px_, y - py_) <= 4:
+            return (170, 170, 176, 255)
+        if math.hypot(x - ex, y - ey) <= 12:
+            return colour + (255,)
+        return (0, 0, 0, 0)
+    return canvas(96, 96, px)
+
+
+def cycler():
+    def px(x, y):
+        d = math.hypot(x - 40, y - 40)
+        if d > 38:
+            return (0, 0, 0, 0)
+        # a right-pointing arrow
+        if 24 <= x <= 56 and abs(y - 40) <= (56 - x) * 0.6 + (4 if x < 40 else 0) and (x >= 40 or abs(y - 40) <= 6):
+            return (250, 250, 240, 255)
+        return mix((80, 120, 200), (40, 60, 130), d / 38.0) + (255,)
+    return canvas(80, 80, px)
+
+
+def gem(colour):
+    def px(x, y):
+        if abs(x - 20) + abs(y - 20) <= 18:
+            light = 1.0 - (abs(x - 14) + abs(y - 14)) / 40.0
+            return mix(colour, (255, 255, 255), light * 0.5) + (255,)
+        return (0, 0, 0, 0)
+    return canvas(40, 40, px)
+
+
+def badge():
+    def px(x, y):
+        d = math.hypot(x - 32, y - 32)
+        if d > 30:
+            return (0, 0, 0, 0)
+        a = math.atan2(y - 32, x - 32)
+        star = 14 + 10 * math.cos(5 * a)
+        if d < star:
+            return (250, 214, 80, 255)
+        return (150, 60, 140, 255)
+    return canvas(64, 64, px)
+
+
+def base_back():
+    def px(x, y):
+        c = mix((24, 40, 34), (60, 90, 70), y / 767.0)
+        if (x // 64 + y // 64) % 2 == 0:
+            c = mix(c, (0, 0, 0), 0.15)
+        return c + (255,)
+    return canvas(1024, 768, px)
+
+
+SPRITES = [
+    # (sprite, file, width, height)
+    ("spt_menu_sky", "Authorize/menu_sky.png", 1024, 768),
+    ("spt_menu_hills", "Authorize/menu_hills.png", 1152, 320),
+    ("spt_menu_panel", "Authorize/menu_panel.png", 360, 240),
+    ("spt_switch_0", "Authorize/switch_0.png", 96, 96),
+    ("spt_switch_1", "Authorize/switch_1.png", 96, 96),
+    ("spt_switch_2", "Authorize/switch_2.png", 96, 96),
+    ("spt_cycler", "Authorize/cycler.png", 80, 80),
+    ("spt_gem_blue", "Authorize/gem_blue.png", 40, 40),
+    ("spt_gem_green", "Authorize/gem_green.png", 40, 40),
+    ("spt_badge_star", "Authorize/badge.png", 64, 64),
+    ("spt_base_back", "Base/base_back.png", 1024, 768),
+]
+
+
+def main():
+    pictures = {
+        "Authorize/menu_sky.png": sky(),
+        "Authorize/menu_hills.png": hills(),
+        "Authorize/menu_panel.png": panel(),
+        "Authorize/switch_0.png": lever((220, 60, 50), -0.6),
+        "Authorize/switch_1.png": lever((240, 180, 40), 0.0),
+        "Authorize/switch_2.png": lever((70, 200, 90), 0.6),
+        "Authorize/cycler.png": cycler(),
+        "Authorize/gem_blue.png": gem((60, 110, 230)),
+        "Authorize/gem_green.png": gem((50, 190, 100)),
+        "Authorize/badge.png": badge(),
+        "Base/base_back.png": base_back(),
+    }
+    for name, pixels in pictures.items():
+        path = os.path.join(ROOT, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        write_png(path, len(pixels[0]), len(pixels), pixels)
+    lines = ["; The sprites of the demo's interfaces (made by scripts/make_demo_gui.py).", ""]
+    for sprite, filename, w, h in SPRITES:
+        tex = "tex_" + sprite[4:]
+        lines += ['Texture "%s"' % tex, "{", '  filename = "Data/Gui/%s"' % filename, "  mipmap = false", "}", "",
+                  'Sprite "%s"' % sprite, "{", '  texture = "%s"' % tex, "  rect = 0, 0, %d, %d" % (w, h),
+                  "  blendmode = COLORMUL, ALPHABLEND, NOZWRITE", "}", ""]
+    with open(os.path.join(ROOT, "gui.res"), "w") as f:
+        f.write("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
