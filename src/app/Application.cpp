@@ -258,6 +258,7 @@ int InitApplication(int argc, char** argv)
     g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
     g_extraLevelDialogController = std::make_unique<CExtraLevelDialogController>();
 
+    RegisterCoreGuiClasses();
     RegisterGuiMessageNames();
     FontLibrary::Instance();
     CExtraContentManager::Init();

@@ -2,7 +2,8 @@
 // for now it frees the movies queued for release, reads the two time
 // steps, feeds the automatic test, runs the
 // hardware cursor (and its click particles), raises the sprite objects'
-// recheck request, completes a finished load,
+// recheck request, completes a finished load, hands the frame's character
+// and key to the GUI and moves the interface's mouse parallax,
 // updates the display tree, the mouse particle force, the released particle
 // systems, the screen offset clamp and the sound system.
 #include "app/FrameCallback.h"
@@ -12,6 +13,8 @@
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/core/hge.h"
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CInterface.h"
 #include "media/CMovieManager.h"
 #include "media/CMovieImpl.h"
 #include "media/CSoundSystem.h"
@@ -53,6 +56,17 @@ bool OnFrame()
     CEventsManager::Update(dtGame);
     if (g_loadingDone) {
         g_sceneReady = true;
+    }
+    if (g_guiManager && g_sceneReady) {
+        // The typed character and the key code of this frame, to the top
+        // dialog or else the current interface's controls.
+        g_guiManager->OnChar(g_pHGE->Input_GetChar());
+        g_guiManager->OnKey(g_pHGE->Input_GetKey());
+        // The interface drifts with the mouse only while nothing blocks it.
+        if (g_guiManager->GetBlockingDialogCount() == 0) {
+            if (CInterface* current = g_guiManager->GetInterface(g_guiManager->GetCurrentInterface()))
+                current->UpdateParallax(dtGame);
+        }
     }
     // The display tree, from the root down (the scenes hang below it).
     if (g_rootStage) {

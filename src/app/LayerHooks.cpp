@@ -135,6 +135,8 @@ void InstallLayerHooks()
     g_playStateHooks.persistentGame = []() -> StoredGame* { return CGameControlCenter::m_pPersistentGame; };
 
     InstallProfileSoundHooks();
+    // Sounds that controls start while an interface file loads wait for it.
+    g_soundHooks.isInterfaceLoading = [] { return g_guiManager && g_guiManager->IsLoadingInterface(); };
     g_soundHooks.hasFocus = [] { return g_appHasFocus; };
     g_soundHooks.isGameRunning = [] {
         const CGameControlCenter* center = SceneSwitcher::GetControlCenter();

@@ -5,6 +5,9 @@
 #include "engine/core/hge.h"
 #include "engine/geometry/hgeVector.h"
 #include "engine/render/SceneZoom.h"
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CInterface.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
@@ -14,6 +17,7 @@
 namespace {
 
 bool g_startShown = false;
+bool g_menuShown = false;
 int g_snowHandle = -1;
 CMovieImpl* g_startMovie = nullptr;
 
@@ -45,6 +49,25 @@ bool StartScreen::ToggleFlashlight()
     return true;
 }
 
+bool StartScreen::ShowMenu(bool show)
+{
+    CInterface* menu = g_guiManager ? g_guiManager->GetInterface(kMenuSlot) : nullptr;
+    if (!menu || menu->m_vControls.empty())
+        return false;
+    // Showing a control also puts its sub-controls on screen.
+    for (CBaseGui* control : menu->m_vControls) {
+        if (control)
+            control->SetVisible(show);
+    }
+    g_menuShown = show;
+    return true;
+}
+
+bool StartScreen::IsMenuShown()
+{
+    return g_menuShown;
+}
+
 CMovieImpl* StartScreen::GetMovie()
 {
     return g_startMovie;
@@ -70,6 +93,11 @@ void StartScreen::Enter()
         ParticleSystems::Move(g_snowHandle, hgeVector(width * 0.5f, -10.0f), true);
     }
     StartRoom::Open();
+    // The main-menu interface lies over the room; G lifts it.
+    if (g_guiManager) {
+        g_guiManager->SwitchInterface(kMenuSlot);
+        ShowMenu(true);
+    }
     PlayMovie();
 }
 
@@ -79,6 +107,9 @@ void StartScreen::Leave()
         return;
     }
     g_startShown = false;
+    g_menuShown = false;
+    if (g_guiManager)
+        g_guiManager->ReleaseCurrentInterface();
     StartRoom::Close();
     DropStartMovie();
     if (CSceneEffect* light = g_sceneEffects.Find(kFlashlight))
@@ -98,6 +129,8 @@ void StartScreen::Update(float dt)
         ToggleFlashlight();
     if (g_pHGE && g_pHGE->Input_KeyDown(kMovieKey))
         PlayMovie();
+    if (g_pHGE && g_pHGE->Input_KeyDown(kMenuKey))
+        ShowMenu(!g_menuShown);
     // While the movie plays it takes the clicks (a click ends it).
     const bool moviePlays = g_startMovie != nullptr;
     if (g_startMovie) {
@@ -105,7 +138,7 @@ void StartScreen::Update(float dt)
         if (g_startMovie->IsFinished())
             DropStartMovie();
     }
-    StartRoom::Update(dt, !moviePlays);
+    StartRoom::Update(dt, !moviePlays && !g_menuShown);
 }
 
 void StartScreen::Render()

@@ -5,7 +5,8 @@
 // (app/StartRoom.h) with its world objects. A movie plays over it when it
 // opens (a click ends it, M plays it again) and F switches the flashlight
 // on and off. Start-up applies
-// the profile's gamma before it shows.
+// the profile's gamma before it shows. The main-menu interface (slot 1)
+// lies over it until the main-menu scene takes its place; G lifts it.
 //
 // Entered and left by the scene switcher for scene kind 1; main thread.
 #pragma once
@@ -20,6 +21,8 @@ public:
     static constexpr const char* kFlashlight = "flashlight";
     static constexpr int kFlashlightKey = 'F';  // toggles the flashlight
     static constexpr int kMovieKey = 'M';       // plays the movie again
+    static constexpr int kMenuKey = 'G';        // shows or lifts the main-menu interface
+    static constexpr int kMenuSlot = 1;         // the main menu's interface slot
 
     // Starts the music and the snow; entering again while shown changes
     // nothing.
@@ -30,6 +33,10 @@ public:
     static void Render();
 
     static bool IsShown();
+    // Shows or hides every top-level control of the main-menu interface;
+    // false when the slot has none.
+    static bool ShowMenu(bool show);
+    static bool IsMenuShown();
     // Plays the start movie from its beginning; false when it has no
     // template.
     static bool PlayMovie();
