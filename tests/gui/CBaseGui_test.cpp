@@ -396,3 +396,28 @@ TEST_F(CBaseGuiTest, DestroyChildrenForgetsTheInterfaceInEverySlot)
         EXPECT_EQ(g_guiManager->GetInterface(slot)->m_mapNested.count(id), 0u) << "slot " << slot;
     DestroyElement(panel);
 }
+
+TEST_F(CBaseGuiTest, FirstUpdateInitialisesOnceAndLayersDisplayChildren)
+{
+    ElemCopyable* element = MakeElement("late");
+    ElemCopyable* child = MakeElement("label");
+    element->AddChild(child);
+    element->BaseObject::SetLayer(40);
+    child->SetLayerOffset(3);
+    element->SetPosition(10.0f, 20.0f);
+    element->SetInitialised(false);
+
+    element->Update(0.0f);
+    EXPECT_TRUE(element->IsInitialised());
+    EXPECT_EQ(element->GetFirstPosition().x, 10.0f);
+    EXPECT_EQ(element->GetFirstPosition().y, 20.0f);
+    EXPECT_EQ(element->GetOriginPosition().y, 20.0f);
+    EXPECT_EQ(child->GetLayer(), 43);
+
+    // Initialised once: moving on does not move home.
+    element->SetPosition(30.0f, 40.0f);
+    element->Update(0.0f);
+    EXPECT_EQ(element->GetFirstPosition().x, 10.0f);
+    DestroyTree(element);
+    DestroyElement(child);
+}
