@@ -196,6 +196,17 @@ bool CAnimObject::SwapWith(CAnimObject* other, int mode)
     return true;
 }
 
+void CAnimObject::CopyAnimationsFrom(const CAnimObject& source)
+{
+    if (&source == this)
+        return;
+    m_animations = source.m_animations;
+    m_currentAnimation = source.m_currentAnimation;
+    m_currentFrame = source.m_currentFrame;
+    m_maskSprite = source.m_maskSprite;
+    m_spriteSource = source.m_spriteSource;
+}
+
 // ---------------------------------------------------------------- frames --
 
 void CAnimObject::Update(float dt)

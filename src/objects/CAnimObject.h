@@ -107,6 +107,9 @@ public:
     // Exchanges the transform (SwapTransform) and then the animation lists
     // with the other object. True.
     virtual bool SwapWith(CAnimObject* other, int mode);
+    // Takes the other object's animations, current indices, mask and sprite
+    // source (the sprites stay its resource script's); the mesh stays.
+    void CopyAnimationsFrom(const CAnimObject& source);
 
     // Immediate drawing at the object's position, outside the layer order.
     void Draw() override;

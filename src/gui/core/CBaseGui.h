@@ -445,3 +445,12 @@ void DestroyElement(CBaseGui* element);
 
 // The element the debug tools have selected (cleared when it dies).
 extern CBaseGui* g_pDebugSelectedElement;
+
+// What elements ask of the layers above the GUI (filled by the application
+// at start-up). A null slot answers as if no game were running.
+struct GuiElementHooks {
+    // The type of the game the control center runs: false when none runs,
+    // else true with *type set.
+    bool (*currentGameType)(int* type) = nullptr;
+};
+extern GuiElementHooks g_guiElementHooks;
