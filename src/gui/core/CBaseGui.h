@@ -445,3 +445,15 @@ void DestroyElement(CBaseGui* element);
 
 // The element the debug tools have selected (cleared when it dies).
 extern CBaseGui* g_pDebugSelectedElement;
+
+// What an element's messages and movies ask of subsystems above the GUI;
+// start-up fills the slots, and an empty slot answers as a game with
+// nothing of it running would.
+struct GuiElementHooks {
+    // True while the automatic test runs with movie skipping on: elements
+    // then drop the movies they were asked to play at once.
+    bool (*skipPlayedMovies)() = nullptr;
+    // The main menu's extras dialog starts the extra gameplay ("GM_PLAYCE").
+    void (*playExtraGame)(CBaseGui* extraDialog) = nullptr;
+};
+extern GuiElementHooks g_guiElementHooks;
