@@ -87,6 +87,17 @@ public:
     const std::vector<FrameAnimation>& GetAnimations() const { return m_animations; }
     int GetAnimationCount() const { return static_cast<int>(m_animations.size()); }
     hgeResourceManager* GetSpriteSource() const { return m_spriteSource; }
+    // Objects made before their resource script is known (GUI elements)
+    // get it here; animations already built keep their sprites.
+    void SetSpriteSource(hgeResourceManager* source) { m_spriteSource = source; }
+    // Drops every animation; none is current until SetAnimation picks one
+    // of those added next. The mask and the mesh stay.
+    void RemoveAllAnimations()
+    {
+        m_animations.clear();
+        m_currentAnimation = -1;
+        m_currentFrame = -1;
+    }
 
     // Sizes the object (c - a, d - b) and puts the rectangle origin (a, b),
     // width c, height d (sizes adjusted) on every frame of the current

@@ -112,6 +112,11 @@ struct TMagicParticleDescStruct {
     TSoundDesc sound;              // bound: starts and stops with the effect
     bool auto_play_on_parent_ctrl_visible = false;  // read by the hand-written reader only
     bool skip_render_in_xo_and_mini = false;        // likewise
+    // Kept by owners that start and stop the effect on request (GUI
+    // elements' manual particles): started and not stopped since, and
+    // stopped on request.
+    bool m_bRunning = false;
+    bool m_bStopped = false;
 
     // Run-time operations, defined with the particle systems in
     // media/TMagicParticleDescRuntime.cpp. The description owns at most one

@@ -192,7 +192,11 @@ void CBaseGui::Animate(float dt)
         UpdateMovies(dt);
         PlayRandomSound();
     } else {
-        StopSounds();
+        // Silenced, not forgotten: the element sounds again once shown.
+        for (TSoundDesc& entry : m_sounds.entries) {
+            entry.Stop(0);
+            entry.StopShot(0);
+        }
     }
     // A long frame (loading, a breakpoint) must not throw the glide past
     // its target.
