@@ -2,17 +2,32 @@
 
 #include "gui/core/CGuiManager.h"
 
-#include <type_traits>
+#include <string>
 
+#include "engine/core/hge.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
+#include "objects/names/GuiInterfacePaths.h"
 
 namespace {
 
 // Element ids and nested-interface ids are handed out once per run.
 int g_nextUniqueElementId = 0;
 int g_nextNestedInterfaceId = CGuiManager::kFirstNestedId;
+
+// The first direct display child of that name, when it is an element.
+CBaseGui* ManagerDisplayChild(const CBaseGui* control, const char* name)
+{
+    intrusive_ptr<BaseObject> child = control->FindChild(name);
+    return dynamic_cast<CBaseGui*>(child.get());
+}
+
+void ManagerSetInput(bool enabled)
+{
+    if (g_pHGE)
+        g_pHGE->Input_SetEnabled(enabled);
+}
 
 }  // namespace
 
@@ -24,6 +39,17 @@ CGuiManager::CGuiManager()
 
 CGuiManager::~CGuiManager()
 {
+    // The nested interfaces a replaced interface registered were carried
+    // over into its successor's registry, which frees them; the replaced
+    // one lets go of its copies first so that none is freed twice.
+    for (CInterface* replaced : m_vReplaced) {
+        if (!replaced)
+            continue;
+        replaced->m_mapNested.clear();
+        ReleaseInterface(replaced, true);
+        delete replaced;
+    }
+    m_vReplaced.clear();
     for (CInterface*& slot : m_pInterfaces) {
         delete slot;
         slot = nullptr;
@@ -39,62 +65,165 @@ CInterface* CGuiManager::GetInterface(int slot) const
 
 void CGuiManager::SwitchInterface(int slot)
 {
-    (void)slot;
+    // No click may land on a half-built interface.
+    ManagerSetInput(false);
+    m_nCurrentInterface = slot;
+    if (slot != -1) {
+        // A file that does not load leaves the slot's interface as it was.
+        const std::string path(GuiInterfacePaths::GetPath(slot));
+        LoadInterfaceSlot(slot, path.c_str());
+    }
+    ManagerSetInput(true);
 }
 
 bool CGuiManager::LoadInterfaceSlot(int slot, const char* path)
 {
-    (void)slot;
-    (void)path;
-    return false;
+    if (slot < 0 || slot >= kSlotCount || !path)
+        return false;
+    CInterface* fresh = LoadInterfaceFile(slot, path);
+    if (!fresh)
+        return false;
+
+    // Sounds that controls start from here on wait until the interface is
+    // in place.
+    m_bDeferSounds = true;
+    CInterface* previous = m_pInterfaces[slot];
+    // The nested interfaces read with the file were registered in the
+    // interface the current slot held; the new one carries them on.
+    if (previous) {
+        fresh->m_mapNested = previous->m_mapNested;
+        m_vReplaced.push_back(previous);
+    }
+    m_pInterfaces[slot] = fresh;
+    fresh->Init();
+    m_bDeferSounds = false;
+
+    // Whatever the controls counted, the bar ends full.
+    const float others = g_pOtherLoadingShares ? g_pOtherLoadingShares() : 0.0f;
+    g_guiLoadingShare.store(100.0f - others);
+    return true;
 }
 
 void CGuiManager::InitInterface(int slot)
 {
-    (void)slot;
+    if (CInterface* interface = GetInterface(slot))
+        interface->Init();
 }
 
 void CGuiManager::ReleaseCurrentInterface()
 {
+    CInterface* current = GetInterface(m_nCurrentInterface);
+    if (!current)
+        return;
+    m_bReleasing = true;
+    ReleaseInterface(current, true);
+    // The dialogs went with the interface; they are not told.
+    m_mapOpenDialogs.clear();
+    m_pFocus = nullptr;
+    m_bReleasing = false;
 }
 
 void CGuiManager::StopInterfaceSounds()
 {
+    CInterface* current = GetInterface(m_nCurrentInterface);
+    if (!current)
+        return;
+    for (CBaseGui* control : current->m_vControls) {
+        if (!control)
+            continue;
+        for (TSoundDesc& sound : control->GetSoundEntries().entries) {
+            sound.Stop(0);
+            sound.m_srSoundName.clear();
+        }
+    }
 }
 
 CBaseGui* CGuiManager::GetControl(int slot, const char* name) const
 {
-    (void)slot;
-    (void)name;
+    if (!name || !*name)
+        return nullptr;
+    CInterface* interface = GetInterface(slot);
+    if (!interface)
+        return nullptr;
+    for (CBaseGui* control : interface->m_vControls) {
+        if (!control)
+            continue;
+        if (control->GetName() == name)
+            return control;
+        if (CBaseGui* child = ManagerDisplayChild(control, name))
+            return child;
+    }
     return nullptr;
 }
 
 CBaseGui* CGuiManager::FindControlDeep(int slot, const char* name) const
 {
-    (void)slot;
-    (void)name;
+    if (!name)
+        return nullptr;
+    CInterface* interface = GetInterface(slot);
+    if (!interface)
+        return nullptr;
+    for (CBaseGui* control : interface->m_vControls) {
+        if (!control)
+            continue;
+        if (control->GetName() == name)
+            return control;
+        if (CBaseGui* inner = control->FindControl(name))
+            return inner;
+        if (CBaseGui* child = ManagerDisplayChild(control, name))
+            return child;
+    }
     return nullptr;
 }
 
 CBaseGui* CGuiManager::FindControlRecursive(int slot, const char* name) const
 {
-    (void)slot;
-    (void)name;
+    if (!name)
+        return nullptr;
+    CInterface* interface = GetInterface(slot);
+    if (!interface)
+        return nullptr;
+    for (CBaseGui* control : interface->m_vControls) {
+        if (!control)
+            continue;
+        if (control->GetName() == name)
+            return control;
+        if (CBaseGui* inner = control->FindControlRecursive(name, true))
+            return inner;
+    }
     return nullptr;
 }
 
 CBaseGui* CGuiManager::GetChildDeep(int slot, const char* name) const
 {
-    (void)slot;
-    (void)name;
+    if (!name)
+        return nullptr;
+    CInterface* interface = GetInterface(slot);
+    if (!interface)
+        return nullptr;
+    for (CBaseGui* control : interface->m_vControls) {
+        if (!control)
+            continue;
+        if (control->GetName() == name)
+            return control;
+        if (CBaseGui* inner = control->GetChild(name, true))
+            return inner;
+    }
     return nullptr;
 }
 
 void CGuiManager::CollectControlsByType(int slot, int kind, std::vector<CBaseGui*>& out) const
 {
-    (void)slot;
-    (void)kind;
-    (void)out;
+    CInterface* interface = GetInterface(slot);
+    if (!interface)
+        return;
+    for (CBaseGui* control : interface->m_vControls) {
+        if (!control)
+            continue;
+        if (control->GetKind() == kind)
+            out.push_back(control);
+        control->CollectControlsByKind(kind, out);
+    }
 }
 
 CInterface* CGuiManager::GetInterfaceById(int id) const
@@ -111,14 +240,23 @@ CInterface* CGuiManager::GetInterfaceById(int id) const
 
 CBaseGui* CGuiManager::FindElement(const std::string& uniqueName) const
 {
-    (void)uniqueName;
+    if (uniqueName.empty())
+        return nullptr;
+    for (const auto& [id, element] : m_mapElements) {
+        if (element && element->GetUniqueName() == uniqueName)
+            return element;
+    }
     return nullptr;
 }
 
 void CGuiManager::SetVisibleByUniqueName(const std::string& uniqueName, bool visible)
 {
-    (void)uniqueName;
-    (void)visible;
+    if (uniqueName.empty())
+        return;
+    for (const auto& [id, element] : m_mapElements) {
+        if (element && element->GetUniqueName() == uniqueName)
+            element->SetVisible(visible);
+    }
 }
 
 void CGuiManager::RegisterElement(CBaseGui* element)
@@ -143,40 +281,98 @@ void CGuiManager::UnregisterElement(int uniqueId, const CBaseGui* element)
 
 CBaseGui* CGuiManager::GetParentElement(const CBaseGui* element) const
 {
-    (void)element;
-    return nullptr;
+    return element ? element->GetParentElement() : nullptr;
 }
 
 CBaseGui* CGuiManager::FindGuiElement(const char* name) const
 {
-    (void)name;
+    if (!name || !*name)
+        return nullptr;
+    const int current = m_nCurrentInterface;
+    if (CBaseGui* element = GetControl(current, name))
+        return element;
+    if (CBaseGui* element = FindControlDeep(current, name))
+        return element;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (slot == current)
+            continue;
+        if (CBaseGui* element = FindControlDeep(slot, name))
+            return element;
+    }
+    for (const auto& [id, element] : m_mapElements) {
+        if (element && element->GetName() == name)
+            return element;
+    }
     return nullptr;
 }
 
 int CGuiManager::GetBlockingDialogCount() const
 {
-    return -1;
+    int count = 0;
+    for (const auto& [layer, dialog] : m_mapOpenDialogs) {
+        if (dialog && !dialog->IsNonModal())
+            ++count;
+    }
+    if (count > 0)
+        return count;
+    // The task panel keeps the scene from taking clicks while it is up.
+    const CBaseGui* task = FindGuiElement("task_dialog");
+    return task && task->IsVisible() && task->IsEnabled() ? 1 : 0;
 }
 
 CXDialog* CGuiManager::GetTopDialog(bool blockingOnly) const
 {
-    (void)blockingOnly;
+    // Blocking: the topmost dialog that is not non-modal; otherwise the
+    // topmost non-modal one.
+    for (auto it = m_mapOpenDialogs.rbegin(); it != m_mapOpenDialogs.rend(); ++it) {
+        CXDialog* dialog = it->second;
+        if (dialog && dialog->IsNonModal() != blockingOnly)
+            return dialog;
+    }
     return nullptr;
 }
 
 void CGuiManager::OnChar(int character)
 {
-    (void)character;
+    CInterface* current = GetInterface(m_nCurrentInterface);
+    if (!current)
+        return;
+    // The top dialog takes the keyboard whatever its modality.
+    if (!m_mapOpenDialogs.empty()) {
+        if (CXDialog* top = m_mapOpenDialogs.rbegin()->second)
+            top->OnChar(character);
+        return;
+    }
+    current->OnChar(character);
 }
 
 void CGuiManager::OnKey(int keyCode)
 {
-    (void)keyCode;
+    CInterface* current = GetInterface(m_nCurrentInterface);
+    if (!current)
+        return;
+    if (!m_mapOpenDialogs.empty()) {
+        if (CXDialog* top = m_mapOpenDialogs.rbegin()->second)
+            top->OnKey(keyCode);
+        return;
+    }
+    current->OnKey(keyCode);
 }
 
 void CGuiManager::ForgetElement(const CBaseGui* element)
 {
-    (void)element;
+    if (!element)
+        return;
+    if (m_pFocus == element)
+        m_pFocus = nullptr;
+    UnregisterElement(element->GetUniqueId(), element);
+    // A dialog that dies open must not stay counted or on top.
+    for (auto it = m_mapOpenDialogs.begin(); it != m_mapOpenDialogs.end();) {
+        if (static_cast<const CBaseGui*>(it->second) == element)
+            it = m_mapOpenDialogs.erase(it);
+        else
+            ++it;
+    }
 }
 
 int CGuiManager::NextUniqueId()

@@ -151,6 +151,10 @@ using GuiControlCreator = CBaseGui* (*)();
 bool RegisterGuiClass(const char* className, GuiControlCreator creator);
 // Binds a creator to a type kind (0 to 22, not 10); false outside.
 bool RegisterGuiType(int kind, GuiControlCreator creator);
+// The creator bound to a class name or a type kind, null when none (so a
+// registration can be put back as it was).
+GuiControlCreator GetGuiClassCreator(const char* className);
+GuiControlCreator GetGuiTypeCreator(int kind);
 // The class names the factory knows, in order.
 int GetGuiClassNameCount();
 const char* GetGuiClassName(int index);

@@ -1,51 +1,184 @@
 // The control factories: classes by their exact class name, or by the
 // type name of the interface format in any letter case.
+//
+// Both name tables are whole from the start; each name binds to a creator
+// that the subsystem owning the class registers at start-up. Until then
+// the name behaves as an unknown one (the loader skips the control), and
+// the log tells a class not plugged in yet from a name nobody knows.
 
 #include "gui/core/CGuiManager.h"
 
-#include <type_traits>
+#include <cstring>
+#include <iterator>
+
+#include "engine/core/hge.h"
+#include "gui/core/CXDialog.h"
+#include "gui/widgets/CBackGround.h"
+#include "objects/names/GuiTypeNames.h"
+
+namespace {
+
+// Compared byte for byte, first equal name wins. Six classes (the scroll
+// panel, the iterate objects, the particle status check, the slide button
+// and the clicker) have no class name and are made by type only.
+constexpr const char* kFactoryClassNames[] = {
+    "CBackGround", "CButton", "CXDialog", "CCheckBox", "CStatusCheck", "CText", "CSettingDialog",
+    "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx", "CEditProfileDialog",
+    "CEditProfileDialogEx", "CPlayGameConfirmDialog", "CPlayGameConfirmDialogExtra", "CBaseListBox",
+    "CEditField", "CRichText", "CCompositeListBox", "CToolTip", "CMiniGameDialog", "CGlobalHelpDialog",
+    "CGlobalMapDialog", "CGlobalMapHidingDialog", "CGlobalObjectFindDialog", "CAchievementDialog",
+    "CRenameInventoryObjectDialog", "CPromtDialog", "CAchievementsDialog", "CAchievementsDialogMega",
+    "CGlobalMapLocations", "CMultiElement", "CInventory", "CGlobalObjectDialog", "CHintDialog",
+    "CTutorialDialog", "CFinalDialog", "CHintObjectDialog", "CToolbarPanel", "CStrategyGuide",
+    "CTitleGame", "CHelpDialog", "CMapLevels", "CChangeDifficultyDialog", "CCustomDifficultyDialog",
+    "CExtraDialog", "CPetsDialog", "CGameShopDialog", "CResourceObtainDialog", "CPetObtainDialog",
+    "CDossierDialog", "CBuyPetsDialog", "CBuyPetsDialogEx", "CBuyPetsDialogExItemPanel",
+    "CExtraContentOpenedDialog", "CCollectionDialog", "CDlgOpenPicture", "CRateGameDialog",
+    "CUnlockGameDialog", "CMechanismDialog", "CTaskDialogHolderDialog", "CUniversalAchievementDialog",
+    "CBBTDialog", "CBox", "CTextBox", "CTextBoxAnimation", "CImageBox", "CHintBox",
+    "CCollectionInfoDialog", "Notepad", "CNotepadBook", "Viewer", "Quiz", "CExtraGameplayButton",
+    "CExtraHiddenObjectsCtrl", "CExtraMinigamesCtrl", "CExtraUnlockableMinigameCtrl",
+    "CExtraWallpapersCtrl", "CExtraConceptArtCtrl", "CExtraMusicCtrl", "CExtraCutscenesCtrl",
+    "CExtraMosaicCtrl", "CTaskDialog", "CTaskInfoDialog", "CTaskInfoExpandingDialog", "CUsefullCtrl",
+    "IterateGuiObjectContainerCtr", "CExpandingDialog", "CClipButton", "CHintButton", "CCinemaButton",
+    "CMoreGamesDialog", "MoreGamesDetailInfoDialog", "CNotepadButton", "GetObjectDialog", "CCredits",
+    "CinemaDialog", "CCaseButton", "CPlayButton", "CTaskPanelDialog", "CTaskPanelClickDialog",
+    "CExtraPanelManager", "CProgressBar", "CSignPlate", "CPulloutBackGround", "CMainSettingDialog",
+    "CRandomListPanel", "CDeluxeButton", "CWarningExtraLocation",
+};
+constexpr int kFactoryClassCount = static_cast<int>(std::size(kFactoryClassNames));
+static_assert(kFactoryClassCount == 108, "the interface format knows 108 class names");
+
+// The kind without an element of its own.
+constexpr int kFactoryPaletteKind = 10;
+
+GuiControlCreator g_factoryClassCreators[kFactoryClassCount] = {};
+GuiControlCreator g_factoryTypeCreators[GuiTypeNames::kCount] = {};
+
+int FactoryClassIndex(const char* className)
+{
+    if (!className)
+        return -1;
+    for (int i = 0; i < kFactoryClassCount; ++i) {
+        if (std::strcmp(kFactoryClassNames[i], className) == 0)
+            return i;
+    }
+    return -1;
+}
+
+bool FactoryKindHasCreatorSlot(int kind)
+{
+    return kind >= 0 && kind < GuiTypeNames::kCount && kind != kFactoryPaletteKind;
+}
+
+void FactoryLog(const char* format, const char* name)
+{
+    if (g_pHGE)
+        g_pHGE->System_Log(format, name);
+}
+
+CBaseGui* FactoryMakeBackGround()
+{
+    return new CBackGround();
+}
+
+CBaseGui* FactoryMakeDialog()
+{
+    return new CXDialog();
+}
+
+}  // namespace
 
 CBaseGui* CGuiManager::CreateControl(const char* className)
 {
-    (void)className;
-    return nullptr;
+    if (!className)
+        return nullptr;
+    const int index = FactoryClassIndex(className);
+    if (index < 0) {
+        FactoryLog("GUI factory: unknown class name \"%s\"", className);
+        return nullptr;
+    }
+    GuiControlCreator creator = g_factoryClassCreators[index];
+    if (!creator) {
+        FactoryLog("GUI factory: class \"%s\" is not registered yet", className);
+        return nullptr;
+    }
+    CBaseGui* element = creator();
+    if (element)
+        element->SetClassName(className);
+    return element;
 }
 
 CBaseGui* CGuiManager::CreateControlByType(const char* typeName)
 {
-    (void)typeName;
-    return nullptr;
+    if (!typeName)
+        return nullptr;
+    const int kind = GetTypeIndex(typeName);
+    if (kind == -1) {
+        FactoryLog("GUI factory: unknown type name \"%s\"", typeName);
+        return nullptr;
+    }
+    if (kind == kFactoryPaletteKind)
+        return nullptr;
+    GuiControlCreator creator = g_factoryTypeCreators[kind];
+    if (!creator) {
+        FactoryLog("GUI factory: type \"%s\" is not registered yet", typeName);
+        return nullptr;
+    }
+    return creator();
 }
 
 int CGuiManager::GetTypeIndex(const char* typeName)
 {
-    (void)typeName;
-    return -1;
+    if (!typeName)
+        return -1;
+    return GuiTypeNames::GetType(typeName);
 }
 
 bool RegisterGuiClass(const char* className, GuiControlCreator creator)
 {
-    (void)className;
-    (void)creator;
-    return false;
+    const int index = FactoryClassIndex(className);
+    if (index < 0)
+        return false;
+    g_factoryClassCreators[index] = creator;
+    return true;
 }
 
 bool RegisterGuiType(int kind, GuiControlCreator creator)
 {
-    (void)kind;
-    (void)creator;
-    return false;
+    if (!FactoryKindHasCreatorSlot(kind))
+        return false;
+    g_factoryTypeCreators[kind] = creator;
+    return true;
+}
+
+GuiControlCreator GetGuiClassCreator(const char* className)
+{
+    const int index = FactoryClassIndex(className);
+    return index < 0 ? nullptr : g_factoryClassCreators[index];
+}
+
+GuiControlCreator GetGuiTypeCreator(int kind)
+{
+    return FactoryKindHasCreatorSlot(kind) ? g_factoryTypeCreators[kind] : nullptr;
 }
 
 int GetGuiClassNameCount()
 {
-    return 0;
+    return kFactoryClassCount;
 }
 
 const char* GetGuiClassName(int index)
 {
-    (void)index;
-    return nullptr;
+    if (index < 0 || index >= kFactoryClassCount)
+        return nullptr;
+    return kFactoryClassNames[index];
 }
 
-void RegisterCoreGuiClasses() {}
+void RegisterCoreGuiClasses()
+{
+    RegisterGuiClass("CBackGround", &FactoryMakeBackGround);
+    RegisterGuiType(EGT_BackGround, &FactoryMakeBackGround);
+    RegisterGuiClass("CXDialog", &FactoryMakeDialog);
+    RegisterGuiType(EGT_Dialog, &FactoryMakeDialog);
+}

@@ -1,0 +1,203 @@
+// The control factories: classes by their exact class name, kinds by the
+// type name in any letter case, the creators subsystems plug in, and the
+// log line that tells a class not plugged in yet from an unknown name.
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/HGE_Impl.h"
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CXDialog.h"
+#include "gui/widgets/CBackGround.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// Stands in for a button class a later subsystem registers.
+class FactoryTestButton : public CBaseGui {};
+
+CBaseGui* FactoryTestMakeButton()
+{
+    return new FactoryTestButton();
+}
+
+// Every registration the tests touch is put back as it was.
+class GuiControlFactoryTest : public ::testing::Test {
+protected:
+    static constexpr const char* kTouchedClasses[] = {"CButton", "CBackGround", "CXDialog"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2};
+
+    void SetUp() override
+    {
+        for (const char* name : kTouchedClasses)
+            savedClasses.push_back(GetGuiClassCreator(name));
+        for (int kind : kTouchedKinds)
+            savedKinds.push_back(GetGuiTypeCreator(kind));
+        for (const char* name : kTouchedClasses)
+            RegisterGuiClass(name, nullptr);
+        for (int kind : kTouchedKinds)
+            RegisterGuiType(kind, nullptr);
+        g_guiManager = std::make_unique<CGuiManager>();
+    }
+
+    void TearDown() override
+    {
+        for (CBaseGui* element : made)
+            DestroyElement(element);
+        g_guiManager.reset();
+        for (size_t i = 0; i < std::size(kTouchedClasses); ++i)
+            RegisterGuiClass(kTouchedClasses[i], savedClasses[i]);
+        for (size_t i = 0; i < std::size(kTouchedKinds); ++i)
+            RegisterGuiType(kTouchedKinds[i], savedKinds[i]);
+    }
+
+    CBaseGui* ByClass(const char* name) { return Keep(g_guiManager->CreateControl(name)); }
+    CBaseGui* ByType(const char* name) { return Keep(g_guiManager->CreateControlByType(name)); }
+    CBaseGui* Keep(CBaseGui* element)
+    {
+        if (element)
+            made.push_back(element);
+        return element;
+    }
+
+    std::vector<GuiControlCreator> savedClasses;
+    std::vector<GuiControlCreator> savedKinds;
+    std::vector<CBaseGui*> made;
+};
+
+TEST_F(GuiControlFactoryTest, TheClassTableHoldsEveryNameOnceAndEachTakesACreator)
+{
+    ASSERT_EQ(GetGuiClassNameCount(), 108);
+    EXPECT_STREQ(GetGuiClassName(0), "CBackGround");
+    EXPECT_STREQ(GetGuiClassName(107), "CWarningExtraLocation");
+    EXPECT_EQ(GetGuiClassName(-1), nullptr);
+    EXPECT_EQ(GetGuiClassName(108), nullptr);
+
+    std::set<std::string> seen;
+    for (int i = 0; i < GetGuiClassNameCount(); ++i) {
+        const char* name = GetGuiClassName(i);
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(seen.insert(name).second) << name;
+        const GuiControlCreator before = GetGuiClassCreator(name);
+        EXPECT_TRUE(RegisterGuiClass(name, before)) << name;
+    }
+
+    // Names the table does not hold, the type-only classes among them.
+    for (const char* name : {"cbutton", "CButton ", "", "CScrollPanel", "CIterateGuiObject", "CClickerGui",
+                             "CControlSlideButton"}) {
+        EXPECT_FALSE(RegisterGuiClass(name, &FactoryTestMakeButton)) << '"' << name << '"';
+        EXPECT_EQ(GetGuiClassCreator(name), nullptr) << name;
+    }
+    EXPECT_FALSE(RegisterGuiClass(nullptr, &FactoryTestMakeButton));
+}
+
+TEST_F(GuiControlFactoryTest, ByTypeMatchesTheWholeNameInAnyCaseAndStoresNoClassName)
+{
+    ASSERT_TRUE(RegisterGuiType(1, &FactoryTestMakeButton));
+    for (const char* name : {"Button", "button", "BUTTON", "bUtToN"}) {
+        CBaseGui* element = ByType(name);
+        ASSERT_NE(element, nullptr) << name;
+        EXPECT_NE(dynamic_cast<FactoryTestButton*>(element), nullptr) << name;
+        EXPECT_EQ(element->GetClassName(), "") << name;
+    }
+    for (const char* name : {"Butto", "Buttons", " Button", "", "CButton"})
+        EXPECT_EQ(ByType(name), nullptr) << '"' << name << '"';
+}
+
+TEST_F(GuiControlFactoryTest, ByClassMatchesExactBytesAndStoresTheClassName)
+{
+    ASSERT_TRUE(RegisterGuiClass("CButton", &FactoryTestMakeButton));
+    CBaseGui* element = ByClass("CButton");
+    ASSERT_NE(element, nullptr);
+    EXPECT_NE(dynamic_cast<FactoryTestButton*>(element), nullptr);
+    EXPECT_EQ(element->GetClassName(), "CButton");
+
+    for (const char* name : {"cbutton", "CBUTTON", "CButton ", "Button", ""})
+        EXPECT_EQ(ByClass(name), nullptr) << '"' << name << '"';
+}
+
+TEST_F(GuiControlFactoryTest, NullNamesUnregisteredNamesAndThePaletteGiveNothing)
+{
+    EXPECT_EQ(ByClass(nullptr), nullptr);
+    EXPECT_EQ(ByType(nullptr), nullptr);
+    EXPECT_EQ(CGuiManager::GetTypeIndex(nullptr), -1);
+
+    // Known names whose class nobody registered behave as unknown ones.
+    EXPECT_EQ(ByClass("CButton"), nullptr);
+    EXPECT_EQ(ByType("Button"), nullptr);
+
+    // The palette has no element, and no creator can be bound to it or to
+    // kinds outside the table.
+    for (int kind : {10, -1, 23})
+        EXPECT_FALSE(RegisterGuiType(kind, &FactoryTestMakeButton)) << kind;
+    for (const char* name : {"Palette", "palette", "PALETTE"})
+        EXPECT_EQ(ByType(name), nullptr) << name;
+
+    // Taking a creator back makes the name unknown again.
+    ASSERT_TRUE(RegisterGuiClass("CButton", &FactoryTestMakeButton));
+    ASSERT_TRUE(RegisterGuiClass("CButton", nullptr));
+    EXPECT_EQ(ByClass("CButton"), nullptr);
+}
+
+TEST_F(GuiControlFactoryTest, TypeIndexIsTheKindOfTheWholeNameIgnoringCase)
+{
+    const struct {
+        const char* name;
+        int kind;
+    } cases[] = {
+        {"BackGround", 0}, {"background", 0}, {"Dialog", 2}, {"Palette", 10},     {"Box", 14},
+        {"ScrollPanel", 17}, {"SCROLLPANEL", 17}, {"ClickerBackObject", 22}, {"Scroll", -1},
+        {"ScrollPanels", -1}, {"Bo", -1}, {"", -1}, {"EGT_Box", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CGuiManager::GetTypeIndex(c.name), c.kind) << '"' << c.name << '"';
+}
+
+TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsAndDialogsOnly)
+{
+    RegisterCoreGuiClasses();
+
+    CBaseGui* byClass = ByClass("CBackGround");
+    ASSERT_NE(dynamic_cast<CBackGround*>(byClass), nullptr);
+    EXPECT_EQ(byClass->GetClassName(), "CBackGround");
+    EXPECT_NE(dynamic_cast<CBackGround*>(ByType("background")), nullptr);
+
+    CBaseGui* dialog = ByClass("CXDialog");
+    ASSERT_NE(dynamic_cast<CXDialog*>(dialog), nullptr);
+    EXPECT_EQ(dialog->GetKind(), 2);
+    EXPECT_EQ(dialog->GetClassName(), "CXDialog");
+    EXPECT_NE(dynamic_cast<CXDialog*>(ByType("DIALOG")), nullptr);
+
+    EXPECT_EQ(ByClass("CButton"), nullptr);
+    EXPECT_EQ(ByType("Button"), nullptr);
+}
+
+TEST_F(GuiControlFactoryTest, TheLogTellsAnUnregisteredClassFromAnUnknownName)
+{
+    HGE_Impl* engine = test::SharedEngine();
+    ASSERT_NE(engine, nullptr);
+    HGE* previous = g_pHGE;
+    g_pHGE = engine;
+    ByClass("CButton");
+    ByClass("CNoSuchControl");
+    ByType("Button");
+    ByType("NoSuchType");
+    g_pHGE = previous;
+
+    std::ifstream file(test::EngineLogPath());
+    std::stringstream log;
+    log << file.rdbuf();
+    const std::string text = log.str();
+    EXPECT_NE(text.find("class \"CButton\" is not registered yet"), std::string::npos);
+    EXPECT_NE(text.find("unknown class name \"CNoSuchControl\""), std::string::npos);
+    EXPECT_NE(text.find("type \"Button\" is not registered yet"), std::string::npos);
+    EXPECT_NE(text.find("unknown type name \"NoSuchType\""), std::string::npos);
+}
+
+}  // namespace
