@@ -87,6 +87,17 @@ public:
     const std::vector<FrameAnimation>& GetAnimations() const { return m_animations; }
     int GetAnimationCount() const { return static_cast<int>(m_animations.size()); }
     hgeResourceManager* GetSpriteSource() const { return m_spriteSource; }
+    // The interface loader hands each element the resource group of its
+    // interface after construction.
+    void SetSpriteSource(hgeResourceManager* source) { m_spriteSource = source; }
+    // Drops every animation but keeps the mesh; nothing shows until an
+    // animation is added and chosen again (no animation is current).
+    void ClearAnimations()
+    {
+        m_animations.clear();
+        m_currentAnimation = -1;
+        m_currentFrame = -1;
+    }
 
     // Sizes the object (c - a, d - b) and puts the rectangle origin (a, b),
     // width c, height d (sizes adjusted) on every frame of the current
