@@ -104,6 +104,20 @@ const char* const kLoaderMainFile = R"(<?xml version="1.0" encoding="utf-8"?>
         <ctrl><type>Button</type><name>second_child</name></ctrl>
       </childs></ctrl>
     <ctrl><type>Button</type><name>holder</name><ext_path>data/gui/nested.xml</ext_path></ctrl>
+    <ctrl><type>Button</type><name>placed</name><pos x="10" y="20"/><size x="30" y="40"/><anchor x="1" y="2"/></ctrl>
+    <ctrl><type>Button</type><name>sized</name><width>50</width><height>60</height><anchor_coef x="0.5" y="0.5"/></ctrl>
+    <ctrl><type>Button</type><name>framed</name><ext_path>data/gui/nested.xml</ext_path><size x="8" y="4"/>
+      <anchor_coef x="0.5" y="0.5"/></ctrl>
+    <ctrl><type>Button</type><name>anchored</name><ext_path>data/gui/nested.xml</ext_path><anchor x="3" y="3"/></ctrl>
+    <ctrl><type>Button</type><name>talker</name>
+      <sounds><sound><name>click</name><loop>1</loop><period_min>0.5</period_min><period_max></period_max></sound>
+        <sound><catch_sound>1</catch_sound></sound></sounds>
+      <messages><message name="door"><msg>GBM_VISIBLE</msg><int1>3</int1></message>
+        <message><msg>GBM_HIDE</msg></message></messages>
+      <additional_params><options parameter="a" value="1"/><options><parameter>b</parameter><value>2</value></options>
+      </additional_params>
+      <coeff_int_second>7</coeff_int_second><coeff_int_second_out>2</coeff_int_second_out>
+      <unique_name>talk</unique_name><tooltip>TIP</tooltip><cursor>hand</cursor><game_type>4</game_type></ctrl>
   </ctrls>
 </gui>
 )";
@@ -265,7 +279,8 @@ TEST_F(LoaderFixture, CreatesControlsByClassOrTypeAndAppliesTheCommonParameters)
     for (CBaseGui* element : gui->m_vControls)
         names.push_back(element->GetName());
     EXPECT_EQ(names, (std::vector<std::string>{"box", "hidden", "disabled", "turned", "angled", "empties", "params",
-                                                "skinned", "panel", "holder"}));
+                                                "skinned", "panel", "holder", "placed", "sized", "framed",
+                                                "anchored", "talker"}));
     for (const char* skipped : {"lower", "palette", "typeless"})
         EXPECT_EQ(FindAnywhere(skipped), nullptr) << skipped;
 
@@ -343,6 +358,81 @@ TEST_F(LoaderFixture, ClassParametersLandInTheParameterMapsOrReachTheClass)
     EXPECT_EQ(params->GetNestedParams(), nested);
     const std::map<std::string, std::string> loose = {{"ok_id", "1"}, {"frame", ""}};
     EXPECT_EQ(params->GetLooseParams(), loose);
+}
+
+TEST_F(LoaderFixture, SizesAndAnchorsMoveTheElementOrItsChildInterface)
+{
+    CInterface* gui = Load(1, "data/gui/main.xml");
+    ASSERT_NE(gui, nullptr);
+    struct Case {
+        const char* name;
+        hgeVector position;
+        hgeVector anchor;
+        int rectWidth, rectHeight;
+        float width, height;    // the float display size
+        hgeVector childOffset;  // the child interface's offset, when there is one
+    };
+    // "size" sets the integer rectangles alone, "width" and "height" the
+    // display size too; an anchor moves a child interface, and the element
+    // unless it is "anchor_coef" with a child interface.
+    const Case cases[] = {
+        {"placed", {11, 22}, {1, 2}, 30, 40, 0, 0, {}},
+        {"sized", {25, 30}, {25, 30}, 50, 60, 50, 60, {}},
+        {"framed", {0, 0}, {4, 2}, 8, 4, 0, 0, {1 + 4, 2 + 2}},
+        {"anchored", {3, 3}, {3, 3}, 0, 0, 0, 0, {1 + 3, 2 + 3}},
+    };
+    for (const Case& c : cases) {
+        CBaseGui* element = Find(gui->m_vControls, c.name);
+        ASSERT_NE(element, nullptr) << c.name;
+        EXPECT_EQ(element->GetPosition().x, c.position.x) << c.name;
+        EXPECT_EQ(element->GetPosition().y, c.position.y) << c.name;
+        EXPECT_EQ(element->GetAnchor().x, c.anchor.x) << c.name;
+        EXPECT_EQ(element->GetAnchor().y, c.anchor.y) << c.name;
+        EXPECT_EQ(element->GetHitRect().width, c.rectWidth) << c.name;
+        EXPECT_EQ(element->GetHitRect().height, c.rectHeight) << c.name;
+        EXPECT_EQ(element->GetWidth(), c.width) << c.name;
+        EXPECT_EQ(element->GetHeight(), c.height) << c.name;
+        if (CInterface* child = element->GetChildInterface()) {
+            EXPECT_EQ(child->m_vOffset.x, c.childOffset.x) << c.name;
+            EXPECT_EQ(child->m_vOffset.y, c.childOffset.y) << c.name;
+        }
+    }
+    EXPECT_EQ(Find(gui->m_vControls, "placed")->GetOriginPosition().x, 10.0f);
+    EXPECT_NE(Find(gui->m_vControls, "anchored")->GetChildInterface(), nullptr);
+}
+
+TEST_F(LoaderFixture, SoundsMessagesAndPairsAreReadIntoTheElement)
+{
+    CInterface* gui = Load(1, "data/gui/main.xml");
+    ASSERT_NE(gui, nullptr);
+    CBaseGui* talker = Find(gui->m_vControls, "talker");
+    ASSERT_NE(talker, nullptr);
+    const auto& sounds = talker->GetSoundEntries().entries;
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].m_srSoundName, "click");
+    EXPECT_TRUE(sounds[0].loop);
+    EXPECT_EQ(sounds[0].period_min, 0.5f);
+    EXPECT_EQ(sounds[0].period_max, 0.0f);
+    EXPECT_FALSE(sounds[0].catch_sound);
+    EXPECT_EQ(sounds[1].m_srSoundName, "");
+    EXPECT_TRUE(sounds[1].catch_sound);
+
+    const auto& messages = talker->GetMessages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].target, "door");
+    EXPECT_EQ(messages[0].name, "GBM_VISIBLE");
+    EXPECT_EQ(messages[0].int1, 3);
+    EXPECT_EQ(messages[1].name, "GBM_HIDE");
+    const std::vector<std::pair<std::string, std::string>> pairs = {{"a", "1"}, {"b", "2"}};
+    EXPECT_EQ(talker->GetAdditionalPairs(), pairs);
+
+    // A later speed overrides one direction only.
+    EXPECT_EQ(talker->GetSpeedToSecond(), 7.0f);
+    EXPECT_EQ(talker->GetSpeedBack(), 2.0f);
+    EXPECT_EQ(talker->GetUniqueName(), "talk");
+    EXPECT_EQ(talker->GetTooltip(), "TIP");
+    EXPECT_EQ(talker->GetCursorName(), "hand");
+    EXPECT_EQ(talker->GetGameType(), 4);
 }
 
 TEST_F(LoaderFixture, SkinsStartFromTheOwnLookAndStopAtTheFirstWithoutId)
