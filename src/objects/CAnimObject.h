@@ -92,7 +92,7 @@ public:
     void SetSpriteSource(hgeResourceManager* source) { m_spriteSource = source; }
     // Drops every animation but keeps the mesh; nothing shows until an
     // animation is added and chosen again (no animation is current).
-    void ClearAnimations()
+    void RemoveAllAnimations()
     {
         m_animations.clear();
         m_currentAnimation = -1;

@@ -741,7 +741,7 @@ bool CGuiManager::ReadCommonParam(const pugi::xml_node& node, CBaseGui* element,
         element->SetTextToken(value ? value : "");
         break;
     case LoaderParam::Sprites: {
-        element->ClearAnimations();
+        element->RemoveAllAnimations();
         auto& names = element->SpriteNames();
         names.clear();
         for (pugi::xml_node spt = node.child("spt"); spt; spt = spt.next_sibling("spt")) {
