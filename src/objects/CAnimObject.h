@@ -87,6 +87,8 @@ public:
     const std::vector<FrameAnimation>& GetAnimations() const { return m_animations; }
     int GetAnimationCount() const { return static_cast<int>(m_animations.size()); }
     hgeResourceManager* GetSpriteSource() const { return m_spriteSource; }
+    // The interface loader hands every element its interface's script.
+    void SetSpriteSource(hgeResourceManager* source) { m_spriteSource = source; }
 
     // Sizes the object (c - a, d - b) and puts the rectangle origin (a, b),
     // width c, height d (sizes adjusted) on every frame of the current
