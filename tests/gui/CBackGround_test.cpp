@@ -19,6 +19,7 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/PopupDialogs.h"
+#include "objects/CActionHooks.h"
 #include "objects/CEventsManager.h"
 #include "scene/SceneHooks.h"
 #include "support/EngineFixture.h"
@@ -287,6 +288,44 @@ TEST_F(BgFixture, TheHighlightDoesNotOutliveItsBackground)
     CBackGround::SetSelected(doomed);
     DestroyElement(doomed);
     EXPECT_EQ(CBackGround::GetSelected(), nullptr);
+}
+
+// Records the objects the background's actions iterate.
+class BgActionLog : public CActionHooks {
+public:
+    void IterateObjects(const std::string& objectName) override { names.push_back(objectName); }
+    std::vector<std::string> names;
+};
+
+TAction BgAction(const char* event, const char* objectName)
+{
+    TAction action;
+    action.event = event;
+    action.type = "IterateState";
+    action.params.m_elements["name"] = objectName;
+    return action;
+}
+
+TEST_F(BgFixture, HoverPressAndClickRunTheirActionsOverThePicture)
+{
+    BgActionLog log;
+    CActionHooks* previous = SetActionHooks(&log);
+    CBackGround* background = Make("button", 100.0f, 100.0f);
+    SetSprite(background, Sprite("orig"));
+    background->actions = {BgAction("Click", "clicked"), BgAction("OnMouseIntersect", "hovered"),
+                           BgAction("Press", "pressed")};
+
+    ClickAt(104, 104);  // move, down, up
+    EXPECT_EQ(log.names, (std::vector<std::string>{"hovered", "hovered", "pressed", "clicked"}));
+
+    log.names.clear();
+    ClickAt(112, 104);
+    EXPECT_TRUE(log.names.empty()) << "a transparent pixel is not the picture";
+
+    background->SetMoviesFollowState(false);
+    ClickAt(104, 104);
+    EXPECT_EQ(log.names, (std::vector<std::string>{"hovered", "hovered", "pressed"}));
+    SetActionHooks(previous);
 }
 
 TEST_F(BgFixture, HoveredTooltipIsRequestedEveryFrame)
