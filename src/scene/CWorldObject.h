@@ -115,8 +115,10 @@ void SetAutoTestIterateHook(IterateHook hook);
 // Counts the states of every description bound so far.
 extern int g_boundStateCount;
 // Sends each message of the object's current state to its receiver: the
-// world object of that name, else the GUI element (CWorldObjectIterate.cpp).
-void DispatchWorldObjectMessages(CWorldObject* object);
+// GUI element of that name, else every world object of that name whose
+// game is absent or active, else the control center for "ENGINE"
+// (CWorldObjectIterate.cpp). False only for a null object.
+bool DispatchWorldObjectMessages(CWorldObject* object);
 
 // Loads the sprite of that name: from the resource manager when it knows
 // the name (accepted only with a texture), else from the name as a file

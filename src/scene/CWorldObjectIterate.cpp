@@ -29,6 +29,7 @@
 #include "objects/CEventsManager.h"
 #include "objects/TweenPresets.h"
 #include "objects/names/GameEventNames.h"
+#include "objects/names/GuiMessageNames.h"
 #include "platform/Platform.h"
 #include "scene/CScaleFadeEffect.h"
 #include "scene/CWorldObjectRegistry.h"
@@ -184,22 +185,50 @@ void TakeResources(CWorldObject* object, TStateHidingObjDesc& state, bool skipAc
 
 }  // namespace
 
-void DispatchWorldObjectMessages(CWorldObject* object)
+bool DispatchWorldObjectMessages(CWorldObject* object)
 {
+    if (!object) {
+        return false;
+    }
     TStateHidingObjDesc* state = IterClampedState(object);
     if (!state) {
-        return;
+        return true;
+    }
+    // Receivers look the code up in the listed message itself.
+    for (Msg& listed : state->messages) {
+        listed.code = listed.name.empty() ? 0 : GuiMessageCodeFromName(listed.name.c_str());
     }
     // A message may iterate its receiver (this object too), so the list is
     // walked as it was when the state was left.
     const std::vector<Msg> messages = state->messages;
     for (const Msg& message : messages) {
-        if (CWorldObject* target = CWorldObjectRegistry::FindByName(message.target)) {
-            target->OnMessage(message);
-        } else {
-            GetActionHooks().SendToGuiElement(message.target, message);
+        if (message.target.empty()) {
+            continue;
+        }
+        // A GUI element wins over world objects of the same name.
+        if (GetActionHooks().SendToGuiElement(message.target, message)) {
+            continue;
+        }
+        std::vector<CWorldObject*> receivers;
+        if (CWorldObjectRegistry::CollectByName2(message.target, receivers, nullptr)) {
+            for (CWorldObject* receiver : receivers) {
+                // An earlier receiver's reaction may have removed a later one.
+                if (!CWorldObjectRegistry::IsRegistered(receiver)) {
+                    continue;
+                }
+                SceneGame* game = receiver->GetGame();
+                BaseObject* gameRoot = game ? game->GetRootObject() : nullptr;
+                if (!gameRoot || gameRoot->IsActive()) {
+                    receiver->OnMessage(message);
+                }
+            }
+            continue;
+        }
+        if (message.target == "ENGINE") {
+            GetActionHooks().HandleEngineMessage(message);
         }
     }
+    return true;
 }
 
 bool CWorldObject::LoadTransformations()

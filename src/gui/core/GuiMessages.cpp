@@ -2,14 +2,18 @@
 
 #include "gui/core/GuiMessages.h"
 
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CGuiManager.h"
+
 void SendGuiMessage(CBaseGui* element, const GuiMessage& message)
 {
-    (void)element;
-    (void)message;
+    if (element)
+        element->ProcessMessage(message);
 }
 
 CBaseGui* FindGuiTarget(const std::string& name)
 {
-    (void)name;
-    return nullptr;
+    if (name.empty() || !g_guiManager)
+        return nullptr;
+    return g_guiManager->FindGuiElement(name.c_str());
 }

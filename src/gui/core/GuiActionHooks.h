@@ -1,0 +1,29 @@
+// The GUI's answers to the object actions: skins, running movies, message
+// handling and elements found by name. Built on the scene's hooks, so that
+// one object in force serves both the scene objects and the GUI.
+//
+// Installed at start-up by the application (SetActionHooks); main thread.
+#pragma once
+
+#include "scene/SceneActionHooks.h"
+
+class CBaseGui;
+
+class GuiActionHooks : public SceneActionHooks {
+public:
+    int GetSkin(const CActionHolder& element) override;
+    void SetSkin(CActionHolder& element, int skin) override;
+    int CountRunningMovies(const CActionHolder& element, const std::string& movieName) override;
+    void DisableClick(CActionHolder& element) override;
+    void ProcessMessage(CActionHolder& element, const GuiMessage& message) override;
+    bool SendToGuiElement(const std::string& name, const GuiMessage& message) override;
+    void GetMousePos(float& x, float& y) override;
+
+protected:
+    // The element a message target names (FindGuiTarget).
+    virtual CBaseGui* FindTarget(const std::string& name);
+};
+
+// The pointer in logical screen coordinates: the logical screen's answer,
+// else the engine's own position, else the origin.
+void GetGuiMousePos(float& x, float& y);
