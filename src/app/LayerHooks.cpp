@@ -24,7 +24,9 @@
 #include "media/ParticleHooks.h"
 #include "media/CSoundSystem.h"
 #include "media/SoundHooks.h"
+#include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
+#include "gui/core/GuiActionHooks.h"
 #include "objects/ObjectHooks.h"
 #include "scene/CGammaCorrection.h"
 #include "scene/CMouseParticleForce.h"
@@ -100,9 +102,11 @@ void InstallLayerHooks()
     g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
     g_sceneHooks.getCursorKind = HardwareCursors::GetSelected;
     g_sceneHooks.hideFrameCursor = [] { g_frameCursor = -1; };
-    // Object actions reach the scene objects; the other action hooks keep their defaults.
-    static SceneActionHooks sceneActionHooks;
-    SetActionHooks(&sceneActionHooks);
+    // Object actions reach the scene objects and the GUI elements; the
+    // other action hooks keep their defaults.
+    static GuiActionHooks guiActionHooks;
+    SetActionHooks(&guiActionHooks);
+    InstallGuiSceneHooks();
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;

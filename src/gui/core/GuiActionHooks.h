@@ -27,3 +27,8 @@ protected:
 // The pointer in logical screen coordinates: the logical screen's answer,
 // else the engine's own position, else the origin.
 void GetGuiMousePos(float& x, float& y);
+
+// Fills the GUI slots of the scene's hooks (controls by name and slot,
+// their positions, visibility and texts, the top dialog, the task dialog)
+// with the GUI manager's answers.
+void InstallGuiSceneHooks();
