@@ -3,7 +3,7 @@
 script.
 
 demo/Data/Gui/Authorize/ (the main menu, interface slot 1; all RGBA):
-  menu_sky.png          the far back: a dusk sky (1024 x 768)
+  menu_sky.png          the far back: a dusk sky (1088 x 800)
   menu_hills.png        hills in front of it, wider than the screen, so the
                         parallax can slide them (1152 x 320)
   menu_panel.png        a framed panel (360 x 240)
@@ -38,13 +38,14 @@ def sky():
     top, bottom = (30, 36, 90), (236, 150, 96)
 
     def px(x, y):
-        c = mix(top, bottom, y / 767.0)
+        c = mix(top, bottom, y / 799.0)
         # a pale sun low on the left
-        d = math.hypot(x - 260, y - 520)
+        d = math.hypot(x - 292, y - 536)
         if d < 70:
             c = mix(c, (255, 236, 190), 1.0 - d / 70.0)
         return c + (255,)
-    return canvas(1024, 768, px)
+    # Larger than the screen by the parallax's reach on every side.
+    return canvas(1088, 800, px)
 
 
 def hills():
@@ -138,7 +139,7 @@ def base_back():
 
 SPRITES = [
     # (sprite, file, width, height)
-    ("spt_menu_sky", "Authorize/menu_sky.png", 1024, 768),
+    ("spt_menu_sky", "Authorize/menu_sky.png", 1088, 800),
     ("spt_menu_hills", "Authorize/menu_hills.png", 1152, 320),
     ("spt_menu_panel", "Authorize/menu_panel.png", 360, 240),
     ("spt_switch_0", "Authorize/switch_0.png", 96, 96),

@@ -5,6 +5,7 @@
 #include "engine/core/hge.h"
 #include "engine/geometry/hgeVector.h"
 #include "engine/render/SceneZoom.h"
+#include "game/CFindObject.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
@@ -60,6 +61,11 @@ bool StartScreen::ShowMenu(bool show)
             control->SetVisible(show);
     }
     g_menuShown = show;
+    // The room's objects would show through the menu's sky otherwise.
+    if (CFindObject* room = StartRoom::GetGame()) {
+        if (BaseObject* root = room->GetRootObject())
+            root->BaseObject::SetVisible(!show);
+    }
     return true;
 }
 
@@ -143,7 +149,8 @@ void StartScreen::Update(float dt)
 
 void StartScreen::Render()
 {
-    if (g_startShown)
+    // The room hides under the menu until G lifts it.
+    if (g_startShown && !g_menuShown)
         StartRoom::Render();
     if (g_startShown && g_startMovie)
         g_startMovie->RenderAt(nullptr, nullptr, nullptr, nullptr);
