@@ -1,0 +1,138 @@
+// The demo's main-menu interface, loaded the way start-up loads it: the
+// switch to slot 1 reads the real file with its nested file, the controls
+// join the stage, and the lever's and the cycler's click actions reach the
+// panel and the lever through the GUI's action hooks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Application.h"
+#include "app/LayerHooks.h"
+#include "app/Stage.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CInterface.h"
+#include "gui/widgets/CBackGround.h"
+#include "objects/CActionHooks.h"
+#include "objects/names/GuiMessageNames.h"
+#include "support/SoundDataKit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainMenuDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree = std::make_unique<test::SoundDataTree>();
+        ASSERT_NE(tree->Engine(), nullptr);
+        fs::copy(fs::path(QUORVANE_SOURCE_DIR) / "demo" / "Data", fs::path(tree->Root()) / "Data",
+                 fs::copy_options::recursive);
+        g_pVfs = CVfs::Create();
+        g_pVfs->Init();
+        InstallLayerHooks();
+        SetRootStage(Stage::Create());
+        g_guiManager = std::make_unique<CGuiManager>();
+        RegisterCoreGuiClasses();
+        RegisterGuiMessageNames();
+    }
+    void TearDown() override
+    {
+        if (g_guiManager)
+            g_guiManager->ReleaseCurrentInterface();
+        g_guiManager.reset();
+        SetRootStage(nullptr);
+        SetActionHooks(nullptr);
+        tree.reset();
+    }
+
+    static CBaseGui* Control(const char* name) { return g_guiManager->FindControlDeep(1, name); }
+
+    std::unique_ptr<test::SoundDataTree> tree;
+};
+
+TEST_F(MainMenuDemoTest, SwitchLoadsTheMenuWithItsNestedFileChildrenAndParallax)
+{
+    g_guiManager->SwitchInterface(1);
+    EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
+    EXPECT_FALSE(g_guiManager->IsLoadingInterface());
+    EXPECT_TRUE(tree->Engine()->Input_IsEnabled());
+    // Nothing else loads meanwhile, so the GUI's share fills the bar.
+    EXPECT_FLOAT_EQ(g_guiLoadingShare.load(), 100.0f);
+
+    CInterface* menu = g_guiManager->GetInterface(1);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->m_srName, "main_menu");
+    ASSERT_EQ(menu->m_vControls.size(), 6u);
+    EXPECT_NE(menu->GetParallax(), nullptr);
+    for (CBaseGui* control : menu->m_vControls) {
+        ASSERT_NE(dynamic_cast<CBackGround*>(control), nullptr) << control->GetName();
+        EXPECT_EQ(control->GetParent(), g_rootStage) << control->GetName();
+        EXPECT_EQ(control->GetAnimationCount() > 0, control->GetName() != "badge_holder") << control->GetName();
+    }
+    EXPECT_FLOAT_EQ(menu->m_vControls[1]->GetParallaxFactor(), 1.0f);
+
+    // The panel's gems are its display children; once initialised they
+    // share the panel's layer and draw after it.
+    CBaseGui* panel = g_guiManager->GetControl(1, "menu_panel");
+    CBaseGui* gem = g_guiManager->GetControl(1, "panel_gem_green");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->GetParent(), panel);
+    EXPECT_EQ(gem->GetLayer(), panel->GetLayer());
+    EXPECT_EQ(g_guiManager->FindElement("demo_menu_panel"), panel);
+
+    // The badges come from the nested file, under the holder.
+    CBaseGui* holder = g_guiManager->GetControl(1, "badge_holder");
+    ASSERT_NE(holder, nullptr);
+    CInterface* badges = holder->GetChildInterface();
+    ASSERT_NE(badges, nullptr);
+    EXPECT_EQ(badges->m_srName, "badges");
+    EXPECT_EQ(badges->m_vControls.size(), 2u);
+    EXPECT_NE(Control("badge_star_2"), nullptr);
+    EXPECT_EQ(Control("badge_star")->GetParentElement(), holder);
+
+    // The lever has its own look and two more.
+    EXPECT_EQ(g_guiManager->GetControl(1, "menu_switch")->GetSkinCount(), 3);
+}
+
+TEST_F(MainMenuDemoTest, LeverHidesThePanelAndTheCyclerTurnsTheLeverRound)
+{
+    g_guiManager->SwitchInterface(1);
+    CBaseGui* panel = g_guiManager->GetControl(1, "menu_panel");
+    CBaseGui* lever = g_guiManager->GetControl(1, "menu_switch");
+    CBaseGui* cycler = g_guiManager->GetControl(1, "skin_cycler");
+    ASSERT_TRUE(panel && lever && cycler);
+
+    ASSERT_TRUE(panel->IsVisible());
+    static_cast<CActionHolder*>(lever)->FireEvent(ACTION_EVENT_CLICK);
+    EXPECT_FALSE(panel->IsVisible());
+    // Hidden elements stay on the stage, only undrawn.
+    EXPECT_EQ(panel->GetParent(), g_rootStage);
+
+    int seen[4] = {};
+    for (int& skin : seen) {
+        static_cast<CActionHolder*>(cycler)->FireEvent(ACTION_EVENT_CLICK);
+        skin = lever->GetCurrentSkin();
+    }
+    EXPECT_EQ(seen[0], 1);
+    EXPECT_EQ(seen[1], 2);
+    EXPECT_EQ(seen[2], 0);
+    EXPECT_EQ(seen[3], 1);
+}
+
+TEST_F(MainMenuDemoTest, ReleasingTheMenuTakesItsControlsOffTheStage)
+{
+    g_guiManager->SwitchInterface(1);
+    ASSERT_TRUE(g_rootStage->HasChildren());
+    g_guiManager->ReleaseCurrentInterface();
+    EXPECT_EQ(g_guiManager->GetControl(1, "menu_panel"), nullptr);
+    EXPECT_FALSE(g_rootStage->HasChildren());
+    EXPECT_TRUE(g_guiManager->GetElements().empty());
+}
+
+}  // namespace
