@@ -23,9 +23,9 @@ void CActionHooks::SetBlackoutAlpha(float) {}
 void CActionHooks::PlayLinkedGame(int) {}
 void CActionHooks::HandleEngineMessage(const GuiMessage&) {}
 
-// Skins, running movies, the click-enabled byte and message handling arrive
-// with the GUI elements; until then an element is at skin 0, plays nothing
-// and ignores messages, and no element can be found by name.
+// Without the GUI's hooks (gui/core/GuiActionHooks.h) in force an element
+// is at skin 0, plays nothing and ignores messages, and no element can be
+// found by name.
 int CActionHooks::GetSkin(const CActionHolder&) { return 0; }
 void CActionHooks::SetSkin(CActionHolder&, int) {}
 int CActionHooks::CountRunningMovies(const CActionHolder&, const std::string&) { return 0; }

@@ -12,6 +12,8 @@
 #include "gamedata/ProfileProgress.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
+#include "gui/core/CInterface.h"
+#include "gui/core/CXDialog.h"
 #include "objects/CEventsManager.h"
 #include "objects/names/GuiMessageNames.h"
 #include "support/ProfileTestKit.h"
@@ -309,6 +311,42 @@ TEST_F(MessagesTest, HideFadeEndsHiddenAndShowFadesComeBackFromTransparent)
     hint->SetOpacityF(77.9f);
     hint->StepFades(0.1f);
     EXPECT_EQ(hint->GetFadeAlpha(), 77.0f);
+}
+
+// "GBM_OPENDIALOG" opens a dialog of the current slot by name, with its
+// argument, second-position offset and interface position; anything that
+// is not a dialog stays shut.
+TEST_F(MessagesTest, OpenDialogOpensOnlyDialogsOfTheCurrentSlot)
+{
+    class MessagesDialog : public CXDialog {
+    public:
+        void SetVisible(bool visible) override { BaseObject::SetVisible(visible); }
+    };
+    auto* dialog = new MessagesDialog();
+    dialog->SetName("dlg");
+    MessagesElement* plain = Make("plain");
+    MessagesElement* sender = Make("sender");
+    g_guiManager->SetCurrentInterface(0);
+    CInterface* slot = g_guiManager->GetInterface(0);
+    slot->m_vControls = {plain, dialog};
+
+    GuiMessage open = MessagesNamed("GBM_OPENDIALOG");
+    open.str1 = "plain";
+    EXPECT_FALSE(sender->ProcessMessage(open));
+    open.str1 = "dlg";
+    open.wstr1 = L"setSecondPos";
+    open.int1 = 5;
+    open.int2 = 7;
+    open.str2 = "from_menu";
+    EXPECT_FALSE(sender->ProcessMessage(open)) << "the sender does not handle it itself";
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(dialog->GetArgument(), "from_menu");
+    EXPECT_FLOAT_EQ(dialog->GetSecondDelta().x, 5.0f);
+    EXPECT_FLOAT_EQ(dialog->GetSecondDelta().y, 7.0f);
+
+    slot->m_vControls.clear();
+    g_guiManager->GetOpenDialogs().clear();
+    DestroyElement(dialog);
 }
 
 }  // namespace

@@ -613,4 +613,49 @@ TEST_F(LoaderFixture, AMalformedSlotFileShowsOneBoxWithTheParsersDescription)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(LoaderFixture, AFailedSwitchKeepsTheOldInterfaceButMakesTheSlotCurrent)
+{
+    const char* const path = "data/gui/Authorize/AuthorizeInterface.xml";
+    Write(path, R"(<gui name="first"><Resources>r</Resources><ctrls>
+        <ctrl><class_name>CBackGround</class_name><name>kept</name></ctrl></ctrls></gui>)");
+    g_guiManager->SwitchInterface(1);
+    CInterface* first = g_guiManager->GetInterface(1);
+    ASSERT_EQ(first->m_srName, "first");
+    ASSERT_NE(g_guiManager->GetControl(1, "kept"), nullptr);
+
+    // What parses before the fault has no controls: no interface comes of it.
+    Write(path, "<gui><Resources>r</Resourcez><ctrls/></gui>");
+    g_guiManager->SetCurrentInterface(0);
+    testing::internal::CaptureStderr();
+    g_guiManager->SwitchInterface(1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LoaderCount(err, "Error opening XML file"), 1u) << err;
+    EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
+    EXPECT_EQ(g_guiManager->GetInterface(1), first);
+    EXPECT_NE(g_guiManager->GetControl(1, "kept"), nullptr);
+    EXPECT_TRUE(m_engine->Input_IsEnabled());
+    EXPECT_FALSE(g_guiManager->IsLoadingInterface());
+}
+
+TEST_F(LoaderFixture, APatchFileChangesNamedControlsOfTheCurrentSlot)
+{
+    ASSERT_TRUE(g_guiManager->LoadInterfaceSlot(1, "data/gui/main.xml"));
+    CBaseGui* box = g_guiManager->GetControl(1, "box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->IsVisible());
+    Write("data/gui/patch.xml", R"(<gui>
+        <ctrl name="box"><visible>0</visible><tooltip>tip_box</tooltip><note>plain text</note></ctrl>
+        <ctrl name="nobody"><tooltip>lost</tooltip></ctrl>
+        <other name="box"><tooltip>ignored</tooltip></other>
+    </gui>)");
+
+    EXPECT_TRUE(g_guiManager->LoadExternalControl("data/gui/patch.xml"));
+    EXPECT_FALSE(box->IsVisible());
+    EXPECT_EQ(box->GetTooltip(), "tip_box");
+    EXPECT_EQ(box->GetParamValue("note"), "plain text");
+    EXPECT_FALSE(g_guiManager->LoadExternalControl("data/gui/absent.xml"));
+    Write("data/gui/rootless.xml", "<ctrls/>");
+    EXPECT_FALSE(g_guiManager->LoadExternalControl("data/gui/rootless.xml"));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
+#include "gui/core/CInterface.h"
 #include "gui/core/GuiActionHooks.h"
 #include "gui/core/GuiMessages.h"
 #include "media/CMovieImpl.h"
@@ -273,6 +274,31 @@ TEST_F(GuiMessagesTest, RunningMoviesAreCountedByExactNameUntilFinished)
     EXPECT_EQ(hooks.CountRunningMovies(*panel, "credits"), 0);
     // The holders do not own the movies; the test does.
     panel->GetPlayedMovies().clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The real lookup: an element "door" of the current interface slot takes a
+// state message before the world object "door".
+TEST_F(GuiMessagesTest, TheManagersElementWinsOverAWorldObjectOfTheSameName)
+{
+    GuiActionHooks real;
+    SetActionHooks(&real);
+    auto* door = new MsgProbeElement("door");
+    g_guiManager->SetCurrentInterface(0);
+    g_guiManager->GetInterface(0)->m_vControls.push_back(door);
+    AddObject("door", nullptr);
+    AddMessage("door", "GBM_VISIBLE");
+
+    EXPECT_TRUE(DispatchWorldObjectMessages(sender.get()));
+    EXPECT_EQ(door->codes, std::vector<int>{13});
+    EXPECT_EQ(MsgDeliveries(), std::vector<std::string>{"element door GBM_VISIBLE"});
+
+    g_guiManager->GetInterface(0)->m_vControls.clear();
+    DestroyElement(door);
+    SetActionHooks(&hooks);
 }
 
 }  // namespace

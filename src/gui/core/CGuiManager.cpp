@@ -320,13 +320,13 @@ int CGuiManager::GetBlockingDialogCount() const
     return task && task->IsVisible() && task->IsEnabled() ? 1 : 0;
 }
 
-CXDialog* CGuiManager::GetTopDialog(bool blockingOnly) const
+CXDialog* CGuiManager::GetTopDialog(bool blocking) const
 {
     // Blocking: the topmost dialog that is not non-modal; otherwise the
     // topmost non-modal one.
     for (auto it = m_mapOpenDialogs.rbegin(); it != m_mapOpenDialogs.rend(); ++it) {
         CXDialog* dialog = it->second;
-        if (dialog && dialog->IsNonModal() != blockingOnly)
+        if (dialog && dialog->IsNonModal() != blocking)
             return dialog;
     }
     return nullptr;

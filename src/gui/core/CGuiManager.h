@@ -85,9 +85,9 @@ public:
     std::map<int32_t, CXDialog*>& GetOpenDialogs() { return m_mapOpenDialogs; }
     // The number of open blocking dialogs.
     int GetBlockingDialogCount() const;
-    // The topmost open dialog (blocking ones only with blockingOnly), or
-    // null.
-    CXDialog* GetTopDialog(bool blockingOnly) const;
+    // The topmost open blocking dialog with blocking set, else the topmost
+    // open non-modal one; null when there is none of that kind.
+    CXDialog* GetTopDialog(bool blocking) const;
     void OnChar(int character);
     void OnKey(int keyCode);
     CBaseGui* GetFocus() const { return m_pFocus; }
