@@ -138,78 +138,56 @@ void CGuiManager::StopInterfaceSounds()
     }
 }
 
+namespace {
+
+// The lookups of a slot share their walk: each top-level control in order
+// answers when its name is the name, else `inner` may find the name below
+// it (its display children, its child interface ...).
+template <class Inner>
+CBaseGui* ManagerFindInSlot(CInterface* interface, const char* name, Inner inner)
+{
+    if (!interface || !name)
+        return nullptr;
+    for (CBaseGui* control : interface->m_vControls) {
+        if (!control)
+            continue;
+        if (control->GetName() == name)
+            return control;
+        if (CBaseGui* found = inner(control))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 CBaseGui* CGuiManager::GetControl(int slot, const char* name) const
 {
     if (!name || !*name)
         return nullptr;
-    CInterface* interface = GetInterface(slot);
-    if (!interface)
-        return nullptr;
-    for (CBaseGui* control : interface->m_vControls) {
-        if (!control)
-            continue;
-        if (control->GetName() == name)
-            return control;
-        if (CBaseGui* child = ManagerDisplayChild(control, name))
-            return child;
-    }
-    return nullptr;
+    return ManagerFindInSlot(GetInterface(slot), name,
+                             [name](CBaseGui* control) { return ManagerDisplayChild(control, name); });
 }
 
 CBaseGui* CGuiManager::FindControlDeep(int slot, const char* name) const
 {
-    if (!name)
-        return nullptr;
-    CInterface* interface = GetInterface(slot);
-    if (!interface)
-        return nullptr;
-    for (CBaseGui* control : interface->m_vControls) {
-        if (!control)
-            continue;
-        if (control->GetName() == name)
-            return control;
+    return ManagerFindInSlot(GetInterface(slot), name, [name](CBaseGui* control) {
         if (CBaseGui* inner = control->FindControl(name))
             return inner;
-        if (CBaseGui* child = ManagerDisplayChild(control, name))
-            return child;
-    }
-    return nullptr;
+        return ManagerDisplayChild(control, name);
+    });
 }
 
 CBaseGui* CGuiManager::FindControlRecursive(int slot, const char* name) const
 {
-    if (!name)
-        return nullptr;
-    CInterface* interface = GetInterface(slot);
-    if (!interface)
-        return nullptr;
-    for (CBaseGui* control : interface->m_vControls) {
-        if (!control)
-            continue;
-        if (control->GetName() == name)
-            return control;
-        if (CBaseGui* inner = control->FindControlRecursive(name, true))
-            return inner;
-    }
-    return nullptr;
+    return ManagerFindInSlot(GetInterface(slot), name,
+                             [name](CBaseGui* control) { return control->FindControlRecursive(name, true); });
 }
 
 CBaseGui* CGuiManager::GetChildDeep(int slot, const char* name) const
 {
-    if (!name)
-        return nullptr;
-    CInterface* interface = GetInterface(slot);
-    if (!interface)
-        return nullptr;
-    for (CBaseGui* control : interface->m_vControls) {
-        if (!control)
-            continue;
-        if (control->GetName() == name)
-            return control;
-        if (CBaseGui* inner = control->GetChild(name, true))
-            return inner;
-    }
-    return nullptr;
+    return ManagerFindInSlot(GetInterface(slot), name,
+                             [name](CBaseGui* control) { return control->GetChild(name, true); });
 }
 
 void CGuiManager::CollectControlsByType(int slot, int kind, std::vector<CBaseGui*>& out) const
