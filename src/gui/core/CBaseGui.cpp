@@ -67,6 +67,11 @@ void ElemUnregister(CBaseGui* element)
         g_guiManager->UnregisterElement(element->GetUniqueId(), element);
         return;
     }
+    // Only a swapped element can sit under another id; the others were
+    // found or were never registered, and a search of every element per
+    // release would make releasing an interface quadratic.
+    if (!element->HasExchangedId())
+        return;
     std::vector<int> stale;
     for (const auto& [id, registered] : elements) {
         if (registered == element)

@@ -209,6 +209,8 @@ public:
     int GetControlId() const { return m_nControlId; }
     void SetControlId(int id) { m_nControlId = id; }
     int GetUniqueId() const { return m_nUniqueId; }
+    // True once SwapWith exchanged this element's unique id with another's.
+    bool HasExchangedId() const { return m_bIdExchanged; }
     void SetUniqueId(int id) { m_nUniqueId = id; }
     int GetGameType() const { return m_nGameType; }
     void SetGameType(int type) { m_nGameType = type; }
@@ -436,6 +438,9 @@ protected:
     bool m_bMoviesFollowState = true;
     GuiMovieRef* m_pLastDrawnMovie = nullptr;
     CMovieImpl* m_pCurrentPlayedMovie = nullptr;
+    // Set once SwapWith exchanged unique ids: the id-to-element map may then
+    // hold this element under an id it no longer carries.
+    bool m_bIdExchanged = false;
 };
 
 // Drops the reference an element holds on itself since its construction:

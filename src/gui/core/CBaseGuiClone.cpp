@@ -26,6 +26,7 @@ bool CBaseGui::SwapWith(CAnimObject* other, int childState)
         std::swap(m_nKind, element->m_nKind);
         std::swap(m_nControlId, element->m_nControlId);
         std::swap(m_nUniqueId, element->m_nUniqueId);
+        m_bIdExchanged = element->m_bIdExchanged = true;
         std::swap(m_fFadeAlpha, element->m_fFadeAlpha);
         std::swap(m_srCursor, element->m_srCursor);
         std::swap(m_vSecondDelta, element->m_vSecondDelta);
