@@ -1,6 +1,8 @@
 #include "app/LayerHooks.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/Application.h"
 #include "app/FrameCallback.h"
@@ -26,6 +28,7 @@
 #include "media/SoundHooks.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
+#include "gui/core/CXDialog.h"
 #include "gui/core/GuiActionHooks.h"
 #include "objects/ObjectHooks.h"
 #include "scene/CGammaCorrection.h"
@@ -35,7 +38,9 @@
 #include "scene/DescriptionCache.h"
 #include "scene/ObjectRedefiner.h"
 #include "scene/SceneActionHooks.h"
+#include "scene/SceneGame.h"
 #include "scene/SceneHooks.h"
+#include "scene/THidingObjectDesc.h"
 
 namespace {
 
@@ -75,6 +80,53 @@ bool ParticleProfileFilterOf(ParticleProfileFilter* out)
     out->sparklesOnHiddenObjects = profile->settings.sparkles_on_hidden_objects != 0;
     out->specialEffects = profile->settings.special_effects != 0;
     return true;
+}
+
+// What a playing movie does by name: the GUI element of the current
+// interface first, else the scene objects of that description name in the
+// main and the added game.
+CBaseGui* MovieCurrentControl(const std::string& name)
+{
+    return g_guiManager ? g_guiManager->GetControl(g_guiManager->GetCurrentInterface(), name) : nullptr;
+}
+
+std::vector<CWorldObject*> MovieSceneObjects(const std::string& name)
+{
+    std::vector<CWorldObject*> objects;
+    for (SceneGame* game : {g_pSceneGame, g_pSubGame}) {
+        if (!game || name.empty())
+            continue;
+        CWorldObjectRegistry::CollectObjectsIf(
+            [&name](CWorldObject* object) {
+                return object->m_pDescription && object->m_pDescription->name == name;
+            },
+            objects, game);
+    }
+    return objects;
+}
+
+bool MovieSetElementVisible(const std::string& name, bool visible)
+{
+    if (CBaseGui* element = MovieCurrentControl(name)) {
+        element->SetVisible(visible);
+        return true;
+    }
+    const std::vector<CWorldObject*> objects = MovieSceneObjects(name);
+    for (CWorldObject* object : objects)
+        object->BaseObject::SetVisible(visible);
+    return !objects.empty();
+}
+
+bool MovieSetElementPickable(const std::string& name, bool pickable)
+{
+    if (CBaseGui* element = MovieCurrentControl(name)) {
+        element->SetPickable(pickable, false);
+        return true;
+    }
+    const std::vector<CWorldObject*> objects = MovieSceneObjects(name);
+    for (CWorldObject* object : objects)
+        object->SetLockState(pickable);
+    return !objects.empty();
 }
 
 }  // namespace
@@ -148,6 +200,16 @@ void InstallLayerHooks()
     };
     // Periodic sounds take the name the player's earlier choices select.
     g_soundHooks.redefineName = [](const std::string& name) { return ObjectRedefiner::GetParam(name); };
+    g_movieHooks.setElementVisible = MovieSetElementVisible;
+    g_movieHooks.setElementPickable = MovieSetElementPickable;
+    g_movieHooks.setElementEnabled = [](const std::string& name, bool enabled) {
+        if (CBaseGui* element = MovieCurrentControl(name))
+            element->SetEnable(enabled);
+    };
+    g_movieHooks.closeDialog = [](const std::string& name, int result) {
+        if (auto* dialog = dynamic_cast<CXDialog*>(MovieCurrentControl(name)))
+            dialog->Close(result);
+    };
     g_movieHooks.fireObjectEvent = [](const std::string& e, const std::string& a, const std::string& b) { CWorldObjectRegistry::FireEvent(e, a, b); };
     g_soundHooks.redefineMovieName = [](const std::string& name) { return ObjectRedefiner::GetMovieParam(name); };
 

@@ -16,6 +16,7 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "gui/widgets/CBackGround.h"
+#include "media/MovieHooks.h"
 #include "objects/CActionHooks.h"
 #include "objects/names/GuiMessageNames.h"
 #include "support/SoundDataKit.h"
@@ -133,6 +134,24 @@ TEST_F(MainMenuDemoTest, ReleasingTheMenuTakesItsControlsOffTheStage)
     EXPECT_EQ(g_guiManager->GetControl(1, "menu_panel"), nullptr);
     EXPECT_FALSE(g_rootStage->HasChildren());
     EXPECT_TRUE(g_guiManager->GetElements().empty());
+}
+
+// A playing movie hides, locks and disables the menu's controls by name.
+TEST_F(MainMenuDemoTest, MoviesReachTheControlsOfTheCurrentInterfaceByName)
+{
+    g_guiManager->SwitchInterface(1);
+    CBaseGui* panel = g_guiManager->GetControl(1, "menu_panel");
+    CBaseGui* lever = g_guiManager->GetControl(1, "menu_switch");
+    ASSERT_TRUE(panel && lever);
+    ASSERT_TRUE(g_movieHooks.setElementVisible && g_movieHooks.setElementPickable && g_movieHooks.setElementEnabled);
+
+    EXPECT_TRUE(g_movieHooks.setElementVisible("menu_panel", false));
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_TRUE(g_movieHooks.setElementPickable("menu_switch", false));
+    EXPECT_FALSE(lever->IsPickable());
+    g_movieHooks.setElementEnabled("menu_switch", false);
+    EXPECT_FALSE(lever->IsEnabled());
+    EXPECT_FALSE(g_movieHooks.setElementVisible("nobody", false));
 }
 
 }  // namespace
