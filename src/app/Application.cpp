@@ -391,9 +391,7 @@ void ShutdownApplication()
         OpenLinkFile(g_gameParams.advertisement_site);
         platform::SleepMs(500);
     }
-    if (PopupDialogs* popups = GetPopupDialogs()) {
-        popups->Release();
-    }
+    ReleasePopupDialogs();
     if (g_mainLoopEntered) {
         SceneSwitcher::DeleteLoadingThread();
     }
@@ -421,7 +419,7 @@ void ShutdownApplication()
         g_mainResources = nullptr;
     }
 
-    FontLibrary::Release();
+    FontLibrary::Destroy();
     g_hintDataStorage.reset();
 
     if (g_pHGE) {

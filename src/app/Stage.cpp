@@ -39,7 +39,7 @@ void Stage::Update(float dt)
 {
     BaseObject::Update(dt);
     if (PopupDialogs* popups = GetPopupDialogs())
-        popups->Update(dt);
+        popups->UpdateTimer(dt);
 }
 
 bool Stage::Render()
@@ -64,7 +64,7 @@ bool Stage::Render()
     SetRootDrawList(previousList);
 
     if (PopupDialogs* popups = GetPopupDialogs())
-        popups->Render(root);
+        popups->RenderCurrent(root);
 
     if (!g_saveScreenRequest)
         return true;

@@ -16,12 +16,7 @@ FontLibrary* FontLibrary::Instance()
     return g_fontLibrary.get();
 }
 
-void FontLibrary::Release()
+void FontLibrary::Destroy()
 {
     g_fontLibrary.reset();
-}
-
-void FontLibrary::Update(float dt)
-{
-    (void)dt;
 }

@@ -8,8 +8,6 @@ class FontLibrary {
 public:
     // The library, created (and loaded) on first use.
     static FontLibrary* Instance();
-    // Releases the library; nothing when none exists.
-    static void Release();
-
-    void Update(float dt);
+    // Frees the library and its fonts; nothing when none exists.
+    static void Destroy();
 };

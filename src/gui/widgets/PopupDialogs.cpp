@@ -16,17 +16,17 @@ void PopupDialogs::Hide()
 {
 }
 
-void PopupDialogs::Update(float dt)
+void PopupDialogs::UpdateTimer(float dt)
 {
     (void)dt;
 }
 
-void PopupDialogs::Render(const RenderState& state)
+void PopupDialogs::RenderCurrent(const RenderState& state)
 {
     (void)state;
 }
 
-void PopupDialogs::Release()
+void ReleasePopupDialogs()
 {
 }
 

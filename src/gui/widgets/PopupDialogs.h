@@ -11,10 +11,11 @@ struct RenderState;
 class PopupDialogs {
 public:
     void Hide();
-    void Update(float dt);
-    // Draws the popups above the stage's tree with the root render state.
-    void Render(const RenderState& state);
-    void Release();
+    // The shown popup's timer.
+    void UpdateTimer(float dt);
+    // Draws the shown popup above the stage's tree with the root render
+    // state.
+    void RenderCurrent(const RenderState& state);
 
     // A hovered element asks for its popup: "dialog name|text". Asked again
     // every frame while the pointer stays, so the popup stays up. Until the
@@ -28,3 +29,5 @@ public:
 
 // The popup-dialog list, or null when it was not loaded.
 PopupDialogs* GetPopupDialogs();
+// Frees the popup list at shutdown; nothing when it was not loaded.
+void ReleasePopupDialogs();
