@@ -421,3 +421,22 @@ TEST_F(CBaseGuiTest, FirstUpdateInitialisesOnceAndLayersDisplayChildren)
     DestroyTree(element);
     DestroyElement(child);
 }
+
+namespace {
+
+// Hiding silences an element's sounds without forgetting them: once shown
+// again it has the same entries to play.
+TEST_F(CBaseGuiTest, HiddenElementKeepsItsSoundsForWhenItShowsAgain)
+{
+    ElemCopyable* element = MakeElement("bell");
+    TSoundDesc entry;
+    entry.m_srSoundName = "bell_ring";
+    element->GetSoundEntries().entries.push_back(entry);
+    element->BaseObject::SetVisible(false);
+    element->Animate(0.1f);
+    ASSERT_EQ(element->GetSoundEntries().entries.size(), 1u);
+    EXPECT_EQ(element->GetSoundEntries().entries[0].m_srSoundName, "bell_ring");
+    DestroyElement(element);
+}
+
+}  // namespace
