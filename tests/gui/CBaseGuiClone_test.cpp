@@ -16,20 +16,6 @@
 #include "gui/core/CInterface.h"
 #include "gui/core/GuiMouseParallax.h"
 
-namespace {
-
-// Whether CInterface::SetState activates states yet (it is filled with the
-// interface loader); the state checks wait for it.
-bool CloneKitStatesWork()
-{
-    CInterface probe;
-    probe.m_mapStates[0] = {};
-    probe.SetState(0);
-    return probe.m_nCurrentState == 0;
-}
-
-}  // namespace
-
 using CBaseGuiCloneTest = ElemFixture;
 
 TEST_F(CBaseGuiCloneTest, CloneOfALeafIsADetachedCopyHeldOnce)
@@ -113,8 +99,6 @@ TEST_F(CBaseGuiCloneTest, CloningAPanelCopiesItsSubControlsUnderANewNestedId)
 
 TEST_F(CBaseGuiCloneTest, CopiedInterfaceWithStatesStartsInStateZero)
 {
-    if (!CloneKitStatesWork())
-        GTEST_SKIP() << "CInterface::SetState is not built on this branch";
     ElemCopyable* panel = MakePanel("panel", {"a", "b"});
     CInterface* sourceInterface = panel->GetChildInterface();
     ElemCopyable* alternative = MakeElement("a2");
