@@ -20,3 +20,15 @@ void FontLibrary::Destroy()
 {
     g_fontLibrary.reset();
 }
+
+BitMapFont* FontLibrary::GetFont(const std::string& nameOrPath)
+{
+    (void)nameOrPath;
+    return nullptr;
+}
+
+BitMapFont* GetFont(const std::string& nameOrPath)
+{
+    (void)nameOrPath;
+    return nullptr;
+}
