@@ -4,7 +4,6 @@
 // panel and the lever through the GUI's action hooks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/Application.h"
@@ -31,10 +30,7 @@ protected:
     {
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
-        fs::copy(fs::path(QUORVANE_SOURCE_DIR) / "demo" / "Data", fs::path(tree->Root()) / "Data",
-                 fs::copy_options::recursive);
-        g_pVfs = CVfs::Create();
-        g_pVfs->Init();
+        tree->AddDemoData();
         InstallLayerHooks();
         SetRootStage(Stage::Create());
         g_guiManager = std::make_unique<CGuiManager>();

@@ -4,7 +4,6 @@
 // the scene.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "app/Application.h"
@@ -35,12 +34,8 @@ protected:
     {
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
-        fs::copy(fs::path(QUORVANE_SOURCE_DIR) / "demo" / "Data", fs::path(tree->Root()) / "Data",
-                 fs::copy_options::recursive);
-        // The file system lists the tree as it is now, with the demo in it;
-        // the object checker finds the object files through that list.
-        g_pVfs = CVfs::Create();
-        g_pVfs->Init();
+        // The object checker finds the object files through the file system.
+        tree->AddDemoData();
         ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
         InstallLayerHooks();
         g_mainResources = tree->Engine()->Resource_LoadScript("Data/main.res");

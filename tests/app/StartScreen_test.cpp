@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
 #include "app/LayerHooks.h"
@@ -30,11 +29,7 @@ protected:
     {
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
-        fs::copy(fs::path(QUORVANE_SOURCE_DIR) / "demo" / "Data", fs::path(tree->Root()) / "Data",
-                 fs::copy_options::recursive);
-        // The file system lists the tree as it is now, with the demo in it.
-        g_pVfs = CVfs::Create();
-        g_pVfs->Init();
+        tree->AddDemoData();
         InstallLayerHooks();
         g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
         CSoundSystem::ResetState();

@@ -74,3 +74,12 @@ const std::vector<uint8_t>& OggTone(int milliseconds)
 }
 
 }  // namespace test
+
+void test::SoundDataTree::AddDemoData() const
+{
+    std::filesystem::copy(std::filesystem::path(QUORVANE_SOURCE_DIR) / "demo" / "Data",
+                          std::filesystem::path(m_root) / "Data", std::filesystem::copy_options::recursive);
+    // The file system lists the tree as it is now, with the demo in it.
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+}

@@ -28,6 +28,9 @@ public:
     void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) const;
     void WriteText(const std::string& path, const std::string& text) const;
     const std::string& Root() const { return m_root; }
+    // Copies the demo's "Data" folder into the tree and lists the tree in a
+    // new virtual file system (g_pVfs), so the game finds the demo's files.
+    void AddDemoData() const;
 
 private:
     std::string m_previousFolder;
