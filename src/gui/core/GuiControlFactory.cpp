@@ -14,6 +14,7 @@
 #include "engine/core/hge.h"
 #include "gui/core/CXDialog.h"
 #include "gui/widgets/CBackGround.h"
+#include "gui/widgets/CProgressBar.h"
 #include "objects/names/GuiTypeNames.h"
 
 namespace {
@@ -181,4 +182,5 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_BackGround, &FactoryMakeBackGround);
     RegisterGuiClass("CXDialog", &FactoryMakeDialog);
     RegisterGuiType(EGT_Dialog, &FactoryMakeDialog);
+    RegisterGuiClass("CProgressBar", []() -> CBaseGui* { return new CProgressBar(); });
 }
