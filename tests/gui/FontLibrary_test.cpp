@@ -178,4 +178,36 @@ TEST_F(FontLibraryTest, WithoutALibraryTheGlobalLookupGivesNoneAndMakesNone)
     FontLibrary::Destroy();  // a second destroy does nothing
 }
 
+// The game's own list, found the way the game finds it (the file system
+// matches names whatever their case): the image font has every printable
+// ASCII glyph on its loaded sheet and draws white.
+TEST_F(FontLibraryTest, TheDemoListGivesItsImageFont)
+{
+    const std::filesystem::path demo = std::filesystem::path(QUORVANE_SOURCE_DIR) / "demo" / "Data";
+    std::filesystem::remove_all("data");
+    std::filesystem::create_directories("Data/Scripts/System");
+    std::filesystem::copy_file(demo / "Scripts/System/fonts.xml", "Data/Scripts/System/fonts.xml");
+    std::filesystem::copy(demo / "Fonts", "Data/Fonts", std::filesystem::copy_options::recursive);
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+
+    FontLibrary* library = FontLibrary::Instance();
+    ASSERT_EQ(library->GetEntries().size(), 2u);
+    EXPECT_EQ(library->GetEntries()[1]->path, "Data/Fonts/dejavu.ttfd");
+    BitMapFont* font = library->GetFont("dejavu_image");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetGlyphs().size(), 95u);
+    ASSERT_EQ(font->GetTextures().size(), 1u);
+    ASSERT_NE(font->GetTextures()[0], nullptr);
+    const FontChar* h = font->GetChar('H');
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(h->sprite, nullptr);
+    const rtest::Picture pic = Draw([&] { font->Render(L"H", 100.0f, 100.0f); });
+    // The left stem of the H runs down the middle of its cell.
+    const int stemX = 100 + static_cast<int>(h->xoffset) + 1;
+    const int midY = 100 + static_cast<int>(font->GetBase()) - 5;
+    EXPECT_EQ(pic.Rgb(stemX, midY), 0xFFFFFFu);
+    EXPECT_EQ(pic.Rgb(99, midY), 0u);
+}
+
 }  // namespace
