@@ -1,15 +1,19 @@
 // Rasterises a TrueType font into a bitmap font for the game: a glyph
 // sheet (PNG, white glyphs whose alpha is the coverage) and its "[HGEFONT]"
-// description, for the printable ASCII characters 32-126.
+// description, for the printable ASCII characters 32-126. With --xml the
+// description is instead the XML glyph descriptor of the GUI's image fonts
+// (the BMFont XML form: info, common, one page, chars, kernings), written
+// as NAME.xml.
 //
 // Build and run from the repository root:
 //   cmake -S . -B build-tools -G Ninja -DQUORVANE_TOOLS=ON
 //   ninja -C build-tools make_bitmap_font
 //   build-tools/tools/make_bitmap_font demo/Data/Fonts main
+//   build-tools/tools/make_bitmap_font --xml demo/Data/Fonts dejavu_image
 //
 // Options (before the folder): --font PATH (default DejaVu Sans from
 // Debian's fonts-dejavu-core), --size PIXELS (default 24), --width PIXELS
-// (sheet width, default 256).
+// (sheet width, default 256), --xml (GUI glyph descriptor).
 //
 // Each glyph gets a cell as tall as the font's line (ascent + descent), so
 // glyphs drawn at the same pen y share a baseline; the cell is as wide as
@@ -48,6 +52,12 @@ constexpr int kFirstChar = 32;
 constexpr int kLastChar = 126;
 constexpr int kGap = 1;
 
+struct Kerning {
+    int first = 0;
+    int second = 0;
+    int amount = 0;
+};
+
 struct Glyph {
     int code = 0;
     int width = 0;  // cell width
@@ -65,8 +75,8 @@ struct Glyph {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: make_bitmap_font [--font PATH] [--size PIXELS] [--width PIXELS] OUTPUT_FOLDER NAME\n"
-                 "writes OUTPUT_FOLDER/NAME.png and OUTPUT_FOLDER/NAME.fnt\n");
+                 "usage: make_bitmap_font [--font PATH] [--size PIXELS] [--width PIXELS] [--xml] OUTPUT_FOLDER NAME\n"
+                 "writes OUTPUT_FOLDER/NAME.png and OUTPUT_FOLDER/NAME.fnt (NAME.xml with --xml)\n");
     return 2;
 }
 
@@ -90,6 +100,34 @@ std::string CharField(int code)
     return std::string("\"") + static_cast<char>(code) + "\"";
 }
 
+// The GUI's glyph descriptor: every cell is one line tall, so the glyph's
+// top sits at the line top (yoffset 0) and its pre is the x offset.
+bool WriteXmlDescriptor(const std::string& path, const std::string& face, const std::string& pngName,
+                        const std::vector<Glyph>& glyphs,
+                        const std::vector<Kerning>& kernings, int pixelSize, int cellHeight, int ascent,
+                        int sheetWidth, int sheetHeight)
+{
+    std::ofstream xml(path, std::ios::binary);
+    xml << "<?xml version=\"1.0\"?>\n<font>\n";
+    xml << "  <info face=\"" << face << "\" size=\"" << pixelSize << "\" padding=\"0,0,0,0\" spacing=\"" << kGap << ","
+        << kGap << "\"/>\n";
+    xml << "  <common lineHeight=\"" << cellHeight << "\" base=\"" << ascent << "\" scaleW=\"" << sheetWidth
+        << "\" scaleH=\"" << sheetHeight << "\" pages=\"1\"/>\n";
+    xml << "  <pages>\n    <page id=\"0\" file=\"" << pngName << "\"/>\n  </pages>\n";
+    xml << "  <chars count=\"" << glyphs.size() << "\">\n";
+    for (const Glyph& g : glyphs)
+        xml << "    <char id=\"" << g.code << "\" x=\"" << g.x << "\" y=\"" << g.y << "\" width=\"" << g.width
+            << "\" height=\"" << cellHeight << "\" xoffset=\"" << g.pre << "\" yoffset=\"0\" xadvance=\""
+            << g.pre + g.width + g.post << "\" page=\"0\"/>\n";
+    xml << "  </chars>\n";
+    xml << "  <kernings count=\"" << kernings.size() << "\">\n";
+    for (const Kerning& k : kernings)
+        xml << "    <kerning first=\"" << k.first << "\" second=\"" << k.second << "\" amount=\"" << k.amount
+            << "\"/>\n";
+    xml << "  </kernings>\n</font>\n";
+    return static_cast<bool>(xml);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -97,10 +135,13 @@ int main(int argc, char** argv)
     std::string fontPath = kDefaultFont;
     int pixelSize = 24;
     int sheetWidth = 256;
+    bool xmlDescriptor = false;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--font" || arg == "--size" || arg == "--width") && i + 1 < argc) {
+        if (arg == "--xml") {
+            xmlDescriptor = true;
+        } else if ((arg == "--font" || arg == "--size" || arg == "--width") && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--font")
                 fontPath = value;
@@ -206,6 +247,24 @@ int main(int argc, char** argv)
         }
     }
 
+    // Pairs the face's kerning table knows (whole pixels; zero pairs left out).
+    std::vector<Kerning> kernings;
+    if (FT_HAS_KERNING(face)) {
+        for (int first = kFirstChar; first <= kLastChar; ++first) {
+            const FT_UInt left = FT_Get_Char_Index(face, static_cast<FT_ULong>(first));
+            for (int second = kFirstChar; second <= kLastChar; ++second) {
+                const FT_UInt right = FT_Get_Char_Index(face, static_cast<FT_ULong>(second));
+                FT_Vector delta{};
+                if (FT_Get_Kerning(face, left, right, FT_KERNING_DEFAULT, &delta) != 0)
+                    continue;
+                const int amount = static_cast<int>(delta.x >= 0 ? (delta.x + 32) >> 6 : -((-delta.x + 32) >> 6));
+                if (amount != 0)
+                    kernings.push_back({first, second, amount});
+            }
+        }
+    }
+
+    const std::string family = face->family_name ? face->family_name : "";
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 
@@ -215,6 +274,19 @@ int main(int argc, char** argv)
     if (!stbi_write_png(pngPath.c_str(), sheetWidth, sheetHeight, 4, rgba.data(), sheetWidth * 4)) {
         std::fprintf(stderr, "make_bitmap_font: cannot write %s\n", pngPath.c_str());
         return 1;
+    }
+
+    if (xmlDescriptor) {
+        const std::string xmlPath = folder + "/" + name + ".xml";
+        if (!WriteXmlDescriptor(xmlPath, family, name + ".png", glyphs, kernings, pixelSize, cellHeight, ascent, sheetWidth,
+                                sheetHeight)) {
+            std::fprintf(stderr, "make_bitmap_font: cannot write %s\n", xmlPath.c_str());
+            return 1;
+        }
+        std::printf("%s: %d glyphs, %d kerning pairs, sheet %d x %d, line height %d\n", xmlPath.c_str(),
+                    static_cast<int>(glyphs.size()), static_cast<int>(kernings.size()), sheetWidth, sheetHeight,
+                    cellHeight);
+        return 0;
     }
 
     std::ofstream fnt(fntPath, std::ios::binary);

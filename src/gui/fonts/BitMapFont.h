@@ -104,6 +104,10 @@ public:
     float GetLineHeight() const { return m_lineHeight; }
     float GetBase() const { return m_base; }
     const std::map<uint16_t, FontChar*>& GetGlyphs() const { return m_glyphs; }
+    // Up, right, down, left.
+    const uint8_t* GetPadding() const { return m_padding; }
+    const std::vector<HTEXTURE>& GetTextures() const { return m_textures; }
+    const std::map<uint16_t, std::map<uint16_t, int32_t>>& GetKerningPairs() const { return m_kerning; }
 
 protected:
     uint8_t m_padding[4] = {0, 0, 0, 0};  // up, right, down, left
@@ -117,4 +121,12 @@ protected:
     std::set<TextLayout*> m_layouts;
     uint32_t m_colour = 0xFFFFFFFF;
     std::map<uint16_t, std::map<uint16_t, int32_t>> m_kerning;
+
+private:
+    // Sum of advances and kerning of 16-bit units, times the scale.
+    template <typename Unit>
+    float MeasureUnits(const Unit* first, const Unit* end, float scale);
+    // Kerning between the glyph and the unit at `next`: 0 at the end of the
+    // text or when that unit has no glyph.
+    int32_t KerningToNext(const FontChar* glyph, const wchar_t* next, const wchar_t* end);
 };
