@@ -264,4 +264,47 @@ TEST_F(GlyphAtlasTest, PicturesAreCutToTheirCellAndPage)
     EXPECT_GT(inside, 0);
 }
 
+TEST_F(GlyphAtlasTest, MonochromeBitsPaintMostSignificantFirstAndOtherModesNothing)
+{
+    GlyphPage page(8, 8, 0x80102030);
+    ASSERT_EQ(page.GetUploads().size(), 1u) << "the clearing block";
+    EXPECT_EQ(page.GetUploads()[0].pixels[0], 0x10);
+    EXPECT_EQ(page.GetUploads()[0].pixels[3], 0) << "cleared transparent";
+
+    // Two rows of ten pixels, two bytes a row plus one of padding.
+    const uint8_t bits[] = {0b10100000, 0b01000000, 0xEE, 0b00000001, 0b10000000, 0xEE};
+    TTFGlyphBitmap mono;
+    mono.mode = TTFGlyphBitmap::Mode::Mono;
+    mono.width = 10;
+    mono.rows = 2;
+    mono.pitch = 3;
+    mono.buffer = bits;
+    GlyphCell* cell = page.FindCell();
+    ASSERT_NE(cell, nullptr);
+    int w = 0, h = 0;
+    ASSERT_TRUE(page.Paint(cell, mono, &w, &h));
+    EXPECT_EQ(w, 8) << "cut to the cell";
+    EXPECT_EQ(h, 2);
+    const PixelUpload& block = page.GetUploads().back();
+    std::string alpha;
+    for (size_t i = 3; i < block.pixels.size(); i += 4) {
+        alpha += block.pixels[i] == 255 ? '#' : (block.pixels[i] == 0 ? '.' : '?');
+    }
+    EXPECT_EQ(alpha, "#.#....." ".......#");
+    EXPECT_EQ(block.pixels[0], 0x10);
+    EXPECT_EQ(block.pixels[1], 0x20);
+    EXPECT_EQ(block.pixels[2], 0x30);
+
+    TTFGlyphBitmap other = mono;
+    other.mode = TTFGlyphBitmap::Mode::Other;
+    TTFGlyphBitmap empty = mono;
+    empty.rows = 0;
+    for (const TTFGlyphBitmap* refused : {&other, &empty}) {
+        EXPECT_FALSE(page.Paint(page.FindCell(), *refused, &w, &h));
+    }
+    EXPECT_EQ(page.GetUploads().size(), 2u);
+    EXPECT_EQ(page.WriteUploads(), 2);
+    EXPECT_TRUE(page.GetUploads().empty());
+}
+
 }  // namespace
