@@ -81,3 +81,62 @@ int32_t TTFFace::GetAscender() const
     }
     return WholePixels(m_face->size->metrics.ascender);
 }
+
+bool TTFFace::GetGlyphMetrics(uint16_t code, TTFGlyphMetrics* out) const
+{
+    if (!m_face || !out) {
+        return false;
+    }
+    // Index 0 is the missing-glyph picture, which measures like any glyph.
+    const FT_UInt index = FT_Get_Char_Index(m_face, code);
+    if (FT_Load_Glyph(m_face, index, FT_LOAD_BITMAP_METRICS_ONLY) != 0) {
+        return false;
+    }
+    const FT_Glyph_Metrics& m = m_face->glyph->metrics;
+    out->width = WholePixels(m.width);
+    out->height = WholePixels(m.height);
+    out->xoffset = WholePixels(m.horiBearingX);
+    out->yoffset = WholePixels(m_face->size->metrics.ascender - m.horiBearingY);
+    out->xadvance = WholePixels(m.horiAdvance);
+    return true;
+}
+
+bool TTFFace::RenderGlyph(uint16_t code, TTFGlyphBitmap* out) const
+{
+    if (!m_face || !out) {
+        return false;
+    }
+    if (FT_Load_Char(m_face, code, FT_LOAD_RENDER) != 0) {
+        return false;
+    }
+    const FT_Bitmap& b = m_face->glyph->bitmap;
+    switch (b.pixel_mode) {
+    case FT_PIXEL_MODE_MONO:
+        out->mode = TTFGlyphBitmap::Mode::Mono;
+        break;
+    case FT_PIXEL_MODE_GRAY:
+        out->mode = TTFGlyphBitmap::Mode::Gray;
+        break;
+    default:
+        out->mode = TTFGlyphBitmap::Mode::Other;
+        break;
+    }
+    out->width = static_cast<int32_t>(b.width);
+    out->rows = static_cast<int32_t>(b.rows);
+    out->pitch = b.pitch;
+    out->buffer = b.buffer;
+    return true;
+}
+
+int32_t TTFFace::GetKerning(uint16_t first, uint16_t second) const
+{
+    if (!m_face || !FT_HAS_KERNING(m_face)) {
+        return 0;
+    }
+    FT_Vector delta{};
+    if (FT_Get_Kerning(m_face, FT_Get_Char_Index(m_face, first), FT_Get_Char_Index(m_face, second),
+                       FT_KERNING_DEFAULT, &delta) != 0) {
+        return 0;
+    }
+    return WholePixels(delta.x);
+}

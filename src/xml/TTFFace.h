@@ -12,6 +12,27 @@
 
 class TTFBitmapFont;
 struct TTFBitmapFontDesc;
+
+// A glyph's measurements at the open size, in whole pixels, placed from the
+// pen at the top of the line.
+struct TTFGlyphMetrics {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t xoffset = 0;   // horizontal bearing
+    int32_t yoffset = 0;   // from the line's top (ascender) down to the glyph's top
+    int32_t xadvance = 0;
+};
+
+// A rasterised glyph as FreeType left it in the face's glyph slot: valid
+// until the face loads its next glyph.
+struct TTFGlyphBitmap {
+    enum class Mode { Other, Mono, Gray };
+    Mode mode = Mode::Other;
+    int32_t width = 0;
+    int32_t rows = 0;
+    int32_t pitch = 0;  // bytes from one row to the next
+    const uint8_t* buffer = nullptr;
+};
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
 
@@ -38,6 +59,16 @@ public:
     // Maximum advance at the open size in whole pixels: the width of one
     // glyph cell.
     int32_t GetCellWidth() const { return m_maxAdvance; }
+
+    // The metrics of a character's glyph without rasterising it (a
+    // character the face lacks gives its missing-glyph box); false when
+    // FreeType cannot load the glyph.
+    bool GetGlyphMetrics(uint16_t code, TTFGlyphMetrics* out) const;
+    // Rasterises a character; false when FreeType cannot.
+    bool RenderGlyph(uint16_t code, TTFGlyphBitmap* out) const;
+    // Kerning between two characters in whole pixels; 0 for a face without
+    // a kerning table or on an error.
+    int32_t GetKerning(uint16_t first, uint16_t second) const;
 
     bool IsOpen() const { return m_face != nullptr; }
     TTFBitmapFont* GetOwner() const { return m_owner; }
