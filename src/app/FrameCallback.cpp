@@ -2,7 +2,8 @@
 // for now it frees the movies queued for release, reads the two time
 // steps, feeds the automatic test, runs the
 // hardware cursor (and its click particles), raises the sprite objects'
-// recheck request, completes a finished load, hands the frame's character
+// recheck request, ages the TrueType glyph pages, completes a finished
+// load, hands the frame's character
 // and key to the GUI and moves the interface's mouse parallax,
 // updates the display tree, the mouse particle force, the released particle
 // systems, the screen offset clamp and the sound system.
@@ -15,6 +16,8 @@
 #include "engine/core/hge.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "gui/fonts/FontLibrary.h"
+#include "gui/fonts/GlyphAtlas.h"
 #include "media/CMovieManager.h"
 #include "media/CMovieImpl.h"
 #include "media/CSoundSystem.h"
@@ -42,6 +45,10 @@ bool OnFrame()
     CMovieManager::ReleaseQueued();
     // Whatever cursor this frame wants is asked for again during it.
     g_frameCursor = 0;
+    // TrueType glyph cells and pages that nobody drew for long are given
+    // back.
+    FontLibrary::Instance();
+    GlyphAtlasRegistry::Update(dtGame);
     // The first sprite world object drawn this frame looks again whether
     // its game's overlay covers it.
     g_spriteObjectFrame.recheck = 1;
