@@ -13,6 +13,9 @@
 
 #include "engine/core/hge.h"
 #include "gui/core/CXDialog.h"
+#include "gui/dialogs/CDlgOpenPicture.h"
+#include "gui/dialogs/CFinalDialog.h"
+#include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/widgets/CBackGround.h"
 #include "objects/names/GuiTypeNames.h"
 
@@ -181,4 +184,7 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_BackGround, &FactoryMakeBackGround);
     RegisterGuiClass("CXDialog", &FactoryMakeDialog);
     RegisterGuiType(EGT_Dialog, &FactoryMakeDialog);
+    RegisterGuiClass("CDlgOpenPicture", []() -> CBaseGui* { return new CDlgOpenPicture(); });
+    RegisterGuiClass("CFinalDialog", []() -> CBaseGui* { return new CFinalDialog(); });
+    RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });
 }
