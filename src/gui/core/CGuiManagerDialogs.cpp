@@ -2,11 +2,9 @@
 // that keeps scenes and games from taking clicks, the scene's blackout
 // under the darkening dialogs, the keyboard delivery and the mouse-over
 // tests.
-#include <cstring>
 #include <vector>
 
 #include "engine/core/CommandLine.h"
-#include "engine/core/hge.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
