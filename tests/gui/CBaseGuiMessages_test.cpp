@@ -339,6 +339,7 @@ TEST_F(MessagesTest, OpenDialogOpensOnlyDialogsOfTheCurrentSlot)
     open.int2 = 7;
     open.str2 = "from_menu";
     EXPECT_FALSE(sender->ProcessMessage(open)) << "the sender does not handle it itself";
+    dialog->Animate(0.0f);  // without an open tween the opening ends on the next frame
     EXPECT_TRUE(dialog->IsOpen());
     EXPECT_EQ(dialog->GetArgument(), "from_menu");
     EXPECT_FLOAT_EQ(dialog->GetSecondDelta().x, 5.0f);

@@ -202,6 +202,8 @@ TEST_F(CBaseGuiTest, InputNeedsAnOpenParentDialogAndPointerOrForcedOver)
     control->SetForcedOver(true);
     EXPECT_FALSE(control->CanReceiveInput()) << "the dialog is closed";
     dialog->Show();
+    EXPECT_FALSE(control->CanReceiveInput()) << "the dialog is still opening";
+    dialog->Animate(0.0f);  // without an open tween the opening ends on the next frame
     EXPECT_TRUE(control->CanReceiveInput());
 
     control->SetHoverNeedsEnabled(true);

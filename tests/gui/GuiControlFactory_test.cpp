@@ -30,7 +30,8 @@ CBaseGui* FactoryTestMakeButton()
 // Every registration the tests touch is put back as it was.
 class GuiControlFactoryTest : public ::testing::Test {
 protected:
-    static constexpr const char* kTouchedClasses[] = {"CButton", "CBackGround", "CXDialog", "CProgressBar"};
+    static constexpr const char* kTouchedClasses[] = {"CButton",      "CBackGround",  "CXDialog",          "CProgressBar",
+                                                        "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog"};
     static constexpr int kTouchedKinds[] = {0, 1, 2};
 
     void SetUp() override

@@ -284,59 +284,6 @@ CBaseGui* CGuiManager::FindGuiElement(const char* name) const
     return nullptr;
 }
 
-int CGuiManager::GetBlockingDialogCount() const
-{
-    int count = 0;
-    for (const auto& [layer, dialog] : m_mapOpenDialogs) {
-        if (dialog && !dialog->IsNonModal())
-            ++count;
-    }
-    if (count > 0)
-        return count;
-    // The task panel keeps the scene from taking clicks while it is up.
-    const CBaseGui* task = FindGuiElement("task_dialog");
-    return task && task->IsVisible() && task->IsEnabled() ? 1 : 0;
-}
-
-CXDialog* CGuiManager::GetTopDialog(bool blocking) const
-{
-    // Blocking: the topmost dialog that is not non-modal; otherwise the
-    // topmost non-modal one.
-    for (auto it = m_mapOpenDialogs.rbegin(); it != m_mapOpenDialogs.rend(); ++it) {
-        CXDialog* dialog = it->second;
-        if (dialog && dialog->IsNonModal() != blocking)
-            return dialog;
-    }
-    return nullptr;
-}
-
-void CGuiManager::OnChar(int character)
-{
-    CInterface* current = GetInterface(m_nCurrentInterface);
-    if (!current)
-        return;
-    // The top dialog takes the keyboard whatever its modality.
-    if (!m_mapOpenDialogs.empty()) {
-        if (CXDialog* top = m_mapOpenDialogs.rbegin()->second)
-            top->OnChar(character);
-        return;
-    }
-    current->OnChar(character);
-}
-
-void CGuiManager::OnKey(int keyCode)
-{
-    CInterface* current = GetInterface(m_nCurrentInterface);
-    if (!current)
-        return;
-    if (!m_mapOpenDialogs.empty()) {
-        if (CXDialog* top = m_mapOpenDialogs.rbegin()->second)
-            top->OnKey(keyCode);
-        return;
-    }
-    current->OnKey(keyCode);
-}
-
 void CGuiManager::ForgetElement(const CBaseGui* element)
 {
     if (!element)

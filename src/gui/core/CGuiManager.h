@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry/hgeVector.h"
+
+class BaseObject;
 class CBaseGui;
 class CInterface;
 class CXDialog;
@@ -82,8 +85,41 @@ public:
     const std::map<int32_t, CBaseGui*>& GetElements() const { return m_mapElements; }
 
     // --------------------------------------------- dialogs and input
+    // (CGuiManagerDialogs.cpp)
     std::map<int32_t, CXDialog*>& GetOpenDialogs() { return m_mapOpenDialogs; }
-    // The number of open blocking dialogs.
+    // Enters a dialog that opens under its layer, puts the scene's blackout
+    // under it, focuses, shows, relayers and enables it. False, and nothing
+    // done, for null, a dialog already in, or a layer another one holds.
+    bool AddOpenDialog(CXDialog* dialog);
+    // Takes out a dialog whose closing has ended; the focus goes to the
+    // new top dialog (it stays when none is left).
+    void RemoveDialog(CXDialog* dialog);
+    // Drops every open dialog but `keep` (none: all) without the closing
+    // ceremony; each leaves closed and detached, ready to open again.
+    void CloseDialogsExcept(CXDialog* keep);
+    // Moves the scene's blackout under the topmost darkening dialog that
+    // stays when `leaving` goes.
+    void LowerBlackout(CXDialog* leaving);
+    // The blackout's opacity for this frame: 200 under two or more
+    // darkening dialogs, the one's alpha x scale x blackout / 255 under
+    // one, else 0. Every scene update calls it with its blackout object.
+    void UpdateBlackout(BaseObject* blackout);
+    // The first open dialog in ascending layer with exactly that name.
+    CXDialog* FindOpenDialog(const char* name) const;
+    CXDialog* FindOpenDialog(const std::string& name) const { return FindOpenDialog(name.c_str()); }
+    // Raised by the game control center while it stores the running games
+    // into the profile: the busy count is 0 meanwhile.
+    void SetGuiSuspended(bool suspended) { m_bGuiSuspended = suspended; }
+    bool IsGuiSuspended() const { return m_bGuiSuspended; }
+    // The mouse-over tests: a visible top-level control of the slot (not of
+    // the excluded kind) under the engine's mouse; the open dialogs' child
+    // interfaces first with HitTestGui. All false in the automatic test.
+    bool IsMouseOverInterface(const hgeVector& point, int slot, int excludedKind, CBaseGui** out);
+    bool HitTestGui(const hgeVector& point, int slot, CBaseGui** out, bool testPixels);
+    bool HitTestInterface(const hgeVector& point, int slot, CBaseGui** out, CInterface* interface,
+                          bool includeDialogs, bool testPixels);
+    // The busy count: open blocking dialogs; with none, 1 while
+    // "task_dialog" is shown and enabled; 0 while the GUI is suspended.
     int GetBlockingDialogCount() const;
     // The topmost open blocking dialog with blocking set, else the topmost
     // open non-modal one; null when there is none of that kind.
@@ -130,6 +166,7 @@ private:
     CBaseGui* m_pFocus = nullptr;
     bool m_bReleasing = false;
     bool m_bDeferSounds = false;
+    bool m_bGuiSuspended = false;
     int m_nNestedFileDepth = 0;
 };
 

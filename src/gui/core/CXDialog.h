@@ -1,14 +1,60 @@
-// The dialog base: a GUI element (kind 2) that opens and closes with a
-// result code. States: 3 closed, 0 opening, 1 open, 2 closing, 4 waiting
-// before closing.
+// The dialog base: a GUI element (kind 2, type "Dialog") that opens over
+// the game, stacks above the dialogs already open, may block the scene
+// below, and closes with a result code. Every dialog of the game derives
+// from it.
 //
-// Main thread. For now a dialog opens and closes at once; its tweens,
-// blackout, layers and buttons will live here.
+// States: 3 closed -> Show -> 0 opening (while its "tween_open_dialog"
+// runs) -> 1 open -> Close -> 2 closing (while "tween_close_dialog" runs)
+// or 4 waiting ("pause_before_closing") -> 3. While between Show and the
+// end of OnClosed the dialog sits in the GUI manager's open-dialog map.
+//
+// Events (group 0, the dialog as sender): 9 shown; 10 closed with a
+// non-zero result or 11 with 0; then 12. The world-object registry hears
+// kind 13 with the name when shown and kind 14 when closed.
+//
+// Ownership: created by the interface loader like any element, never
+// destroyed by closing. The emitters and the arrow animation belong to the
+// dialog that made them; a clone makes its own at its Init.
+//
+// Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/geometry/hgeVector.h"
 #include "gui/core/CBaseGui.h"
+#include "objects/ref_counter.h"
+
+class BaseObject;
+class SoundChannel;
+
+// An integer rectangle of a dialog's client area.
+struct DialogRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What dialogs ask of the scenes and the game flow above the GUI; start-up
+// fills the slots. An empty slot answers as a menu with no scene would.
+struct DialogHooks {
+    // The current scene's "Black_For_Dialog" object (the darkening drawn
+    // under dialogs), or null when the scene has none.
+    BaseObject* (*getBlackout)() = nullptr;
+    // False while a hidden-object scene is being built (no appear sound
+    // then); empty: ready.
+    bool (*isSceneReady)() = nullptr;
+    // True while the current scene is the hidden-object game scene; empty:
+    // false.
+    bool (*isHiddenObjectScene)() = nullptr;
+    // The profile's record of dialogs opened and closed (by name).
+    void (*noteDialogOpened)(const std::string& name) = nullptr;
+    void (*noteDialogClosed)(const std::string& name) = nullptr;
+};
+extern DialogHooks g_dialogHooks;
 
 class CXDialog : public CBaseGui {
 public:
@@ -17,33 +63,126 @@ public:
     static constexpr int kClosing = 2;
     static constexpr int kClosed = 3;
     static constexpr int kWaiting = 4;
+    // "time_deactivate" unset: the dialog never closes by itself.
+    static constexpr float kNoAutoClose = -9999.0f;
 
     CXDialog();
+    ~CXDialog() override;
 
+    // ------------------------------------------------ element operations
+    bool Init() override;
+    void Update(float dt) override;
+    void Animate(float dt) override;
+    void Render(const RenderState& state) override;
     CBaseGui* Clone() override;
     void CloneTree(const std::string& name, CBaseGui*& element) override;
 
+    // ------------------------------------------------ dialog operations
+    // Closes after the "pause_before_closing" when usePause is set and the
+    // parameter is given; nothing for a hidden or waiting dialog.
+    virtual void RequestClose(int result, bool usePause);
+    virtual void Close(int result);
+    virtual bool ShowWithArg(const std::string& argument);
+    virtual void Show();
+    // Moves the scene's blackout under the dialog that stays below.
+    virtual void ReleaseBlackout();
+    // Non-modal dialogs leave the scene below playable.
+    virtual bool IsNonModal() const { return m_bNonModal; }
+    // The argument of a "WatchMovie" opening that the dialog does not use.
+    virtual void IgnoreArgument(std::string argument) { (void)argument; }
+    virtual bool ContainsPoint(const hgeVector& point);
+    virtual bool PlaysAppearSound() { return true; }
+    virtual void CloneSubDialog(const char* name, CXDialog*& dialog);
+    virtual bool FadesToBlackScreen() { return m_bFadeToBlackScreen; }
+    virtual bool CanOpen() { return true; }
+    // The rectangle of the first BackGround control of the child interface;
+    // (0, 0, 0, 0) when there is none.
+    virtual void GetClientRect(DialogRect& rect);
+    virtual void OnClosed();
+    // Plays a sound once; every sound the dialog starts by name goes here.
+    virtual void PlaySoundOnce(const std::string& name);
+
+    // ---------------------------------------------------------- queries
     int GetState() const { return m_nState; }
     bool IsOpen() const { return m_nState == kOpen; }
-    // Non-modal dialogs leave the scene below playable.
-    bool IsNonModal() const { return m_bNonModal; }
     void SetNonModal(bool nonModal) { m_bNonModal = nonModal; }
     int GetResult() const { return m_nResult; }
-
-    virtual void Show();
-    virtual void ShowWithArg(const std::string& argument);
-    virtual void Close(int result);
-    // The argument of a "WatchMovie" opening that the dialog does not use.
-    virtual void IgnoreArgument(const std::string& argument) { (void)argument; }
-    void SetPlaySoundOnce(bool once) { m_bPlaySoundOnce = once; }
+    int GetBlackout() const { return m_nBlackout; }
+    void SetBlackout(int blackout) { m_nBlackout = blackout; }
+    bool IsFullyShown() const;
+    CBaseGui* GetOkButton() { return GetChildById(m_nOkId); }
     const std::string& GetArgument() const { return m_srArgument; }
+    void SetPlaySoundOnce(bool once) { m_bPlaySoundOnce = once; }
+    bool ClosesOnClickOutside() const { return m_bCloseOnClick; }
+    bool ClosesOnEscape() const { return m_bCloseOnEscape; }
+    float GetAutoCloseTime() const { return m_fAutoCloseTime; }
+
+    // Ends the opening: open state, scale 1, opacity 255.
+    void OnOpened();
+    // Skips the open animation (callers pass 255 and 100 right after Show):
+    // a scale above 1 is taken as 1, so no frame is drawn enlarged.
+    void ShowInstantly(uint8_t opacity, float scale, bool keepBlackout);
+    // Drops an open dialog without the closing ceremony (the manager's
+    // CloseDialogsExcept): tweens stopped, hidden, disabled, detached and
+    // closed, so that a later Show opens it again; no events, no sounds.
+    void Dismiss();
+
+    void PauseSoundLists(bool showing);
+    void PlaySoundList(bool showing);
+    void StopSoundList();
+
+    static void OnOkClicked(void* sender, void* dialog);
+    static void OnCancelClicked(void* sender, void* dialog);
 
 protected:
     void CopyDialogFields(const CXDialog& source);
+    bool HasTween(const char* name) const;
+    void StopDialogTweens();
+    static hgeVector MousePosition();
+    static bool LeftButtonWentDown();
 
-    int m_nState = kClosed;
-    int m_nResult = 0;
-    bool m_bNonModal = false;
+    int32_t m_nState = kClosed;
+    int32_t m_nSavedState = kWaiting;
+    int32_t m_nOkId = -1;
+    int32_t m_nCancelId = -1;
+    bool m_bFadeToBlackScreen = true;
+    int32_t m_nOpenEffect = 0;
+    int32_t m_nCloseEffect = 0;
+    hgeVector m_vAnchor;
+    uint8_t m_nResult = 0;
+    std::vector<int> m_vParticleHandles;
+    hgeVector m_vHomePosition;
+    float m_fParticleAlpha = 0.0f;
+    float m_fParticleTimeLeft = 0.0f;
+    float m_fParticleTime = 0.0f;
+    hgeVector m_vParticleOffset;
+    bool m_bCloseOnClick = false;
+    bool m_bCloseOnEscape = false;
+    float m_fAutoCloseTime = kNoAutoClose;
+    float m_fOpenTime = 0.0f;
+    bool m_bOutsideArrow = false;
+    bool m_bMouseInside = false;
+    int32_t m_nArrowAnimation = -1;
+    std::string m_srOutsideCursor;
+    bool m_bCloseOnAnyClick = false;
+    std::string m_srDataFile;
+    std::string m_srOpenSound;
+    std::string m_srCloseSound;
+    std::string m_srBackMusic;
+    std::string m_srCloseBackMusic;
+    std::string m_srMusicToRestore;
+    std::string m_srPauseList;
+    std::string m_srPauseOnCloseList;
+    std::string m_srMuteList;
+    std::string m_srPlayList;
+    std::string m_srStopList;
     bool m_bPlaySoundOnce = false;
+    std::string m_srOpenTween;
+    std::string m_srCloseTween;
+    bool m_bNonModal = false;
+    std::vector<intrusive_ptr<SoundChannel>> m_vKeptChannels;
+    int32_t m_nSpareWord = 0;
+    int32_t m_nBlackout = 128;
+    float m_fPauseBeforeClosing = 0.0f;
     std::string m_srArgument;
 };

@@ -13,6 +13,9 @@
 
 #include "engine/core/hge.h"
 #include "gui/core/CXDialog.h"
+#include "gui/dialogs/CDlgOpenPicture.h"
+#include "gui/dialogs/CFinalDialog.h"
+#include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CProgressBar.h"
 #include "objects/names/GuiTypeNames.h"
@@ -183,4 +186,7 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CXDialog", &FactoryMakeDialog);
     RegisterGuiType(EGT_Dialog, &FactoryMakeDialog);
     RegisterGuiClass("CProgressBar", []() -> CBaseGui* { return new CProgressBar(); });
+    RegisterGuiClass("CDlgOpenPicture", []() -> CBaseGui* { return new CDlgOpenPicture(); });
+    RegisterGuiClass("CFinalDialog", []() -> CBaseGui* { return new CFinalDialog(); });
+    RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });
 }
