@@ -65,6 +65,9 @@ bool OnFrame()
         g_sceneReady = true;
     }
     if (g_guiManager && g_sceneReady) {
+        // Keys go to the focused element; without one, to the top dialog.
+        if (!g_guiManager->GetFocus())
+            g_guiManager->SetFocus(g_guiManager->GetTopDialog(true));
         // The typed character and the key code of this frame, to the top
         // dialog or else the current interface's controls.
         g_guiManager->OnChar(g_pHGE->Input_GetChar());

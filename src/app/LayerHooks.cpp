@@ -159,6 +159,8 @@ void InstallLayerHooks()
     static GuiActionHooks guiActionHooks;
     SetActionHooks(&guiActionHooks);
     InstallGuiSceneHooks();
+    g_dialogHooks.isSceneReady = [] { return g_sceneReady; };
+    g_dialogHooks.isHiddenObjectScene = [] { return SceneSwitcher::GetCurrentKind() == 3; };
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;
