@@ -14,6 +14,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "gui/core/CXDialog.h"
 #include "gui/widgets/CBackGround.h"
 #include "media/MovieHooks.h"
 #include "objects/CActionHooks.h"
@@ -64,9 +65,13 @@ TEST_F(MainMenuDemoTest, SwitchLoadsTheMenuWithItsNestedFileChildrenAndParallax)
     CInterface* menu = g_guiManager->GetInterface(1);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->m_srName, "main_menu");
-    ASSERT_EQ(menu->m_vControls.size(), 6u);
+    ASSERT_EQ(menu->m_vControls.size(), 7u);
     EXPECT_NE(menu->GetParallax(), nullptr);
+    // Six backgrounds and the dialog.
+    EXPECT_NE(dynamic_cast<CXDialog*>(menu->m_vControls.back()), nullptr);
     for (CBaseGui* control : menu->m_vControls) {
+        if (control == menu->m_vControls.back())
+            continue;
         ASSERT_NE(dynamic_cast<CBackGround*>(control), nullptr) << control->GetName();
         EXPECT_EQ(control->GetParent(), g_rootStage) << control->GetName();
         EXPECT_EQ(control->GetAnimationCount() > 0, control->GetName() != "badge_holder") << control->GetName();
@@ -148,6 +153,24 @@ TEST_F(MainMenuDemoTest, MoviesReachTheControlsOfTheCurrentInterfaceByName)
     g_movieHooks.setElementEnabled("menu_switch", false);
     EXPECT_FALSE(lever->IsEnabled());
     EXPECT_FALSE(g_movieHooks.setElementVisible("nobody", false));
+}
+
+// A badge of the nested file opens the menu's dialog by message.
+TEST_F(MainMenuDemoTest, ABadgeOpensTheDialog)
+{
+    g_guiManager->SwitchInterface(1);
+    auto* dialog = dynamic_cast<CXDialog*>(g_guiManager->GetControl(1, "demo_dialog"));
+    CBaseGui* badge = Control("badge_star");
+    ASSERT_TRUE(dialog && badge);
+    EXPECT_FALSE(dialog->IsVisible());
+    EXPECT_EQ(dialog->GetState(), CXDialog::kClosed);
+
+    static_cast<CActionHolder*>(badge)->FireEvent(ACTION_EVENT_CLICK);
+    dialog->Animate(0.0f);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_TRUE(dialog->IsVisible());
+    EXPECT_EQ(g_guiManager->GetBlockingDialogCount(), 1);
+    EXPECT_GE(dialog->GetLayer(), 30000);
 }
 
 }  // namespace
