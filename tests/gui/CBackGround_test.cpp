@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiEngineKit.h"
 #include "engine/RenderTestKit.h"
 #include "engine/render/hgeSprite.h"
 #include "engine/resources/hgeResourceManager.h"
@@ -42,15 +43,11 @@ void BgRecord(void* sender, int eventId)
                          std::to_string(eventId));
 }
 
-class BgFixture : public ::testing::Test {
+class BgFixture : public GuiEngineFixture {
 protected:
     void SetUp() override
     {
-        engine = test::SharedEngine();
-        ASSERT_NE(engine, nullptr);
-        m_previousEngine = g_pHGE;
-        g_pHGE = engine;
-        loader = std::make_unique<rtest::DiskLoader>(engine);
+        ASSERT_TRUE(EnterEngine());
         g_guiManager = std::make_unique<CGuiManager>();
         BgEvents().clear();
         m_previousSceneHooks = g_sceneHooks;
@@ -89,8 +86,7 @@ protected:
         g_sceneHooks = m_previousSceneHooks;
         g_guiManager.reset();
         resources.reset();
-        loader.reset();
-        g_pHGE = m_previousEngine;
+        LeaveEngine();
     }
 
     hgeSprite* Sprite(const char* name) { return resources->GetSprite(name); }
@@ -132,12 +128,9 @@ protected:
         });
     }
 
-    HGE_Impl* engine = nullptr;
-    std::unique_ptr<rtest::DiskLoader> loader;
     std::unique_ptr<hgeResourceManager> resources;
 
 private:
-    HGE* m_previousEngine = nullptr;
     SceneHooks m_previousSceneHooks;
     std::vector<CBackGround*> m_backgrounds;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiEngineKit.h"
 #include "engine/RenderTestKit.h"
 #include "engine/core/HGE_Impl.h"
 #include "engine/render/debug_draw.h"
@@ -24,15 +25,11 @@ namespace {
 constexpr uint32_t kBarRed = 0xFFFF0000;
 constexpr uint32_t kBarBlack = 0xFF000000;
 
-class ProgressBarFixture : public ::testing::Test {
+class ProgressBarFixture : public GuiEngineFixture {
 protected:
     void SetUp() override
     {
-        engine = test::SharedEngine();
-        ASSERT_NE(engine, nullptr);
-        m_previousEngine = g_pHGE;
-        g_pHGE = engine;
-        loader = std::make_unique<rtest::DiskLoader>(engine);
+        ASSERT_TRUE(EnterEngine());
         m_previousManager = std::move(g_guiManager);
         g_guiManager = std::make_unique<CGuiManager>();
 
@@ -51,8 +48,7 @@ protected:
             DestroyElement(bar);
         g_guiManager = std::move(m_previousManager);
         resources.reset();
-        loader.reset();
-        g_pHGE = m_previousEngine;
+        LeaveEngine();
     }
 
     CProgressBar* Make(const char* spriteName)
@@ -67,12 +63,9 @@ protected:
         return bar;
     }
 
-    HGE_Impl* engine = nullptr;
-    std::unique_ptr<rtest::DiskLoader> loader;
     std::unique_ptr<hgeResourceManager> resources;
 
 private:
-    HGE* m_previousEngine = nullptr;
     std::unique_ptr<CGuiManager> m_previousManager;
     std::vector<CProgressBar*> m_bars;
 };

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "GuiEngineKit.h"
 #include "engine/RenderTestKit.h"
 #include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
@@ -55,15 +56,11 @@ public:
     }
 };
 
-class FontFixture : public ::testing::Test {
+class FontFixture : public GuiEngineFixture {
 protected:
     void SetUp() override
     {
-        engine = test::SharedEngine();
-        ASSERT_NE(engine, nullptr);
-        m_previousEngine = g_pHGE;
-        g_pHGE = engine;
-        m_loader = std::make_unique<rtest::DiskLoader>(engine);
+        ASSERT_TRUE(EnterEngine());
         m_zoom = g_sceneZoom;
         g_sceneZoom.scale = 1.0f;
         g_sceneZoom.offsetX = 0.0f;
@@ -78,8 +75,7 @@ protected:
     {
         g_pVfs = std::move(m_previousVfs);
         g_sceneZoom = m_zoom;
-        m_loader.reset();
-        g_pHGE = m_previousEngine;
+        LeaveEngine();
     }
 
     static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
@@ -96,11 +92,8 @@ protected:
         return pic;
     }
 
-    HGE_Impl* engine = nullptr;
 
 private:
-    HGE* m_previousEngine = nullptr;
-    std::unique_ptr<rtest::DiskLoader> m_loader;
     SceneZoom m_zoom;
     std::unique_ptr<CVfs> m_previousVfs;
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiEngineKit.h"
 #include "engine/RenderTestKit.h"
 #include "engine/render/SceneZoom.h"
 #include "engine/render/hgeSprite.h"
@@ -62,15 +63,11 @@ uint32_t PopupTestClock()
 
 hgeResourceManager* g_popupTestResources = nullptr;
 
-class PopupFixture : public ::testing::Test {
+class PopupFixture : public GuiEngineFixture {
 protected:
     void SetUp() override
     {
-        engine = test::SharedEngine();
-        ASSERT_NE(engine, nullptr);
-        m_previousEngine = g_pHGE;
-        g_pHGE = engine;
-        loader = std::make_unique<rtest::DiskLoader>(engine);
+        ASSERT_TRUE(EnterEngine());
         m_previousManager = std::move(g_guiManager);
         g_guiManager = std::make_unique<CGuiManager>();
         m_previousSceneHooks = g_sceneHooks;
@@ -115,8 +112,7 @@ protected:
         g_popupTestResources = nullptr;
         g_guiManager = std::move(m_previousManager);
         resources.reset();
-        loader.reset();
-        g_pHGE = m_previousEngine;
+        LeaveEngine();
     }
 
     PopupDialogs* Popups()
@@ -163,14 +159,11 @@ protected:
     static float FullWidth(float textWidth) { return 2.0f * 10.0f + textWidth; }
     float FullHeight(int lines) { return 2.0f * 6.0f + Font()->GetHeight() * static_cast<float>(lines); }
 
-    HGE_Impl* engine = nullptr;
-    std::unique_ptr<rtest::DiskLoader> loader;
     std::unique_ptr<hgeResourceManager> resources;
     fs::path dir;
     std::string popupPath;
 
 private:
-    HGE* m_previousEngine = nullptr;
     std::unique_ptr<CGuiManager> m_previousManager;
     SceneHooks m_previousSceneHooks;
     std::string m_previousPopupPath;
