@@ -74,18 +74,7 @@ TEST_F(DlgFixture, TheFactoryMakesTheDialogClassesByName)
         RegisterGuiClass(names[i], saved[i]);
 }
 
-class PictureClickTest : public DlgFixture {
-protected:
-    void SetUp() override
-    {
-        DlgFixture::SetUp();
-        engine = test::SharedEngine();
-        ASSERT_NE(engine, nullptr);
-        g_pHGE = engine;
-    }
-
-    HGE_Impl* engine = nullptr;
-};
+using PictureClickTest = DlgEngineFixture;
 
 TEST_F(PictureClickTest, AnyLeftClickClosesThePicture)
 {

@@ -46,18 +46,7 @@ TEST_F(DlgFixture, ASecondShowOfTheFinalDialogKeepsTheThreeSeconds)
     EXPECT_TRUE(final->IsOpen());
 }
 
-class FinalInputTest : public DlgFixture {
-protected:
-    void SetUp() override
-    {
-        DlgFixture::SetUp();
-        engine = test::SharedEngine();
-        ASSERT_NE(engine, nullptr);
-        g_pHGE = engine;
-    }
-
-    HGE_Impl* engine = nullptr;
-};
+using FinalInputTest = DlgEngineFixture;
 
 TEST_F(FinalInputTest, AClickAnywhereOrEnterClosesTheFinalDialogAtOnce)
 {

@@ -261,16 +261,8 @@ TEST_F(DlgFixture, TheClosingOptionsReadFromTheParameters)
 
 // ------------------------------------------------- clicks on the engine
 
-class XDlgClickTest : public DlgFixture {
+class XDlgClickTest : public DlgEngineFixture {
 protected:
-    void SetUp() override
-    {
-        DlgFixture::SetUp();
-        engine = test::SharedEngine();
-        ASSERT_NE(engine, nullptr);
-        g_pHGE = engine;
-    }
-
     // A left click far from the dialog, the dialog updated every frame.
     void ClickOutside(CXDialog* dialog)
     {
@@ -280,21 +272,11 @@ protected:
         test::RunFrames(3, [dialog](int) { dialog->Update(0.0f); });
     }
 
-    HGE_Impl* engine = nullptr;
 };
 
 TEST_F(XDlgClickTest, AnOutsideClickDuringTheOpenTweenDoesNothingAfterItClosesWithOne)
 {
-    TweenTransform grow;
-    grow.type = "scale";
-    grow.param1 = "1";
-    grow.param2 = "1";
-    grow.duration = 1000.0f;
-    grow.type_int = "ease_linear";
-    TweensPool preset;
-    preset.name = "grow";
-    preset.queue_array = {{grow}};
-    TweenPresets::SetGuiTweens({preset});
+    UseEndlessGrowPreset();
 
     // "0" still means on: the key alone is what designers write.
     auto* dialog = Make("clickaway", {{"close_on_click", "0"}, {"tween_open_dialog", "grow"}});

@@ -165,16 +165,7 @@ TEST_F(DlgFixture, TheFocusMovesToTheDialogBelowAndStaysOnTheLastOneClosed)
 
 TEST_F(DlgFixture, DialogsDroppedByCloseDialogsExceptEndClosedAndOpenAgain)
 {
-    TweenTransform grow;
-    grow.type = "scale";
-    grow.param1 = "1";
-    grow.param2 = "1";
-    grow.duration = 1000.0f;
-    grow.type_int = "ease_linear";
-    TweensPool preset;
-    preset.name = "grow";
-    preset.queue_array = {{grow}};
-    TweenPresets::SetGuiTweens({preset});
+    UseEndlessGrowPreset();
 
     auto* open = Make("open");
     auto* opening = Make("opening", {{"tween_open_dialog", "grow"}});

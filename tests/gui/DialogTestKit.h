@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
@@ -23,6 +24,8 @@
 #include "objects/CEventsManager.h"
 #include "objects/TweenPresets.h"
 #include "scene/SceneHooks.h"
+#include "support/EngineFixture.h"
+#include "xml/TweensPool.h"
 
 inline std::vector<std::string>& DlgJournal()
 {
@@ -135,3 +138,34 @@ private:
     SceneHooks m_savedSceneHooks;
     std::vector<CBaseGui*> m_made;
 };
+
+// A dialog fixture on the shared engine, for tests that click and press
+// keys through the engine's input.
+class DlgEngineFixture : public DlgFixture {
+protected:
+    void SetUp() override
+    {
+        DlgFixture::SetUp();
+        engine = test::SharedEngine();
+        ASSERT_NE(engine, nullptr);
+        g_pHGE = engine;
+    }
+
+    HGE_Impl* engine = nullptr;
+};
+
+// Makes "grow" the one GUI tween preset: a scale step that lasts 1000
+// seconds, so a dialog opened with it stays in its opening.
+inline void UseEndlessGrowPreset()
+{
+    TweenTransform grow;
+    grow.type = "scale";
+    grow.param1 = "1";
+    grow.param2 = "1";
+    grow.duration = 1000.0f;
+    grow.type_int = "ease_linear";
+    TweensPool preset;
+    preset.name = "grow";
+    preset.queue_array = {{grow}};
+    TweenPresets::SetGuiTweens({preset});
+}
