@@ -3,6 +3,7 @@
 // alignment (glyph quads of a box-glyph bitmap font), the coloured spans
 // painted by an engine font (pixels), the reveal's wait after showing,
 // cloning and the factory names.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,42 @@ TEST_F(CTextTest, RevealKeepsTheTextHiddenForItsDelayAfterEveryShow)
     label->SetVisible(true);
     label->SetPos(400.0f, 100.0f);
     EXPECT_NE(DrawnA().x, 400.0f);  // the wait starts again
+}
+
+TEST_F(CTextTest, RevealShowsLettersOneByOneThenEnds)
+{
+    rtest::WritePng("sheet.png", 32, 32, rtest::Solid(32, 32, 0xFFFFFFFF));
+    Write("label.fnt", "[HGEFONT]\nBitmap=sheet.png\nChar=\"A\",0,0,8,16,0,0\n");
+    hgeFont engineFont("label.fnt");
+    ASSERT_NE(engineFont.GetSprite(L'A'), nullptr);
+    const float savedDelta = engine->Timer_GetDelta(0);
+    engine->Timer_SetDelta(1.0f, 0);  // each letter fades in within one frame
+    label->SetEngineFont(&engineFont);
+    label->SetHitRect({0, 0, 100, 20});
+    label->SetPos(100.0f, 100.0f);
+    label->SetColorValue(0xFF00FF00);
+    label->SetParamValue("effect_on", "1");
+    label->SetParamValue("coeff_fx", "100");
+    label->Init();
+    label->SetText(L"AA");
+    label->SetTextUtf8("AA");
+    ASSERT_TRUE(label->IsRevealRunning());
+    struct Frame {
+        uint32_t first, second;
+        bool running;
+    } frames[] = {
+        {0x000000, 0x000000, true},  // the first letter at alpha 0
+        {0x00FF00, 0x000000, true},
+        {0x00FF00, 0x00FF00, false},  // the whole line, and the reveal ends
+        {0x00FF00, 0x00FF00, false},
+    };
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        const rtest::Picture pic = Draw([&] { label->Draw(); });
+        EXPECT_EQ(pic.Rgb(104, 108), frames[i].first) << "frame " << i;
+        EXPECT_EQ(pic.Rgb(112, 108), frames[i].second) << "frame " << i;
+        EXPECT_EQ(label->IsRevealRunning(), frames[i].running) << "frame " << i;
+    }
+    engine->Timer_SetDelta(savedDelta, 0);
 }
 
 TEST_F(CTextTest, CloneCopiesTheLabel)
