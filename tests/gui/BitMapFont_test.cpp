@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FontTestKit.h"
+#include "gui/fonts/TextLayout.h"
 
 namespace {
 
@@ -188,10 +189,9 @@ TEST_F(BitMapFontTest, ClearFreesGlyphsPagesAndRegistrationsAndKeepsTheMetrics)
     HTEXTURE page = engine->Texture_Create(8, 8, 0, 0);
     ASSERT_NE(page, nullptr);
     font.AddTexture(page);
-    int records[2] = {};
-    font.AddLayout(reinterpret_cast<TextLayout*>(&records[0]));
-    font.AddLayout(reinterpret_cast<TextLayout*>(&records[0]));
-    font.AddLayout(reinterpret_cast<TextLayout*>(&records[1]));
+    TextLayout first(&font, L"AB");
+    TextLayout second(&font, L"B");
+    font.AddLayout(&first);  // a second registration changes nothing
     font.AddLayout(nullptr);
     EXPECT_EQ(font.GetLayouts().size(), 2u);
 
@@ -202,6 +202,8 @@ TEST_F(BitMapFontTest, ClearFreesGlyphsPagesAndRegistrationsAndKeepsTheMetrics)
     EXPECT_TRUE(font.GetTextures().empty());
     EXPECT_FALSE(rtest::InTextureList(engine, page)) << "the page texture is freed";
     EXPECT_TRUE(font.GetLayouts().empty());
+    EXPECT_EQ(first.GetFont(), nullptr);
+    EXPECT_EQ(second.GetFont(), nullptr);
     EXPECT_FLOAT_EQ(font.GetLineHeight(), 18.0f);
 }
 

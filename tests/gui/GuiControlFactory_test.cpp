@@ -15,6 +15,8 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/widgets/CBackGround.h"
+#include "gui/widgets/CText.h"
+#include "objects/names/GuiTypeNames.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -31,8 +33,8 @@ CBaseGui* FactoryTestMakeButton()
 class GuiControlFactoryTest : public ::testing::Test {
 protected:
     static constexpr const char* kTouchedClasses[] = {"CButton",      "CBackGround",  "CXDialog",          "CProgressBar",
-                                                        "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2};
+                                                        "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog", "CText"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 5};
 
     void SetUp() override
     {
@@ -160,7 +162,7 @@ TEST_F(GuiControlFactoryTest, TypeIndexIsTheKindOfTheWholeNameIgnoringCase)
         EXPECT_EQ(CGuiManager::GetTypeIndex(c.name), c.kind) << '"' << c.name << '"';
 }
 
-TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsAndDialogsOnly)
+TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
 {
     RegisterCoreGuiClasses();
 
@@ -174,6 +176,11 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsAndDialogsOnly)
     EXPECT_EQ(dialog->GetKind(), 2);
     EXPECT_EQ(dialog->GetClassName(), "CXDialog");
     EXPECT_NE(dynamic_cast<CXDialog*>(ByType("DIALOG")), nullptr);
+
+    CBaseGui* label = ByClass("CText");
+    ASSERT_NE(dynamic_cast<CText*>(label), nullptr);
+    EXPECT_EQ(label->GetKind(), EGT_Text);
+    EXPECT_NE(dynamic_cast<CText*>(ByType("tEXT")), nullptr);
 
     EXPECT_EQ(ByClass("CButton"), nullptr);
     EXPECT_EQ(ByType("Button"), nullptr);

@@ -18,6 +18,7 @@
 #include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CText.h"
 #include "objects/names/GuiTypeNames.h"
 
 namespace {
@@ -186,6 +187,8 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CXDialog", &FactoryMakeDialog);
     RegisterGuiType(EGT_Dialog, &FactoryMakeDialog);
     RegisterGuiClass("CProgressBar", []() -> CBaseGui* { return new CProgressBar(); });
+    RegisterGuiClass("CText", []() -> CBaseGui* { return new CText(); });
+    RegisterGuiType(EGT_Text, []() -> CBaseGui* { return new CText(); });
     RegisterGuiClass("CDlgOpenPicture", []() -> CBaseGui* { return new CDlgOpenPicture(); });
     RegisterGuiClass("CFinalDialog", []() -> CBaseGui* { return new CFinalDialog(); });
     RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });

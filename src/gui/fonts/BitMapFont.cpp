@@ -9,6 +9,7 @@
 #include "engine/core/hge.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/hgeSprite.h"
+#include "gui/fonts/TextLayout.h"
 
 namespace {
 
@@ -108,8 +109,11 @@ void BitMapFont::Clear()
             g_pHGE->Texture_Free(texture);
     }
     m_textures.clear();
-    // Text lines detach themselves once they exist; until then no record
-    // can be registered here but through AddLayout, and nothing points back.
+    // The lines drawn with these glyphs lose their font; each one leaves the
+    // set as it detaches, so walk a copy.
+    const std::set<TextLayout*> layouts = m_layouts;
+    for (TextLayout* layout : layouts)
+        layout->SetFont(nullptr);
     m_layouts.clear();
 }
 
