@@ -31,8 +31,8 @@ CBaseGui* FactoryTestMakeButton()
 class GuiControlFactoryTest : public ::testing::Test {
 protected:
     static constexpr const char* kTouchedClasses[] = {"CButton",      "CBackGround",  "CXDialog",          "CProgressBar",
-                                                        "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2};
+                                                        "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog", "CStatusCheck"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 4};
 
     void SetUp() override
     {
