@@ -33,8 +33,9 @@ CBaseGui* FactoryTestMakeButton()
 class GuiControlFactoryTest : public ::testing::Test {
 protected:
     static constexpr const char* kTouchedClasses[] = {"CButton",      "CBackGround",  "CXDialog",          "CProgressBar",
-                                                        "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog", "CText"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 5};
+                                                        "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog", "CText",
+                                                        "CStatusCheck"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 4, 5};
 
     void SetUp() override
     {

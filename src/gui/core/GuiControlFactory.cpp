@@ -18,6 +18,7 @@
 #include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "objects/names/GuiTypeNames.h"
 
@@ -192,4 +193,6 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CDlgOpenPicture", []() -> CBaseGui* { return new CDlgOpenPicture(); });
     RegisterGuiClass("CFinalDialog", []() -> CBaseGui* { return new CFinalDialog(); });
     RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });
+    RegisterGuiClass("CStatusCheck", []() -> CBaseGui* { return new CStatusCheck(); });
+    RegisterGuiType(EGT_StatusCkeck, []() -> CBaseGui* { return new CStatusCheck(); });
 }

@@ -1,0 +1,134 @@
+// The slider and percentage bar: a bar whose visible length follows a value
+// from 0 to 100, with a draggable handle (a button among the control's own
+// sub-controls). Volume and gamma sliders, the music player, the custom
+// difficulty and the minigames' sliders are all one.
+//
+// It reports on the event bus (GUI group, itself as sender): 19 when a drag
+// of the handle starts, 20 when its value changes (track click or drag
+// step), 21 when a drag ends with the mouse button let go. Owners read the
+// value with GetPercent and set it, silently, with SetPercent.
+//
+// Ownership: the handle belongs to the child interface; the back sprite to
+// the element's resource script; the drag sound's channel is held counted
+// and stopped when the slider dies. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "engine/geometry/hgeVector.h"
+#include "gui/core/CBaseGui.h"
+#include "media/CSoundSystem.h"
+
+class hgeSprite;
+
+// What the slider asks of a button among its sub-controls. The button
+// class implements it; anything else counts as a handle that is never
+// pressed.
+class IStatusCheckButton {
+public:
+    // 0 normal, 1 hover, 2 pressed, 3 pressed-checked, 4 disabled.
+    virtual int GetButtonState() = 0;
+    // Keeps the button pressed while the mouse button is held, even once
+    // the pointer has left it: a handle must not drop out of a fast drag.
+    virtual void SetKeepPressed(bool keep) = 0;
+
+protected:
+    ~IStatusCheckButton() = default;
+};
+
+// A looping sound whose volume follows a speed: full at the full-volume
+// speed, fading out shortly after the speed drops to 0. A copy shares the
+// channel; only Stop ends it.
+class SpeedSound {
+public:
+    static constexpr float kDefaultFullSpeed = 5.0f;
+    static constexpr float kFadeDelay = 0.1f;   // seconds at speed 0 before fading
+    static constexpr float kFadeSpeed = 200.0f; // volume units per second
+
+    SpeedSound() = default;
+    SpeedSound(const SpeedSound& other) = default;
+    SpeedSound& operator=(const SpeedSound& other) = default;
+
+    // "name" or "name:speed", white space ignored; the speed stays at its
+    // default when not given.
+    void Parse(const std::string& value);
+    // Restarts the channel at volume 100 (nothing plays without a known name).
+    void Play();
+    void Update(float speed, float dt);
+    void Stop();
+
+    const std::string& GetName() const { return m_srName; }
+    float GetFullSpeed() const { return m_fFullSpeed; }
+    // The volume in percent the sound is at (also without a channel).
+    float GetVolume() const { return m_fVolume; }
+    const SoundChannelPtr& GetChannel() const { return m_pChannel; }
+
+private:
+    void ApplyVolume();
+
+    std::string m_srName;
+    float m_fFullSpeed = kDefaultFullSpeed;
+    float m_fVolume = 0.0f;
+    float m_fIdleTime = 0.0f;
+    SoundChannelPtr m_pChannel;
+};
+
+class CStatusCheck : public CBaseGui {
+public:
+    CStatusCheck();
+    ~CStatusCheck() override;
+
+    bool HitTest(const hgeVector& screenPoint) override;
+    bool Init() override;
+    void Update(float dt) override;
+    void Render(const RenderState& state) override;
+    CBaseGui* Clone() override;
+    void CloneTree(const std::string& name, CBaseGui*& element) override;
+    void SetEnable(bool enable) override;
+
+    // The reported value: the position, or 100 minus it when reversed.
+    float GetPercent() const;
+    // Stores the value and moves the handle to match; raises no event.
+    void SetPercent(float value);
+    // The handle's button state, 0 without a handle button.
+    int GetHandleState();
+    void SetTrackClicksBlocked(bool blocked) { m_bTrackClicksBlocked = blocked; }
+    // Forgets a drag in progress: no event, the drag sound untouched.
+    void CancelDrag() { m_bDragging = false; }
+
+    // The handle control (by "act_but_id"), null when there is none.
+    CBaseGui* GetHandle();
+    bool IsDragging() const { return m_bDragging; }
+    float GetPositionValue() const { return m_fPosition; }
+    int GetType() const { return m_nType; }
+    bool IsReversed() const { return m_bReverse; }
+    int GetWidthEdge() const { return m_nWidthEdge; }
+    const std::string& GetPercentageTextName() const { return m_srPercentageText; }
+    hgeSprite* GetBackSprite() const { return m_pBackSprite; }
+    const SpeedSound& GetDragSound() const { return m_dragSound; }
+
+private:
+    void CopyStatusCheckFields(const CStatusCheck& source);
+    void PlaceHandle();
+    // The bar's full width and height: the stored texture rectangle's
+    // right and bottom edges.
+    float BarWidth() const;
+    float BarHeight() const;
+    // The drag of a pressed handle for this update; false when it rests
+    // against an end and the update stops here.
+    bool StepDrag(CBaseGui* handle, float dt);
+
+    int m_nType = 0;
+    bool m_bReverse = false;
+    bool m_bTrackClicksBlocked = false;
+    float m_fPosition = 0.0f;
+    std::string m_srPercentageText;
+    int m_nHandleId = 0;
+    hgeVector m_vDragStart;
+    bool m_bDragging = false;
+    bool m_bHandleWasPressed = false;
+    bool m_bMouseWasDown = false;
+    int m_nWidthEdge = 0;
+    hgeSprite* m_pBackSprite = nullptr;
+    SpeedSound m_dragSound;
+};
