@@ -11,6 +11,7 @@
 #include "app/Stage.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
+#include "gamedata/Localization.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
@@ -37,6 +38,7 @@ protected:
         g_guiManager = std::make_unique<CGuiManager>();
         RegisterCoreGuiClasses();
         RegisterGuiMessageNames();
+        Localization::Load("Data/Scripts/System/Localization.xml");
     }
     void TearDown() override
     {
@@ -45,6 +47,7 @@ protected:
         g_guiManager.reset();
         SetRootStage(nullptr);
         SetActionHooks(nullptr);
+        Localization::Reset();
         tree.reset();
     }
 
@@ -171,6 +174,14 @@ TEST_F(MainMenuDemoTest, ABadgeOpensTheDialog)
     EXPECT_TRUE(dialog->IsVisible());
     EXPECT_EQ(g_guiManager->GetBlockingDialogCount(), 1);
     EXPECT_GE(dialog->GetLayer(), 30000);
+
+    // Its labels come from its own file and stack above it.
+    CBaseGui* title = g_guiManager->FindControlDeep(1, "dialog_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetParent(), dialog);
+    EXPECT_GT(title->GetLayer(), dialog->GetLayer());
+    EXPECT_EQ(title->GetText(), L"#FFFFD080*A dialog* in TrueType");
+    EXPECT_TRUE(title->IsVisible(true));
 }
 
 }  // namespace
