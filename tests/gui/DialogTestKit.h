@@ -17,6 +17,7 @@
 
 #include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
+#include "GuiTreeKit.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
@@ -102,15 +103,7 @@ protected:
     // Gives a dialog child controls in its interface.
     static CInterface* GiveControls(CBaseGui* owner, const std::vector<CBaseGui*>& controls)
     {
-        auto* childInterface = new CInterface();
-        childInterface->m_nId = CInterface::kNestedId;
-        childInterface->m_pOwner = owner;
-        for (CBaseGui* control : controls) {
-            control->SetParentElement(owner);
-            childInterface->m_vControls.push_back(control);
-        }
-        owner->SetChildInterfaceId(g_guiManager->RegisterNested(childInterface));
-        return childInterface;
+        return GiveChildInterface(owner, controls);
     }
 
     static void Listen(CXDialog* dialog)

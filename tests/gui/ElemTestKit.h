@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GuiTreeKit.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
@@ -73,15 +74,7 @@ protected:
     // and holding the controls, each with the element as parent.
     static CInterface* GiveChildren(CBaseGui* owner, const std::vector<CBaseGui*>& controls)
     {
-        auto* childInterface = new CInterface();
-        childInterface->m_nId = CInterface::kNestedId;
-        childInterface->m_pOwner = owner;
-        for (CBaseGui* control : controls) {
-            control->SetParentElement(owner);
-            childInterface->m_vControls.push_back(control);
-        }
-        owner->SetChildInterfaceId(g_guiManager->RegisterNested(childInterface));
-        return childInterface;
+        return GiveChildInterface(owner, controls);
     }
 
     // A panel with sub-controls of the given names.

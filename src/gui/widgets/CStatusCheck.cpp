@@ -334,27 +334,21 @@ void CStatusCheck::Render(const RenderState& state)
     // part is drawn at its own place, not pulled up to the top.
     const bool shiftFrames = handle && m_nType == 1 && m_bReverse;
     FrameAnimation* animation = shiftFrames ? GetCurrentAnimation() : nullptr;
-    if (animation) {
+    auto shiftHotSpots = [animation](float dy) {
         for (FrameRecord& frame : animation->frames) {
             if (!frame.sprite)
                 continue;
             float hx = 0.0f;
             float hy = 0.0f;
             frame.sprite->GetHotSpot(&hx, &hy);
-            frame.sprite->SetHotSpot(hx, hy - static_cast<float>(cut));
+            frame.sprite->SetHotSpot(hx, hy + dy);
         }
-    }
+    };
+    if (animation)
+        shiftHotSpots(-static_cast<float>(cut));
     CBaseGui::Render(state);
-    if (animation) {
-        for (FrameRecord& frame : animation->frames) {
-            if (!frame.sprite)
-                continue;
-            float hx = 0.0f;
-            float hy = 0.0f;
-            frame.sprite->GetHotSpot(&hx, &hy);
-            frame.sprite->SetHotSpot(hx, hy + static_cast<float>(cut));
-        }
-    }
+    if (animation)
+        shiftHotSpots(static_cast<float>(cut));
 }
 
 void CStatusCheck::SetEnable(bool enable)
