@@ -13,6 +13,8 @@ demo/Data/Gui/Authorize/ (the main menu, interface slot 1; all RGBA):
   badge.png             the badge of the nested interface file (64 x 64)
 demo/Data/Gui/Base/:
   base_back.png         the one background of slot 0 (1024 x 768)
+  black.png             the darkening under dialogs, stretched over the
+                        screen (8 x 8, opaque black)
 demo/Data/Gui/gui.res   the sprites of both interfaces
 """
 import math
@@ -166,6 +168,7 @@ def main():
         "Authorize/gem_green.png": gem((50, 190, 100)),
         "Authorize/badge.png": badge(),
         "Base/base_back.png": base_back(),
+        "Base/black.png": canvas(8, 8, lambda x, y: (0, 0, 0, 255)),
     }
     for name, pixels in pictures.items():
         path = os.path.join(ROOT, name)

@@ -11,6 +11,7 @@
 #include "app/QATextCheck.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
+#include "app/StartScreen.h"
 #include "debug/AutoTestDriver.h"
 #include "engine/core/CommandLine.h"
 #include "engine/render/debug_draw.h"
@@ -160,6 +161,7 @@ void InstallLayerHooks()
     SetActionHooks(&guiActionHooks);
     InstallGuiSceneHooks();
     g_dialogHooks.isSceneReady = [] { return g_sceneReady; };
+    g_dialogHooks.getBlackout = StartScreen::GetBlackout;
     g_dialogHooks.isHiddenObjectScene = [] { return SceneSwitcher::GetCurrentKind() == 3; };
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;

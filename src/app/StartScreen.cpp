@@ -1,5 +1,7 @@
 #include "app/StartScreen.h"
 
+#include "app/Application.h"
+#include "app/Stage.h"
 #include "app/StartRoom.h"
 
 #include "engine/core/hge.h"
@@ -10,6 +12,7 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "media/CMovieImpl.h"
+#include "objects/CAnimObject.h"
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
@@ -19,6 +22,33 @@ namespace {
 
 bool g_startShown = false;
 bool g_menuShown = false;
+// The darkening under the menu's dialogs ("Black_For_Dialog").
+intrusive_ptr<CAnimObject> g_blackout;
+
+void MakeBlackout()
+{
+    if (!g_mainResources || !g_rootStage)
+        return;
+    g_blackout = intrusive_ptr<CAnimObject>(new CAnimObject(g_mainResources));
+    if (g_blackout->ShowSpriteNamed(StartScreen::kBlackoutSprite) < 0) {
+        g_blackout.reset();
+        return;
+    }
+    float width = 0.0f;
+    float height = 0.0f;
+    GetDesignSize(&width, &height);
+    // The sprite is 8 pixels square; the dialogs set its opacity.
+    g_blackout->SetScale(width / 8.0f, height / 8.0f);
+    g_blackout->SetOpacity(0);
+    g_rootStage->AddChild(g_blackout.get());
+}
+
+void DropBlackout()
+{
+    if (g_blackout)
+        g_blackout->RemoveFromParent();
+    g_blackout.reset();
+}
 int g_snowHandle = -1;
 CMovieImpl* g_startMovie = nullptr;
 
@@ -74,6 +104,11 @@ bool StartScreen::IsMenuShown()
     return g_menuShown;
 }
 
+BaseObject* StartScreen::GetBlackout()
+{
+    return g_blackout.get();
+}
+
 CMovieImpl* StartScreen::GetMovie()
 {
     return g_startMovie;
@@ -99,6 +134,7 @@ void StartScreen::Enter()
         ParticleSystems::Move(g_snowHandle, hgeVector(width * 0.5f, -10.0f), true);
     }
     StartRoom::Open();
+    MakeBlackout();
     // The main-menu interface lies over the room; G lifts it.
     if (g_guiManager) {
         g_guiManager->SwitchInterface(kMenuSlot);
@@ -116,6 +152,7 @@ void StartScreen::Leave()
     g_menuShown = false;
     if (g_guiManager)
         g_guiManager->ReleaseCurrentInterface();
+    DropBlackout();
     StartRoom::Close();
     DropStartMovie();
     if (CSceneEffect* light = g_sceneEffects.Find(kFlashlight))
@@ -145,6 +182,8 @@ void StartScreen::Update(float dt)
             DropStartMovie();
     }
     StartRoom::Update(dt, !moviePlays && !g_menuShown);
+    if (g_guiManager)
+        g_guiManager->UpdateBlackout(g_blackout.get());
 }
 
 void StartScreen::Render()

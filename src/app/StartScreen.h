@@ -11,6 +11,7 @@
 // Entered and left by the scene switcher for scene kind 1; main thread.
 #pragma once
 
+class BaseObject;
 class CMovieImpl;
 
 class StartScreen {
@@ -23,6 +24,7 @@ public:
     static constexpr int kMovieKey = 'M';       // plays the movie again
     static constexpr int kMenuKey = 'G';        // shows or lifts the main-menu interface
     static constexpr int kMenuSlot = 1;         // the main menu's interface slot
+    static constexpr const char* kBlackoutSprite = "spt_dialog_blackout";
 
     // Starts the music and the snow; entering again while shown changes
     // nothing.
@@ -37,6 +39,8 @@ public:
     // false when the slot has none.
     static bool ShowMenu(bool show);
     static bool IsMenuShown();
+    // The darkening under dialogs while the screen is shown, else null.
+    static BaseObject* GetBlackout();
     // Plays the start movie from its beginning; false when it has no
     // template.
     static bool PlayMovie();
