@@ -16,6 +16,7 @@
 #include "gui/core/CXDialog.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CText.h"
+#include "gui/widgets/CTextBox.h"
 #include "objects/names/GuiTypeNames.h"
 #include "support/EngineFixture.h"
 
@@ -34,8 +35,8 @@ class GuiControlFactoryTest : public ::testing::Test {
 protected:
     static constexpr const char* kTouchedClasses[] = {"CButton",      "CBackGround",  "CXDialog",          "CProgressBar",
                                                         "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog", "CText",
-                                                        "CStatusCheck"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 4, 5};
+                                                        "CStatusCheck", "CTextBox"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 4, 5, 15};
 
     void SetUp() override
     {
@@ -182,6 +183,12 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     ASSERT_NE(dynamic_cast<CText*>(label), nullptr);
     EXPECT_EQ(label->GetKind(), EGT_Text);
     EXPECT_NE(dynamic_cast<CText*>(ByType("tEXT")), nullptr);
+
+    CBaseGui* box = ByClass("CTextBox");
+    ASSERT_NE(dynamic_cast<CTextBox*>(box), nullptr);
+    EXPECT_EQ(box->GetKind(), EGT_TextBox);
+    EXPECT_EQ(box->GetClassName(), "CTextBox");
+    EXPECT_NE(dynamic_cast<CTextBox*>(ByType("textbox")), nullptr);
 
     EXPECT_EQ(ByClass("CButton"), nullptr);
     EXPECT_EQ(ByType("Button"), nullptr);

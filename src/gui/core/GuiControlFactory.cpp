@@ -20,6 +20,7 @@
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
+#include "gui/widgets/CTextBox.h"
 #include "objects/names/GuiTypeNames.h"
 
 namespace {
@@ -190,6 +191,8 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CProgressBar", []() -> CBaseGui* { return new CProgressBar(); });
     RegisterGuiClass("CText", []() -> CBaseGui* { return new CText(); });
     RegisterGuiType(EGT_Text, []() -> CBaseGui* { return new CText(); });
+    RegisterGuiClass("CTextBox", []() -> CBaseGui* { return new CTextBox(); });
+    RegisterGuiType(EGT_TextBox, []() -> CBaseGui* { return new CTextBox(); });
     RegisterGuiClass("CDlgOpenPicture", []() -> CBaseGui* { return new CDlgOpenPicture(); });
     RegisterGuiClass("CFinalDialog", []() -> CBaseGui* { return new CFinalDialog(); });
     RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });

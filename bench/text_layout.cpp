@@ -1,0 +1,231 @@
+// Text box speed with a TrueType font (DejaVu Sans, 20 pixels): laying out
+// a wrapped box of 1,000 and of 10,000 characters (the time per character
+// must stay about the same: layout grows linearly), and drawing a screen
+// of text for 100 frames through the engine, where the first frame paints
+// the glyphs into the atlas and the later ones paint nothing (the count of
+// glyph pixel blocks written after the first frame is printed and must be
+// 0). Runs headless like the tests (SDL_VIDEODRIVER=offscreen, software
+// GL); takes a few seconds.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/HGE_Impl.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
+#include "gui/fonts/GlyphAtlas.h"
+#include "gui/fonts/TTFBitmapFont.h"
+#include "gui/widgets/CTextBox.h"
+#include "objects/RenderState.h"
+#include "objects/STDMaterial.h"
+#include "BestTimeReporter.h"
+
+namespace {
+
+constexpr const char* kTextBenchFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kTextBenchScreenW = 800;
+constexpr int kTextBenchScreenH = 600;
+constexpr int kTextBenchFrames = 100;
+
+// Words of varied length with a paragraph break now and then, `count`
+// characters in all.
+std::wstring TextOf(size_t count)
+{
+    static const wchar_t* const words[] = {L"the",   L"lantern", L"hung",  L"over",    L"a",     L"quiet",
+                                           L"harbour", L"where",  L"gulls", L"circled", L"old",   L"ropes,",
+                                           L"and",   L"someone", L"had",   L"left",    L"keys.", L"Strange!"};
+    std::wstring text;
+    for (size_t i = 0; text.size() < count; ++i) {
+        text += words[i % std::size(words)];
+        text += (i % 97 == 96) ? L'\n' : L' ';
+    }
+    text.resize(count);
+    return text;
+}
+
+// The engine (headless window), the file system over a scratch data folder
+// holding the face and its descriptor, and the material that draws.
+class TextBench {
+public:
+    TextBench()
+    {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        m_folder = std::filesystem::temp_directory_path() / ("quorvane_text_layout_" + std::to_string(stamp));
+        std::filesystem::create_directories(m_folder / "data" / "fonts");
+        m_previousFolder = std::filesystem::current_path();
+        std::filesystem::current_path(m_folder);
+        std::error_code copied;
+        std::filesystem::copy_file(kTextBenchFace, "data/fonts/DejaVuSans.ttf", copied);
+        std::ofstream("data/fonts/bench.ttfd") << "<font><ttf_file>data/fonts/DejaVuSans.ttf</ttf_file><size>20</size>"
+                                                  "</font>";
+        g_pVfs = CVfs::Create();
+        g_pVfs->Init();
+
+        auto* h = static_cast<HGE_Impl*>(HGE::Create(HGE_VERSION));
+        h->System_SetStateString(HGE_LOGFILE, "/tmp/quorvane_text_layout.log");
+        h->System_SetStateBool(HGE_WINDOWED, true);
+        h->System_SetStateBool(HGE_USESOUND, false);
+        h->System_SetStateInt(HGE_SCREENWIDTH, kTextBenchScreenW);
+        h->System_SetStateInt(HGE_SCREENHEIGHT, kTextBenchScreenH);
+        h->System_SetStateFunc(HGE_FRAMEFUNC, [] { return false; });
+        if (h->System_Initiate()) {
+            m_hge = h;
+            g_pHGE = h;
+        } else {
+            h->Release();
+        }
+        m_material = std::make_unique<STDMaterial>();
+    }
+
+    ~TextBench()
+    {
+        m_material.reset();
+        if (m_hge) {
+            m_hge->System_Shutdown();
+            m_hge->Release();
+        }
+        g_pVfs.reset();
+        std::filesystem::current_path(m_previousFolder);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    bool Ready() const { return m_hge != nullptr; }
+    HGE_Impl* Engine() const { return m_hge; }
+    Material* GetMaterial() const { return m_material.get(); }
+
+    // A fresh font: its atlas starts empty.
+    static std::unique_ptr<TTFBitmapFont> LoadFont()
+    {
+        auto font = std::make_unique<TTFBitmapFont>();
+        if (!font->Load("data/fonts/bench.ttfd"))
+            return nullptr;
+        return font;
+    }
+
+private:
+    std::filesystem::path m_folder;
+    std::filesystem::path m_previousFolder;
+    HGE_Impl* m_hge = nullptr;
+    std::unique_ptr<STDMaterial> m_material;
+};
+
+TextBench& Bench()
+{
+    static TextBench bench;
+    return bench;
+}
+
+// Opens the font slot of the box to the bench.
+class BenchTextBox : public CTextBox {
+public:
+    void UseFont(BitMapFont* font) { m_pFont = font; }
+};
+
+BenchTextBox* MakeBox(BitMapFont* font, int width, int height)
+{
+    auto* box = new BenchTextBox();
+    box->SetHitRect({0, 0, width, height});
+    box->AddStyleWords(1, 0);  // TS_MULTILINE: wrap
+    box->UseFont(font);
+    return box;
+}
+
+void BM_LayoutTextBox(benchmark::State& state)
+{
+    TextBench& bench = Bench();
+    std::unique_ptr<TTFBitmapFont> font = bench.Ready() ? TextBench::LoadFont() : nullptr;
+    if (!font) {
+        state.SkipWithError("no engine or no TrueType face");
+        return;
+    }
+    const std::wstring text = TextOf(static_cast<size_t>(state.range(0)));
+    BenchTextBox* box = MakeBox(font.get(), 600, 100000);
+    box->SetText(text);  // the glyph metrics are read once, as in the game
+    for (auto _ : state) {
+        box->ClearText();
+        box->SetText(text);
+        benchmark::DoNotOptimize(box->GetLineCount());
+    }
+    state.counters["lines"] = box->GetLineCount();
+    DestroyElement(box);
+}
+BENCHMARK(BM_LayoutTextBox)->Arg(1000)->Arg(10000)->Repetitions(3)->MinTime(0.2)->Unit(benchmark::kMillisecond);
+
+double g_firstFrame = 0.0;
+double g_laterFrames = 0.0;
+uint64_t g_laterUploads = 0;
+
+// A screen of wrapped text drawn for 100 frames; the times go to main.
+void BM_DrawTextScreen(benchmark::State& state)
+{
+    TextBench& bench = Bench();
+    std::unique_ptr<TTFBitmapFont> font = bench.Ready() ? TextBench::LoadFont() : nullptr;
+    if (!font) {
+        state.SkipWithError("no engine or no TrueType face");
+        return;
+    }
+    HGE_Impl* hge = bench.Engine();
+    BenchTextBox* box = MakeBox(font.get(), kTextBenchScreenW, kTextBenchScreenH);
+    box->SetText(TextOf(2600));  // about 26 lines of 100 characters
+    RenderState render;
+    render.material = bench.GetMaterial();
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        double later = 0.0;
+        uint64_t uploadsAfterFirst = 0;
+        for (int frame = 0; frame < kTextBenchFrames; ++frame) {
+            const auto start = Clock::now();
+            hge->Gfx_BeginScene();
+            box->Render(render);
+            hge->Gfx_EndScene();
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            if (frame == 0) {
+                g_firstFrame = seconds;
+                uploadsAfterFirst = font->GetAtlas()->GetUploadsWritten();
+            } else {
+                later += seconds;
+            }
+        }
+        g_laterFrames = later / (kTextBenchFrames - 1);
+        g_laterUploads = font->GetAtlas()->GetUploadsWritten() - uploadsAfterFirst;
+    }
+    state.counters["lines"] = box->GetLineCount();
+    DestroyElement(box);
+}
+BENCHMARK(BM_DrawTextScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    BestTimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto best = [&reporter](int count) {
+        const std::string key = "BM_LayoutTextBox/" + std::to_string(count) + "/min_time:0.200/repeats:3";
+        const auto it = reporter.seconds.find(key);
+        return it == reporter.seconds.end() ? 0.0 : it->second;
+    };
+    const double small = best(1000);
+    const double large = best(10000);
+    if (small > 0 && large > 0) {
+        std::printf("layout: 1,000 characters %.3f ms, 10,000 characters %.3f ms: x%.2f for x10 characters "
+                    "(%.1f ns and %.1f ns a character)\n",
+                    small * 1e3, large * 1e3, large / small, small * 1e9 / 1000.0, large * 1e9 / 10000.0);
+    }
+    if (g_firstFrame > 0) {
+        std::printf("screen of text: first frame %.3f ms, mean of the %d later frames %.3f ms; glyph blocks "
+                    "written after the first frame: %llu\n",
+                    g_firstFrame * 1e3, kTextBenchFrames - 1, g_laterFrames * 1e3,
+                    static_cast<unsigned long long>(g_laterUploads));
+    }
+    benchmark::Shutdown();
+    return 0;
+}
