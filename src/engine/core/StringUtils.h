@@ -74,6 +74,9 @@ bool StringToBool(const char* text);
 // padded ("0x00AB12CD"): always ten characters. Element paths pass a
 // pointer's low 32 bits.
 void AppendHexAddress(uint32_t value, std::string& text);
+// The value of a hexadecimal digit (either case), -1 for any other
+// character.
+int HexDigitValue(wchar_t c);
 // Appends every non-empty piece of `text` split at any of the delimiter
 // characters as its leading base-10 integer (0 when it starts with none):
 // "3|x|-2a" gives 3, 0, -2; "1||2" gives 1, 2. `values` is not cleared.

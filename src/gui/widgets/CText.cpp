@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/StringUtils.h"
 #include "engine/geometry/hgeVector.h"
 #include "engine/geometry/movement_helpers.h"
 #include "engine/render/hgeSprite.h"
@@ -33,23 +34,12 @@ float TextParamFloat(const std::string& value)
     return std::strtof(value.c_str(), nullptr);
 }
 
-int TextHexDigit(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    return -1;
-}
-
 // The leading hexadecimal digits of the eight characters; 0 when none.
 uint32_t TextReadColour(const wchar_t* digits)
 {
     uint32_t value = 0;
     for (int i = 0; i < 8; ++i) {
-        const int digit = TextHexDigit(digits[i]);
+        const int digit = HexDigitValue(digits[i]);
         if (digit < 0)
             break;
         value = (value << 4) | static_cast<uint32_t>(digit);

@@ -58,18 +58,6 @@ bool TBoxIn(const wchar_t* set, wchar_t c)
     return false;
 }
 
-// The value of a hexadecimal digit, -1 for any other character.
-int TBoxHexValue(wchar_t c)
-{
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    return -1;
-}
-
 float TBoxFloat(const std::string& value)
 {
     return std::strtof(value.c_str(), nullptr);
@@ -124,7 +112,7 @@ void StyledText::ParseSegment(const std::wstring& markup, size_t hash, size_t cl
     // at all rather than half-formatted markup.
     uint32_t colour = 0;
     for (size_t i = hash + 1; i <= hash + 8; ++i) {
-        const int digit = TBoxHexValue(markup[i]);
+        const int digit = HexDigitValue(markup[i]);
         if (digit < 0)
             return;
         colour = (colour << 4) | static_cast<uint32_t>(digit);
