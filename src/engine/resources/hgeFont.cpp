@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/StringUtils.h"
 #include "engine/render/hgeSprite.h"
 
 namespace {
@@ -82,17 +83,6 @@ void SkipBlanks(const std::u16string& line, size_t& p)
         ++p;
 }
 
-int HexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
 // A hexadecimal number as scanf's %x reads it (sign, optional 0x) into a
 // 32-bit int; false when there are no digits. Values past 32 bits come out
 // as -1, as the C library saturates them.
@@ -105,14 +95,14 @@ bool ParseHex(const std::u16string& line, size_t& p, int32_t* value)
         ++p;
     }
     if (p + 2 < line.size() && line[p] == u'0' && (line[p + 1] == u'x' || line[p + 1] == u'X') &&
-        HexDigit(line[p + 2]) >= 0)
+        HexDigitValue(line[p + 2]) >= 0)
         p += 2;
     uint64_t v = 0;
     bool any = false;
     bool overflow = false;
-    for (; p < line.size() && HexDigit(line[p]) >= 0; ++p) {
+    for (; p < line.size() && HexDigitValue(line[p]) >= 0; ++p) {
         any = true;
-        v = v * 16 + static_cast<uint64_t>(HexDigit(line[p]));
+        v = v * 16 + static_cast<uint64_t>(HexDigitValue(line[p]));
         if (v > 0xFFFFFFFFull) {
             overflow = true;
             v = 0xFFFFFFFFull;
