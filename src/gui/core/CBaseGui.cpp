@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <type_traits>
 
 #include "engine/core/StringUtils.h"
@@ -15,6 +16,7 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
+#include "gui/core/GuiActionHooks.h"
 #include "media/ParticleSystems.h"
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
@@ -367,8 +369,7 @@ bool CBaseGui::IsMouseInside(bool testPixels)
     if (IsUnderMouse())
         return true;
     hgeVector mouse;
-    if (g_pHGE)
-        g_pHGE->Input_GetMousePos(&mouse.x, &mouse.y);
+    GetGuiMousePos(mouse.x, mouse.y);
     const hgeVector local = mouse - GetPosition();
     if (testPixels && HitTest(mouse))
         return true;
@@ -803,6 +804,16 @@ uint32_t CBaseGui::GetDebugColour() const
 
 CBaseGui* g_pDebugSelectedElement = nullptr;
 GuiElementHooks g_guiElementHooks;
+
+int GuiParamInt(const std::string& text)
+{
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+float GuiParamFloat(const std::string& text)
+{
+    return std::strtof(text.c_str(), nullptr);
+}
 
 void DestroyElement(CBaseGui* element)
 {

@@ -443,6 +443,11 @@ protected:
     bool m_bIdExchanged = false;
 };
 
+// Element parameters are texts; numbers are read from their leading digits
+// (a sign allowed), 0 when there are none.
+int GuiParamInt(const std::string& text);
+float GuiParamFloat(const std::string& text);
+
 // Drops the reference an element holds on itself since its construction:
 // what "deleting" an element means. The element dies here unless the
 // display tree or a clone still holds it. Nothing for null.

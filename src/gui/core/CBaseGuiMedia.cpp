@@ -113,11 +113,6 @@ void MediaStopParticleList(std::vector<TMagicParticleDescStruct>& list)
 
 // Parameters are read from their leading number; an empty or wordy text
 // reads as 0.
-float MediaParamFloat(const std::string& text)
-{
-    return std::strtof(text.c_str(), nullptr);
-}
-
 bool MediaParamFlag(const std::string& text)
 {
     return std::atoi(text.c_str()) != 0;
@@ -431,12 +426,12 @@ void CBaseGui::ReadDecorationParams()
     if (!over.empty())
         m_pOverTemplate = TweenPresets::Find(over);
 
-    m_vAnimDelta.x = MediaParamFloat(GetParamValue("anim_delta_x"));
-    m_vAnimDelta.y = MediaParamFloat(GetParamValue("anim_delta_y"));
+    m_vAnimDelta.x = GuiParamFloat(GetParamValue("anim_delta_x"));
+    m_vAnimDelta.y = GuiParamFloat(GetParamValue("anim_delta_y"));
 
     const std::string& visibleSpeed = GetParamValue("coeff_visible_speed");
     if (!visibleSpeed.empty())
-        m_fVisibilitySpeed = MediaParamFloat(visibleSpeed);
+        m_fVisibilitySpeed = GuiParamFloat(visibleSpeed);
 
     m_srHoverMovieName = GetParamValue("intersect_movie");
     if (!m_srHoverMovieName.empty()) {

@@ -9,6 +9,7 @@
 #include "engine/render/CursorSprites.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "gui/core/GuiActionHooks.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
 #include "objects/CAnimationLibrary.h"
@@ -65,8 +66,7 @@ CXDialog::~CXDialog()
 hgeVector CXDialog::MousePosition()
 {
     hgeVector mouse;
-    if (g_pHGE)
-        g_pHGE->Input_GetMousePos(&mouse.x, &mouse.y);
+    GetGuiMousePos(mouse.x, mouse.y);
     return mouse;
 }
 

@@ -32,12 +32,6 @@ constexpr int kBgEventReleasedOverPicture = 5;
 // Only one background of the whole game shows as selected.
 CBackGround* g_pSelectedBackground = nullptr;
 
-// An integer parameter: its leading number, 0 without one.
-int BgParamInt(const std::string& text)
-{
-    return std::atoi(text.c_str());
-}
-
 // A whole decimal number (sign allowed); anything else is not one.
 bool BgParseDecimal(const std::string& text, int& value)
 {
@@ -76,10 +70,10 @@ bool CBackGround::Init()
 
     const std::string& selected = GetParamValue("selected");
     if (!selected.empty())
-        m_bSelectable = BgParamInt(selected) != 0;
+        m_bSelectable = GuiParamInt(selected) != 0;
     const std::string& mutex = GetParamValue("mutex");
     if (!mutex.empty())
-        m_nMutex = BgParamInt(mutex) != 0 ? 1 : 0;
+        m_nMutex = GuiParamInt(mutex) != 0 ? 1 : 0;
 
     m_pSelectSprite = nullptr;
     const std::string& selectName = GetParamValue("select_spt");

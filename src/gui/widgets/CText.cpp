@@ -24,16 +24,6 @@ constexpr float kTextParticleAway = -1000.0f;
 // Below this x the particle has not been placed yet and jumps.
 constexpr float kTextParticleUnplaced = -900.0f;
 
-int TextParamInt(const std::string& value)
-{
-    return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
-}
-
-float TextParamFloat(const std::string& value)
-{
-    return std::strtof(value.c_str(), nullptr);
-}
-
 // The leading hexadecimal digits of the eight characters; 0 when none.
 uint32_t TextReadColour(const wchar_t* digits)
 {
@@ -89,18 +79,18 @@ bool CText::Init()
     auto readInt = [this](const char* key, int32_t& target) {
         const std::string& value = GetParamValue(key);
         if (!value.empty())
-            target = TextParamInt(value);
+            target = GuiParamInt(value);
     };
     auto readFloat = [this](const char* key, float& target) {
         const std::string& value = GetParamValue(key);
         if (!value.empty())
-            target = TextParamFloat(value);
+            target = GuiParamFloat(value);
     };
     readInt("align", m_nAlign);
     readInt("align_y", m_nAlignY);
     readFloat("text_dx", m_fTextDx);
     readFloat("text_dy", m_fTextDy);
-    m_bRevealEnabled = TextParamInt(GetParamValue("effect_on")) == 1;
+    m_bRevealEnabled = GuiParamInt(GetParamValue("effect_on")) == 1;
     readInt("shift_left", m_nShiftLeft);
     readInt("shift_top", m_nShiftTop);
     readInt("shift_right", m_nShiftRight);
@@ -116,10 +106,10 @@ bool CText::Init()
     readFloat("angle_rotation", m_fRotation);
     const std::string& scale = GetParamValue("scale");
     if (!scale.empty()) {
-        m_fTextScale = TextParamFloat(scale);
+        m_fTextScale = GuiParamFloat(scale);
         SetScaleVector(hgeVector(m_fTextScale, m_fTextScale));
     }
-    m_bUseGlyphAngle = TextParamInt(GetParamValue("use_angle_glyph_rotation")) == 1;
+    m_bUseGlyphAngle = GuiParamInt(GetParamValue("use_angle_glyph_rotation")) == 1;
     readFloat("angle_glyph_rotation", m_fGlyphAngle);
     return true;
 }
@@ -229,7 +219,7 @@ void CText::SetFontName(const std::string& name)
 
 void CText::SetTextAlign(const std::string& style)
 {
-    m_nAlign = TextParamInt(style);
+    m_nAlign = GuiParamInt(style);
 }
 
 void CText::SetTextW(const wchar_t* text)

@@ -58,11 +58,6 @@ bool TBoxIn(const wchar_t* set, wchar_t c)
     return false;
 }
 
-float TBoxFloat(const std::string& value)
-{
-    return std::strtof(value.c_str(), nullptr);
-}
-
 uint32_t TBoxHex(const std::string& value)
 {
     return static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 16));
@@ -306,12 +301,12 @@ bool CTextBox::Init()
     CBaseGui::Init();
     if (const std::string& font = GetParamValue("font"); !font.empty())
         SetFontName(font);
-    m_fTextDx = TBoxFloat(GetParamValue("text_dx"));
-    m_fTextDy = TBoxFloat(GetParamValue("text_dy"));
+    m_fTextDx = GuiParamFloat(GetParamValue("text_dx"));
+    m_fTextDy = GuiParamFloat(GetParamValue("text_dy"));
     if (const std::string& value = GetParamValue("time_effect"); !value.empty())
-        m_fEffectTime = TBoxFloat(value);
+        m_fEffectTime = GuiParamFloat(value);
     if (const std::string& value = GetParamValue("base_velocity"); !value.empty())
-        m_fBaseVelocity = TBoxFloat(value);
+        m_fBaseVelocity = GuiParamFloat(value);
     if (const std::string& value = GetParamValue("skew"); !value.empty()) {
         const hgeVector skew = ParsePointString(value, "x", 0.0f, 0.0f);
         SetSkew(skew.x, skew.y);
@@ -319,20 +314,20 @@ bool CTextBox::Init()
     const int effect = static_cast<int>(std::strtol(GetParamValue("text_effect").c_str(), nullptr, 10));
     if (effect >= 0 && effect <= 5)
         m_nTextEffect = effect;
-    m_fBaseY = TBoxFloat(GetParamValue("base_y"));
+    m_fBaseY = GuiParamFloat(GetParamValue("base_y"));
     m_fTextDy = m_fBaseY;
-    m_fBaseX = TBoxFloat(GetParamValue("base_x"));
+    m_fBaseX = GuiParamFloat(GetParamValue("base_x"));
     if (const std::string& value = GetParamValue("text_strike_out_color"); !value.empty())
         m_nStrikeColour = TBoxHex(value);
     if (const std::string& value = GetParamValue("text_strike_out_delta_x"); !value.empty())
-        m_fStrikeDeltaX = TBoxFloat(value);
+        m_fStrikeDeltaX = GuiParamFloat(value);
     if (const std::string& value = GetParamValue("text_strike_out_delta_y"); !value.empty())
-        m_fStrikeDeltaY = TBoxFloat(value);
+        m_fStrikeDeltaY = GuiParamFloat(value);
     SetAnimation(0);
     if (const std::string& value = GetParamValue("color"); !value.empty())
         SetTextColorHex(TBoxHex(value));
     if (const std::string& value = GetParamValue("text_scale"); !value.empty()) {
-        m_fTextScale = TBoxFloat(value);
+        m_fTextScale = GuiParamFloat(value);
         SetUniformScale(m_fTextScale);
     }
     if (const std::string& value = GetParamValue("line_height"); !value.empty())
