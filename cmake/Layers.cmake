@@ -4,5 +4,5 @@
 # libraries are made from it (cmake/Subsystems.cmake) and the include check
 # reads it (cmake/CheckLayers.cmake); docs/architecture.md explains it.
 set(QUORVANE_LAYERS
-  platform engine xml objects gamedata media scene gui game minigames
+  platform engine objects xml gamedata media scene gui game minigames
   features debug app launcher)

@@ -32,6 +32,7 @@
 #include "gui/core/CXDialog.h"
 #include "gui/core/GuiActionHooks.h"
 #include "objects/ObjectHooks.h"
+#include "objects/TweenPresets.h"
 #include "scene/CGammaCorrection.h"
 #include "scene/CMouseParticleForce.h"
 #include "scene/CWorldObject.h"
@@ -42,6 +43,7 @@
 #include "scene/SceneGame.h"
 #include "scene/SceneHooks.h"
 #include "scene/THidingObjectDesc.h"
+#include "xml/TweensPoolXml.h"
 
 namespace {
 
@@ -149,6 +151,7 @@ void InstallLayerHooks()
     g_objectHooks.isBlockingDialogOpen = IsBlockingDialogOpen;
     g_objectHooks.isDebugDraw = AutoTestDriver::IsDebugDraw;
     g_objectHooks.getMousePos = GetMousePos;
+    TweenPresets::SetReader(ReadTweenPresetFile);
 
     g_sceneHooks.holdScreenFade = HoldScreenFade;
     g_sceneHooks.getResourceManager = [] { return g_mainResources; };

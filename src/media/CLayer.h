@@ -19,7 +19,7 @@
 #include "media/MovieDialogAnswers.h"
 #include "objects/BaseObject.h"
 #include "xml/TSoundDesc.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 class CMovieImpl;
 class hgeSprite;

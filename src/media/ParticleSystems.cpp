@@ -181,7 +181,7 @@ bool ParticleSystems::LoadDescriptions(const char* path)
     const pugi::xml_parse_result parsed = doc.load_buffer(data, size);
     VfsFreeFile(data);
     if (!parsed) {
-        bound_xml::ReportCorruptFile(path, parsed.description());
+        ReportCorruptFile(path, parsed.description());
         doc.reset();
     }
     const pugi::xml_node root = doc.document_element();

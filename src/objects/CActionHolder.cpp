@@ -3,12 +3,9 @@
 #include <cstring>
 #include <map>
 
-#include <pugixml.hpp>
-
 #include "engine/core/StringUtils.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 #include "objects/CActionHooks.h"
-#include "xml/PuXmlBinding.h"
 
 namespace {
 
@@ -50,14 +47,6 @@ int Lookup(NameTable& table, const std::string& name) { return table.try_emplace
 
 }  // namespace
 
-void DeclareXml(pugi::XmlDecl<TAction>& d)
-{
-    d.Attribute("event", &TAction::event);
-    d.Element("type", &TAction::type);
-    d.Store(&TAction::params);
-    d.ItemName("actions");
-}
-
 CActionHolder::CActionHolder() = default;
 
 CActionHolder::~CActionHolder() = default;
@@ -65,16 +54,6 @@ CActionHolder::~CActionHolder() = default;
 int CActionHolder::EventCodeFromName(const std::string& name) { return Lookup(EventNames(), name); }
 
 int CActionHolder::ActionCodeFromName(const std::string& name) { return Lookup(ActionNames(), name); }
-
-void CActionHolder::LoadActions(const pugi::xml_node& node)
-{
-    if (node.type() != pugi::node_element || std::strcmp(node.name(), "actions") != 0)
-        return;
-    // Every child element is one action, whatever its name.
-    std::vector<TAction> loaded;
-    if (pugi::GetPuXmlBinding<std::vector<TAction>>()->fromXml(node, &loaded, pugi::XmlParams{}))
-        actions = std::move(loaded);
-}
 
 void CActionHolder::FireEvent(int eventCode)
 {

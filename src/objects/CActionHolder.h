@@ -7,7 +7,8 @@
 // action holder (a base of BaseObject), and so is each state of a scene
 // object description. What an action does outside the holder (games,
 // skins, movies, scene objects, GUI messages) goes through CActionHooks
-// (objects/CActionHooks.h).
+// (objects/CActionHooks.h). Lists are read from XML by the binding layer
+// (xml/TActionXml.h).
 //
 // Event and action names map to codes through two process-wide tables that
 // only grow; a name missing from a table gets code 0, so an unknown event
@@ -22,12 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "xml/PuXmlBindingFwd.h"
-#include "xml/UnregisteredMembers.h"
-
-namespace pugi {
-class xml_node;
-}
+#include "objects/UnregisteredMembers.h"
 
 // One action bound to an event: one item of an "actions" element.
 struct TAction {
@@ -40,10 +36,6 @@ struct TAction {
     // OnSkinChanged).
     UnregisteredMembers params;
 };
-
-// The binding of TAction: "event" attribute, "type" child element, the rest
-// into `params`; items of action lists are written as "actions".
-void DeclareXml(pugi::XmlDecl<TAction>& d);
 
 // Event codes of the holder's own name table.
 enum ActionEventCode : int {
@@ -85,11 +77,6 @@ public:
     int32_t GetHolderKind() const { return m_holderKind; }
     void SetHolderKind(int32_t kind) { m_holderKind = kind; }
     bool IsGuiHolder() const { return m_holderKind == HOLDER_GUI; }
-
-    // When the node is an element named exactly "actions", replaces the
-    // action list with its children (each one TAction, whatever its name);
-    // any other node, or a null one, changes nothing.
-    void LoadActions(const pugi::xml_node& node);
 
     // Runs, in list order, every action whose event name has this code. For
     // OnSkinChanged (1) an action runs only on a GUI element whose current

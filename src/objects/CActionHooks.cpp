@@ -1,6 +1,6 @@
 #include "objects/CActionHooks.h"
 
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 #include "objects/names/GuiMessageNames.h"
 #include "objects/ObjectHooks.h"
 

@@ -13,7 +13,7 @@
 #include "engine/files/vfs/CVfs.h"
 #include "engine/files/vfs/FileHierarchy.h"
 #include "platform/Platform.h"
-#include "xml/bound_xml_loader.h"
+#include "engine/core/system_services.h"
 
 ObjectCheckerHooks g_objectCheckerHooks;
 bool QaLoggingEnabled = false;
@@ -98,7 +98,7 @@ void ObjectChecker::Check(const std::string& folder, bool includeSubfolders)
             const pugi::xml_parse_result parsed = doc.load_buffer(buffer, size);
             VfsFreeFile(buffer);
             if (!parsed) {
-                bound_xml::ReportCorruptFile(path.c_str(), parsed.description());
+                ReportCorruptFile(path.c_str(), parsed.description());
             } else if (std::string_view(doc.first_child().name()) == "object") {
                 CheckObject(doc, path, common);
             }

@@ -5,10 +5,11 @@
 #include <unordered_map>
 #include <utility>
 
-#include "xml/TweensPool.h"
-#include "xml/bound_xml_loader.h"
+#include "objects/TweensPool.h"
 
 namespace {
+
+TweenPresets::Reader g_reader = nullptr;
 
 // One list of presets. The records live in `m_records` for the whole run
 // and never move; `m_lookup` is the current file's list, in file order.
@@ -56,7 +57,7 @@ public:
         // A file that cannot be read or bound leaves the list empty, on a
         // reload as on the first load; the records stay for their holders.
         std::vector<TweensPool> presets;
-        if (!LoadBoundFile(presets, path, "tweens")) {
+        if (!g_reader || !g_reader(path, presets)) {
             m_lookup.clear();
             return false;
         }
@@ -85,6 +86,11 @@ PresetTable& ObjectTable()
 }
 
 }  // namespace
+
+void TweenPresets::SetReader(Reader reader)
+{
+    g_reader = reader;
+}
 
 void TweenPresets::Load()
 {

@@ -8,12 +8,12 @@
 #include "objects/TweenPresets.h"
 #include "engine/geometry/PolyCurve.h"
 #include "engine/core/StringUtils.h"
-#include "xml/TweensPool.h"
+#include "objects/TweensPool.h"
 #include "objects/BaseObject.h"
 #include "objects/EaseKind.h"
 #include "objects/TweenQueue.h"
 #include "objects/TweenerObject.h"
-#include "xml/PuXmlBinding.h"
+#include "objects/XmlNumberText.h"
 
 namespace {
 
@@ -34,16 +34,12 @@ uint8_t TruncateToByte(float value)
 
 float ReadFloat(const std::string& text)
 {
-    float value = 0.0f;
-    pugi::ConvertFromString<float>(text.c_str(), &value);
-    return value;
+    return static_cast<float>(xmltext::ParseDouble(text.c_str()));
 }
 
 int ReadInt(const std::string& text)
 {
-    int value = 0;
-    pugi::ConvertFromString<int>(text.c_str(), &value);
-    return value;
+    return xmltext::ParseInt(text.c_str());
 }
 
 // The length a step adds to its list in a template: its duration and its

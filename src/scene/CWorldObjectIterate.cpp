@@ -40,7 +40,7 @@
 #include "scene/SceneHooks.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "scene/CBezier.h"
 #include "scene/SceneHooks.h"
 #include "xml/TParam.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "scene/BaseParticle.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/TSoundDesc.h"
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 class hgeSprite;
 struct TStateHidingObjDesc;

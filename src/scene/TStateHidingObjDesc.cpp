@@ -1,6 +1,7 @@
 #include "scene/TStateHidingObjDesc.h"
 
 #include "xml/PuXmlBinding.h"
+#include "xml/TActionXml.h"
 
 void DeclareXml(pugi::XmlDecl<BlazingSprite>& d)
 {

@@ -27,7 +27,7 @@
 #include <utility>
 
 #include "engine/geometry/hgeVector.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 #include "objects/CActionHolder.h"
 #include "xml/GenericRecords.h"
 #include "xml/PuXmlBindingFwd.h"
@@ -35,7 +35,7 @@
 #include "xml/TSoundDesc.h"
 #include "xml/TSubGameDesc.h"
 #include "xml/TVeskarMovie.h"
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 class CAVIObject;
 class CMovieImpl;

@@ -23,7 +23,7 @@
 #include "xml/GameDefBehavior.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/StaticText.h"
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 class hgeSprite;
 

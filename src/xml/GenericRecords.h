@@ -11,7 +11,7 @@
 
 #include "engine/geometry/hgeVector.h"
 #include "xml/PuXmlBindingFwd.h"
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 // An integer rectangle; list items "rect".
 struct TRECT {

@@ -8,7 +8,7 @@
 #include "engine/geometry/hgeRect.h"
 #include "engine/geometry/hgeVector.h"
 #include "engine/core/StringUtils.h"
-#include "xml/XmlNumberText.h"
+#include "objects/XmlNumberText.h"
 
 namespace pugi {
 

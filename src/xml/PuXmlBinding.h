@@ -74,7 +74,7 @@
 #include <pugixml.hpp>
 
 #include "xml/PuXmlBindingFwd.h"
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 struct hgeVector;
 struct hgeRect;

@@ -19,8 +19,8 @@
 
 #include "engine/geometry/hgeRect.h"
 #include "engine/geometry/hgeVector.h"
-#include "xml/TweensPool.h"
-#include "xml/GuiMessage.h"
+#include "xml/TweensPoolXml.h"
+#include "objects/GuiMessage.h"
 #include "xml/GenericRecords.h"
 #include "xml/PuXmlBindingFwd.h"
 

@@ -25,7 +25,7 @@
 
 #include "engine/geometry/hgeVector.h"
 #include "xml/TParam.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/StaticText.h"
 

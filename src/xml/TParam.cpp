@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "xml/PuXmlBinding.h"
-#include "xml/XmlNumberText.h"
+#include "objects/XmlNumberText.h"
 
 TParam::TParam() = default;
 TParam::TParam(const TParam& other) = default;

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/geometry/hgeVector.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 #include "xml/PuXmlBindingFwd.h"
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 // One group; list items "param". In a file every declared member is a
 // child element of the group's element, and so is every free key.

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/geometry/hgeVector.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 #include "xml/GenericRecords.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/StaticText.h"

@@ -19,7 +19,7 @@
 #include "engine/geometry/hgeVector.h"
 #include "xml/TParam.h"
 #include "xml/PuXmlBindingFwd.h"
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 class hgeSprite;
 

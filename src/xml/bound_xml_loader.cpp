@@ -66,14 +66,5 @@ pugi::xml_node FindRoot(const pugi::xml_document& doc, const char* rootName)
     return doc.child(rootName);
 }
 
-void ReportCorruptFile(const char* path, const char* description)
-{
-    static constexpr const char* kTitle = "Error opening XML file";
-    std::string text = "File ";
-    text += path ? path : "";
-    text += " corrupted.\nErrore: ";
-    text += description ? description : "";
-    ShowMessage(kTitle, text, platform::MessageIcon::Warning);
-}
 
 }  // namespace bound_xml

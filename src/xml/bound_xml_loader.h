@@ -18,6 +18,7 @@
 // The corrupt-file box blocks the calling thread until it is closed.
 #pragma once
 
+#include "engine/core/system_services.h"
 #include "xml/PuXmlBinding.h"
 
 namespace bound_xml {
@@ -34,9 +35,8 @@ bool ParseText(pugi::xml_document& doc, const char* text);
 // The record's element: the first child of the document named exactly
 // `rootName`, or the document's first child when no name is given.
 pugi::xml_node FindRoot(const pugi::xml_document& doc, const char* rootName);
-// The corrupt-file box: "File <path> corrupted.\nErrore: <parser status>"
-// titled "Error opening XML file".
-void ReportCorruptFile(const char* path, const char* description);
+// A file that does not parse is reported with the engine's corrupt-file box
+// (`ReportCorruptFile`, engine/core/system_services.h).
 
 // Binds the record's element of a parsed document into the record; false
 // when the document has no such element.

@@ -18,7 +18,7 @@
 #include "objects/CMeshImpl.h"
 #include "support/EngineFixture.h"
 #include "support/TextureMaker.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "objects/names/GuiMessageNames.h"
 #include "support/ProfileTestKit.h"
 #include "xml/GameParams.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 
 namespace {
 

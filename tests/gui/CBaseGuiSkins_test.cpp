@@ -22,7 +22,7 @@
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
 #include "support/TextureMaker.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "objects/CEventsManager.h"
 #include "objects/TweenPresets.h"
 #include "support/EngineFixture.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 namespace {
 

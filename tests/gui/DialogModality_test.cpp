@@ -14,7 +14,7 @@
 #include "gui/core/CXDialog.h"
 #include "objects/BaseObject.h"
 #include "objects/TweenPresets.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 namespace {
 

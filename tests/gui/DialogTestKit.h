@@ -26,7 +26,7 @@
 #include "objects/TweenPresets.h"
 #include "scene/SceneHooks.h"
 #include "support/EngineFixture.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 inline std::vector<std::string>& DlgJournal()
 {

@@ -21,7 +21,7 @@
 #include "scene/SceneGame.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 #include "xml/THOScene.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "objects/TweenPresets.h"
 #include "support/EngineFixture.h"
 #include "xml/GameParams.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 namespace {
 

@@ -11,10 +11,11 @@
 
 #include <pugixml.hpp>
 
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 #include "objects/CActionHolder.h"
 #include "objects/CActionHooks.h"
 #include "xml/PuXmlBinding.h"
+#include "xml/TActionXml.h"
 
 namespace {
 
@@ -519,7 +520,7 @@ TEST_F(ActionTest, LoadsActionsFromXmlAndFiresThemInFileOrder)
 </control>)"));
     CActionHolder holder;
     holder.actions = {MakeAction("Click", "IterateState", {{"name", "old"}})};
-    holder.LoadActions(doc.child("control").child("actions"));
+    LoadActions(holder, doc.child("control").child("actions"));
 
     ASSERT_EQ(holder.actions.size(), 3u);
     const TAction& first = holder.actions[0];
@@ -552,12 +553,12 @@ TEST_F(ActionTest, LoadActionsTakesOnlyAnActionsElement)
     holder.actions = {MakeAction("Click", "IterateState")};
     for (const pugi::xml_node& node :
          {root.child("Actions"), root.child("action"), pugi::xml_node(), root.last_child(), root}) {
-        holder.LoadActions(node);
+        LoadActions(holder, node);
         ASSERT_EQ(holder.actions.size(), 1u) << node.name();
         EXPECT_EQ(holder.actions[0].type, "IterateState");
     }
     // An empty "actions" element empties the list.
-    holder.LoadActions(root.child("actions"));
+    LoadActions(holder, root.child("actions"));
     EXPECT_TRUE(holder.actions.empty());
 }
 
@@ -571,7 +572,7 @@ TEST_F(ActionTest, ActionListsWriteBackInBindingOrder)
                               R"(<Zed/><game_n>3</game_n></actions></actions>)");
 
     CActionHolder holder;
-    holder.LoadActions(element);
+    LoadActions(holder, element);
     ASSERT_EQ(holder.actions.size(), 1u);
     EXPECT_EQ(holder.actions[0].event, "Click");
     EXPECT_EQ(holder.actions[0].type, "StartGame");

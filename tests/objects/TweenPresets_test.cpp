@@ -7,7 +7,7 @@
 
 #include "objects/TweenPresets.h"
 #include "engine/files/vfs/CVfs.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 #include "platform/Platform.h"
 #include "support/EngineFixture.h"
 
@@ -35,9 +35,11 @@ protected:
         g_pVfs = CVfs::Create();
         g_pVfs->Init();
         TweenPresets::Clear();
+        TweenPresets::SetReader(ReadTweenPresetFile);
     }
     void TearDown() override
     {
+        TweenPresets::SetReader(nullptr);
         TweenPresets::Clear();
         g_pVfs.reset();
     }

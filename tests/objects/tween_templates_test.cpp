@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "objects/TweenPresets.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 #include "objects/BaseObject.h"
 #include "objects/EaseKind.h"
 #include "objects/TweenQueue.h"

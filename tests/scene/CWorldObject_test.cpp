@@ -14,7 +14,7 @@
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "scene/WorldObjectKit.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 
 using wokit::Log;
 using wokit::ProbeGame;

@@ -16,7 +16,7 @@
 #include "scene/SceneHooks.h"
 #include "scene/SpriteEffectCurveFly2.h"
 #include "xml/TParam.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "scene/SceneActionHooks.h"
 #include "objects/DrawList.h"
 #include "scene/SceneHooks.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 #include "scene/TStateHidingObjDesc.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "scene/TStateHidingObjDesc.h"
 #include "support/EngineFixture.h"
 #include "support/ParticleTreeKit.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <pugixml.hpp>
 
 #include "xml/TParam.h"
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 #include "xml/PuXmlBinding.h"
 
 namespace {

@@ -52,3 +52,13 @@ void ShowMessage(const std::string& title, const std::string& text, platform::Me
         g_pHGE->System_Log("%s: %s", title.c_str(), text.c_str());
     platform::ShowMessageBox(title, text, icon);
 }
+
+void ReportCorruptFile(const char* path, const char* description)
+{
+    static constexpr const char* kTitle = "Error opening XML file";
+    std::string text = "File ";
+    text += path ? path : "";
+    text += " corrupted.\nErrore: ";
+    text += description ? description : "";
+    ShowMessage(kTitle, text, platform::MessageIcon::Warning);
+}

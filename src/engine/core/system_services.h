@@ -19,6 +19,11 @@ class xml_document;
 void ShowMessage(const std::string& title, const std::string& text,
                  platform::MessageIcon icon = platform::MessageIcon::None);
 
+// The box every reader of game data shows for a file that does not parse:
+// "Error opening XML file" / "File <path> corrupted.\nErrore: <parser
+// error>". Null texts count as empty.
+void ReportCorruptFile(const char* path, const char* description);
+
 // Prints the whole document (one tab per level) into a new zero-terminated
 // buffer. The caller owns *data and frees it with delete[]. *length gets the
 // length without the terminator. Answers true.

@@ -32,7 +32,7 @@
 #include "objects/CAnimObject.h"
 #include "objects/ref_counter.h"
 #include "objects/tween_templates.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 #include "xml/TSoundDesc.h"
 
 class CInterface;

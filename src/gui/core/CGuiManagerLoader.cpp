@@ -32,6 +32,7 @@
 #include "scene/SceneHooks.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/StaticText.h"
+#include "xml/TActionXml.h"
 #include "xml/TSoundDesc.h"
 
 namespace {
@@ -794,7 +795,7 @@ bool CGuiManager::ReadCommonParam(const pugi::xml_node& node, CBaseGui* element,
         LoaderReadMovies(node, element);
         break;
     case LoaderParam::Actions:
-        element->LoadActions(node);
+        LoadActions(*element, node);
         break;
     case LoaderParam::Messages:
         LoaderReadMessages(node, element);

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 
 class CBaseGui;
 

@@ -1,4 +1,4 @@
-#include "xml/XmlNumberText.h"
+#include "objects/XmlNumberText.h"
 
 #include <charconv>
 #include <climits>

@@ -1,6 +1,6 @@
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
-#include "xml/XmlNumberText.h"
+#include "objects/XmlNumberText.h"
 
 void UnregisteredMembers::SetAttribute(const char* name, const char* value)
 {

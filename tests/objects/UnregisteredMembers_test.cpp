@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 namespace {
 

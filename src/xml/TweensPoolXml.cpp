@@ -1,6 +1,7 @@
-#include "xml/TweensPool.h"
+#include "xml/TweensPoolXml.h"
 
 #include "xml/PuXmlBinding.h"
+#include "xml/bound_xml_loader.h"
 
 void DeclareXml(pugi::XmlDecl<TweenTransform>& d)
 {
@@ -27,4 +28,9 @@ void DeclareXml(pugi::XmlDecl<TweensPool>& d)
     d.Element("start_scale", &TweensPool::start_scale);
     d.Element("iterate", &TweensPool::iterate);
     d.ItemName("tween_queue");
+}
+
+bool ReadTweenPresetFile(const char* path, std::vector<TweensPool>& presets)
+{
+    return LoadBoundFile(presets, path, "tweens");
 }

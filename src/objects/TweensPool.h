@@ -1,17 +1,16 @@
-// The XML form of tweens: one tween step (`TweenTransform`) and a tween
-// preset (`TweensPool`: start values and step lists that run side by
-// side). Parameter groups, GUI records, movies and the tween preset files
-// hold them; the object model turns them into running tweens.
+// Tween descriptions: one tween step (`TweenTransform`) and a tween preset
+// (`TweensPool`: start values and step lists that run side by side).
+// Parameter groups, GUI records, movies and the tween preset files hold
+// them; the object model turns them into running tweens. Their XML form is
+// declared in "xml/TweensPoolXml.h".
 //
-// Plain bound value types with their defaults in their constructors; no
-// store, so undeclared names in their elements are dropped. Any thread.
+// Plain value types with their defaults in their constructors. Any thread.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/geometry/hgeVector.h"
-#include "xml/PuXmlBindingFwd.h"
 
 // Start values of a preset carry this when the file gives none.
 inline constexpr float kTweenValueUnset = -9999.0f;
@@ -29,7 +28,6 @@ struct TweenTransform {
     std::string type_int = "ease_outSin";  // the easing name
     std::string sound_end;     // a sound kept with the step
 };
-void DeclareXml(pugi::XmlDecl<TweenTransform>& d);
 
 // A tween preset; list items "tween_queue".
 struct TweensPool {
@@ -43,4 +41,3 @@ struct TweensPool {
     float start_scale = kTweenValueUnset;
     bool iterate = false;        // the end of the last queue moves the object to its next state
 };
-void DeclareXml(pugi::XmlDecl<TweensPool>& d);

@@ -3,14 +3,14 @@
 // to do something. A plain value type, copied into the lists that hold it
 // and passed by reference to receivers; main thread.
 //
-// For now only the record itself; its XML binding, the delivery helpers and
-// the receivers' reactions will live with the GUI framework.
+// Only the record lives here; its XML form is declared with the other GUI
+// records of the binding layer, and the GUI delivers it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "xml/UnregisteredMembers.h"
+#include "objects/UnregisteredMembers.h"
 
 struct GuiMessage {
     // The receiver's name (GUI element, scene object or "ENGINE"); empty for
