@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "DialogTestKit.h"
 #include "engine/RenderTestKit.h"
 #include "engine/render/hgeSprite.h"
+#include "engine/resources/hgeResourceManager.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gui/dialogs/CPlayGameConfirmDialog.h"
@@ -208,6 +210,47 @@ TEST_F(PlayConfirmTest, ExtraDialogNeedsTheCompanionAndFollowsItsProgress)
     EXPECT_FALSE(dialog->FindControl("button_continue_game_extra")->IsEnabled());
     EXPECT_FALSE(dialog->FindControl("button_new_game_extra")->IsEnabled()) << "never enabled here";
     dialog->Close(0);
+}
+
+TEST_F(PlayConfirmTest, ConfiguredPicturesComeBeforeTheScreenshot)
+{
+    rtest::DiskLoader loader(engine);
+    const std::string dir = test::ScratchDir();
+    const std::string png = rtest::WritePng(dir + "/looks.png", 20, 10, rtest::Solid(20, 10, 0xFF0000FFu));
+    const std::string script = dir + "/looks.res";
+    std::ofstream(script) << "Texture looks { filename = \"" << png << "\" }\n"
+                          << "Sprite in_progress { texture = looks rect = 0, 0, 10, 10 }\n"
+                          << "Sprite not_started { texture = looks rect = 10, 0, 10, 10 }\n";
+    auto resources = std::make_unique<hgeResourceManager>(script.c_str());
+    ASSERT_NE(resources->GetSprite("not_started"), nullptr) << "the test script did not load";
+
+    Profile& main = test::UseProfile(L"Ann");
+    WriteScreen(main, 16, 16);
+    ProfileManager::profiles[L"Ann.extra"].name = L"Ann.extra";
+
+    auto* plain = MakeDialog<CPlayGameConfirmDialog>("play_game_confirm_dialog", true);
+    CBaseGui* picture = plain->FindControl("screen_image");
+    picture->SetSpriteSource(resources.get());
+    picture->SetParamValue("spt_game_in_progress", "in_progress");
+    plain->Show();
+    EXPECT_EQ(picture->GetCurrentFrame(), resources->GetSprite("in_progress"));
+    EXPECT_EQ(plain->GetScreenshotSprite(), nullptr);
+    EXPECT_FLOAT_EQ(picture->GetScale().x, 20.0f);
+    plain->Close(0);
+
+    auto* extra = MakeDialog<CPlayGameConfirmDialogExtra>("play_game_confirm_dialog_extra", true, true);
+    CBaseGui* extraPicture = extra->FindControl("screen_image_extra");
+    extraPicture->SetSpriteSource(resources.get());
+    extraPicture->SetParamValue("spt_game_not_started", "not_started");
+    extraPicture->SetParamValue("spt_game_in_progress", "in_progress");
+    extra->Show();
+    EXPECT_EQ(extraPicture->GetCurrentFrame(), resources->GetSprite("not_started"))
+        << "the companion never saved a picture";
+    EXPECT_FALSE(extra->FindControl("button_new_game_extra")->IsEnabled());
+    extra->Close(0);
+    // The script goes before the dialogs do.
+    picture->SetSpriteSource(nullptr);
+    extraPicture->SetSpriteSource(nullptr);
 }
 
 }  // namespace
