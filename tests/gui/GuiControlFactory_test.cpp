@@ -35,7 +35,9 @@ class GuiControlFactoryTest : public ::testing::Test {
 protected:
     static constexpr const char* kTouchedClasses[] = {"CButton",      "CBackGround",  "CXDialog",          "CProgressBar",
                                                         "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog", "CText",
-                                                        "CStatusCheck", "CTextBox"};
+                                                        "CStatusCheck", "CTextBox", "CPlayButton",
+                                                        "CPlayGameConfirmDialog", "CPlayGameConfirmDialogExtra",
+                                                        "CChangeDifficultyDialog", "CCustomDifficultyDialog"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 4, 5, 15};
 
     void SetUp() override

@@ -13,10 +13,13 @@
 
 #include "engine/core/hge.h"
 #include "gui/core/CXDialog.h"
+#include "gui/dialogs/CChangeDifficultyDialog.h"
 #include "gui/dialogs/CDlgOpenPicture.h"
 #include "gui/dialogs/CFinalDialog.h"
 #include "gui/dialogs/CMainSettingDialog.h"
+#include "gui/dialogs/CPlayGameConfirmDialog.h"
 #include "gui/widgets/CBackGround.h"
+#include "gui/widgets/CPlayButton.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
@@ -198,4 +201,9 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });
     RegisterGuiClass("CStatusCheck", []() -> CBaseGui* { return new CStatusCheck(); });
     RegisterGuiType(EGT_StatusCkeck, []() -> CBaseGui* { return new CStatusCheck(); });
+    RegisterGuiClass("CPlayButton", []() -> CBaseGui* { return new CPlayButton(); });
+    RegisterGuiClass("CPlayGameConfirmDialog", []() -> CBaseGui* { return new CPlayGameConfirmDialog(); });
+    RegisterGuiClass("CPlayGameConfirmDialogExtra", []() -> CBaseGui* { return new CPlayGameConfirmDialogExtra(); });
+    RegisterGuiClass("CChangeDifficultyDialog", []() -> CBaseGui* { return new CChangeDifficultyDialog(); });
+    RegisterGuiClass("CCustomDifficultyDialog", []() -> CBaseGui* { return new CCustomDifficultyDialog(); });
 }
