@@ -10,7 +10,7 @@
 #include "gui/core/GuiActionHooks.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
-#include "xml/GuiMessage.h"
+#include "objects/GuiMessage.h"
 
 PlayButtonHooks g_playButtonHooks;
 
