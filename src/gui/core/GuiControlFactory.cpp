@@ -17,7 +17,9 @@
 #include "gui/dialogs/CFinalDialog.h"
 #include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/widgets/CBackGround.h"
+#include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CEditField.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
@@ -198,4 +200,9 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });
     RegisterGuiClass("CStatusCheck", []() -> CBaseGui* { return new CStatusCheck(); });
     RegisterGuiType(EGT_StatusCkeck, []() -> CBaseGui* { return new CStatusCheck(); });
+    RegisterGuiClass("CBaseListBox", []() -> CBaseGui* { return new CBaseListBox(); });
+    RegisterGuiClass("CCompositeListBox", []() -> CBaseGui* { return new CCompositeListBox(); });
+    RegisterGuiType(EGT_ListBox, []() -> CBaseGui* { return new CBaseListBox(); });
+    RegisterGuiClass("CEditField", []() -> CBaseGui* { return new CEditField(); });
+    RegisterGuiType(EGT_Edit, []() -> CBaseGui* { return new CEditField(); });
 }
