@@ -247,6 +247,50 @@ TEST_F(BaseListBoxTest, MaxVisibleLimitsTheRowsDrawnButNotTheRowsHit)
     EXPECT_NE(list->GetItem(4), nullptr);
 }
 
+TEST_F(BaseListBoxTest, RowPositionsByNameFollowColumnsAndMaxVisible)
+{
+    static const char* const names[] = {"cup", "key", "hat", "map", "pen", "owl"};
+    auto nameOf = [](const void* userData) -> std::string { return *static_cast<const char* const*>(userData); };
+    CBaseListBox* list = Make({{"max_in_column", "4"}, {"width_step", "30"}});
+    list->SetPosition(0.0f, 0.0f);
+    rowTemplate->SetPosition(5.0f, 0.0f);
+    for (const char* const& name : names)
+        list->AddItem(L"row", const_cast<const char**>(&name), nullptr, nullptr);
+    struct Case {
+        const char* name;
+        float x;
+        float y;
+    };
+    // Template x 5, half a column 15; row 5 is in column 1 at the height of row 1.
+    const Case cases[] = {{"cup", 20.0f, 0.0f}, {"map", 20.0f, 30.0f}, {"pen", 50.0f, 0.0f},
+                          {"owl", 50.0f, 10.0f}, {"none", 0.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const hgeVector at = list->GetItemPositionByName(c.name, nameOf);
+        EXPECT_FLOAT_EQ(at.x, c.x);
+        EXPECT_FLOAT_EQ(at.y, c.y);
+    }
+    CBaseListBox* limited = Make({{"max_visible", "3"}});
+    for (const char* const& name : names)
+        limited->AddItem(L"row", const_cast<const char**>(&name), nullptr, nullptr);
+    EXPECT_FLOAT_EQ(limited->GetItemPositionByName("hat", nameOf).y, 20.0f);
+    EXPECT_FLOAT_EQ(limited->GetItemPositionByName("map", nameOf).y, 0.0f) << "row 3 is not shown";
+}
+
+TEST_F(BaseListBoxTest, AnInactiveRowDrawsItsTextInvisible)
+{
+    CBaseListBox* list = Make({});
+    CBaseGui* activeMarker = Marker();
+    CBaseGui* inactiveMarker = Marker();
+    list->AddItemForControl(activeMarker, nullptr)->text = L"found";
+    list->AddItemForControl(inactiveMarker, nullptr)->text = L"gone";
+    list->GetItem(1)->active = false;
+    list->SetAlpha(200);
+    list->RenderItems(RenderState());
+    EXPECT_EQ(activeMarker->GetAlpha(), 200) << "an active row follows the list's opacity";
+    EXPECT_EQ(inactiveMarker->GetAlpha(), 0);
+}
+
 TEST_F(BaseListBoxTest, TwoNearPressesFireDoubleClicksUntilTheWindowCloses)
 {
     struct Case {

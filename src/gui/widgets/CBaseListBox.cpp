@@ -169,6 +169,28 @@ CListBoxBaseElement* CBaseListBox::FindItemByText(const std::wstring& text)
     return nullptr;
 }
 
+hgeVector CBaseListBox::GetItemPositionByName(const std::string& name, UserDataName nameOf)
+{
+    CText* text = GetTextControl();
+    if (!nameOf)
+        return hgeVector(0.0f, 0.0f);
+    int i = 0;
+    for (const CListBoxBaseElement& row : m_lRows) {
+        if (m_nMaxVisible != -1 && i >= m_nMaxVisible)
+            break;
+        if (row.userData && nameOf(row.userData) == name) {
+            const int column = i / m_nMaxInColumn;
+            const hgeVector& at = GetPosition();
+            const float textX = text ? text->GetX() : 0.0f;
+            return hgeVector(textX + at.x + static_cast<float>(column) * m_fWidthStep + m_fWidthStep / 2.0f,
+                             static_cast<float>(i - column * m_nMaxInColumn) * m_fHeightStep * GetScaleY() + at.y +
+                                 ExpandedExtra(i) - m_fScroll);
+        }
+        ++i;
+    }
+    return hgeVector(0.0f, 0.0f);
+}
+
 void CBaseListBox::RemoveAt(int index)
 {
     auto it = RowIterator(index);

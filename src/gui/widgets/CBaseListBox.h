@@ -60,6 +60,11 @@ public:
     void InsertNewItemAndEdit();
     CListBoxBaseElement* GetItem(int index);
     CListBoxBaseElement* FindItemByText(const std::wstring& text);
+    // Where the first drawn row whose user data has this name sits, for an
+    // object flying to its line; (0, 0) when none. nameOf reads the name of
+    // a row's user data, which only its owner knows the type of.
+    using UserDataName = std::string (*)(const void* userData);
+    hgeVector GetItemPositionByName(const std::string& name, UserDataName nameOf);
     void RemoveAt(int index);
     void RemoveSelected();
     void RemoveSelectedSilently();
