@@ -3,6 +3,8 @@
 // interval.
 #pragma once
 
+#include <utility>
+
 #include "engine/core/HGE_Impl.h"
 
 struct HGE_ImplTestAccess {
@@ -12,6 +14,13 @@ struct HGE_ImplTestAccess {
     static uint32_t FixedInterval(const HGE_Impl* e) { return e->m_fixedDelta; }
     static void InitPowerStatus(HGE_Impl* e) { e->InitPowerStatus(); }
     static void DonePowerStatus(HGE_Impl* e) { e->DonePowerStatus(); }
+    // An input message as the window procedure builds it (x, y -1: where
+    // the mouse last was), and the queue it lands in emptied.
+    static void BuildEvent(HGE_Impl* e, int type, int key) { e->BuildEvent(type, key, 0, 0, -1, -1); }
+    static void ClearQueue(HGE_Impl* e) { e->ClearQueue(); }
+    // Input counts only while the window is active, which the loop sets
+    // for its run: tests that build input outside the loop set it around.
+    static bool SetActive(HGE_Impl* e, bool active) { return std::exchange(e->m_active, active); }
 };
 
 // Takes an engine reference for one test and gives it back at the end.

@@ -15,6 +15,8 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/widgets/CBackGround.h"
+#include "gui/widgets/CBaseListBox.h"
+#include "gui/widgets/CEditField.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
 #include "objects/names/GuiTypeNames.h"
@@ -37,8 +39,9 @@ protected:
                                                         "CDlgOpenPicture", "CFinalDialog", "CMainSettingDialog", "CText",
                                                         "CStatusCheck", "CTextBox", "CPlayButton",
                                                         "CPlayGameConfirmDialog", "CPlayGameConfirmDialogExtra",
-                                                        "CChangeDifficultyDialog", "CCustomDifficultyDialog"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 4, 5, 15};
+                                                        "CChangeDifficultyDialog", "CCustomDifficultyDialog",
+                                                        "CBaseListBox", "CCompositeListBox", "CEditField"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 4, 5, 6, 7, 15};
 
     void SetUp() override
     {
@@ -191,6 +194,12 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_EQ(box->GetKind(), EGT_TextBox);
     EXPECT_EQ(box->GetClassName(), "CTextBox");
     EXPECT_NE(dynamic_cast<CTextBox*>(ByType("textbox")), nullptr);
+
+    EXPECT_NE(dynamic_cast<CBaseListBox*>(ByClass("CBaseListBox")), nullptr);
+    EXPECT_NE(dynamic_cast<CCompositeListBox*>(ByClass("CCompositeListBox")), nullptr);
+    EXPECT_EQ(ByType("listbox")->GetKind(), EGT_ListBox);
+    EXPECT_NE(dynamic_cast<CEditField*>(ByClass("CEditField")), nullptr);
+    EXPECT_NE(dynamic_cast<CEditField*>(ByType("EDIT")), nullptr);
 
     EXPECT_EQ(ByClass("CButton"), nullptr);
     EXPECT_EQ(ByType("Button"), nullptr);

@@ -20,7 +20,9 @@
 #include "gui/dialogs/CPlayGameConfirmDialog.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CPlayButton.h"
+#include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CEditField.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
@@ -206,4 +208,9 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CPlayGameConfirmDialogExtra", []() -> CBaseGui* { return new CPlayGameConfirmDialogExtra(); });
     RegisterGuiClass("CChangeDifficultyDialog", []() -> CBaseGui* { return new CChangeDifficultyDialog(); });
     RegisterGuiClass("CCustomDifficultyDialog", []() -> CBaseGui* { return new CCustomDifficultyDialog(); });
+    RegisterGuiClass("CBaseListBox", []() -> CBaseGui* { return new CBaseListBox(); });
+    RegisterGuiClass("CCompositeListBox", []() -> CBaseGui* { return new CCompositeListBox(); });
+    RegisterGuiType(EGT_ListBox, []() -> CBaseGui* { return new CBaseListBox(); });
+    RegisterGuiClass("CEditField", []() -> CBaseGui* { return new CEditField(); });
+    RegisterGuiType(EGT_Edit, []() -> CBaseGui* { return new CEditField(); });
 }

@@ -105,6 +105,7 @@ public:
     int GetRevealParticle() const { return m_nParticle; }
     void SetExtraOffset(float x, float y) { m_fExtraX = x, m_fExtraY = y; }
     void SetBitmapFontOverride(BitMapFont* font) { m_pBitmapOverride = font; }
+    void SetEngineFontOverride(hgeFont* font) { m_pEngineOverride = font; }
 
 protected:
     void CopyFrom(const CText& source);
