@@ -12,6 +12,12 @@ struct HGE_ImplTestAccess {
     static uint32_t FixedInterval(const HGE_Impl* e) { return e->m_fixedDelta; }
     static void InitPowerStatus(HGE_Impl* e) { e->InitPowerStatus(); }
     static void DonePowerStatus(HGE_Impl* e) { e->DonePowerStatus(); }
+    // What this frame saw of a key: went down, went up, or both (the input
+    // file's flag bits 1 and 2); for controls driven outside the loop.
+    static void SetKeyEdges(HGE_Impl* e, int key, bool down, bool up)
+    {
+        e->m_keyFlags[key] = static_cast<uint8_t>((down ? 1 : 0) | (up ? 2 : 0));
+    }
 };
 
 // Takes an engine reference for one test and gives it back at the end.

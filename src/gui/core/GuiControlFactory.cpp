@@ -17,6 +17,7 @@
 #include "gui/dialogs/CFinalDialog.h"
 #include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/widgets/CBackGround.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
@@ -186,6 +187,8 @@ void RegisterCoreGuiClasses()
 {
     RegisterGuiClass("CBackGround", &FactoryMakeBackGround);
     RegisterGuiType(EGT_BackGround, &FactoryMakeBackGround);
+    RegisterGuiClass("CButton", []() -> CBaseGui* { return new CButton(); });
+    RegisterGuiType(EGT_Button, []() -> CBaseGui* { return new CButton(); });
     RegisterGuiClass("CXDialog", &FactoryMakeDialog);
     RegisterGuiType(EGT_Dialog, &FactoryMakeDialog);
     RegisterGuiClass("CProgressBar", []() -> CBaseGui* { return new CProgressBar(); });
