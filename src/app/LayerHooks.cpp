@@ -8,9 +8,10 @@
 #include "app/FrameCallback.h"
 #include "app/HardwareCursors.h"
 #include "app/LogicalScreen.h"
-#include "app/QATextCheck.h"
+#include "gui/core/QATextCheck.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
+#include "platform/Platform.h"
 #include "app/StartScreen.h"
 #include "debug/AutoTestDriver.h"
 #include "engine/core/CommandLine.h"
@@ -50,7 +51,7 @@ namespace {
 void OpenTextCheckLog(const std::string& path)
 {
     auto saver = std::make_unique<QALogSaver_File>();
-    saver->Open(path);
+    saver->Open(platform::ResolvePath(path));
     QATextCheck::SetSaver(std::move(saver));
 }
 

@@ -9,7 +9,7 @@
 #include "app/Application.h"
 #include "app/LayerHooks.h"
 #include "engine/core/CommandLine.h"
-#include "app/QATextCheck.h"
+#include "gui/core/QATextCheck.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
 #include "platform/Platform.h"

@@ -21,6 +21,12 @@ struct HGE_ImplTestAccess {
     // Input counts only while the window is active, which the loop sets
     // for its run: tests that build input outside the loop set it around.
     static bool SetActive(HGE_Impl* e, bool active) { return std::exchange(e->m_active, active); }
+    // What this frame saw of a key: went down, went up, or both (the input
+    // file's flag bits 1 and 2); for controls driven outside the loop.
+    static void SetKeyEdges(HGE_Impl* e, int key, bool down, bool up)
+    {
+        e->m_keyFlags[key] = static_cast<uint8_t>((down ? 1 : 0) | (up ? 2 : 0));
+    }
 };
 
 // Takes an engine reference for one test and gives it back at the end.

@@ -17,6 +17,7 @@
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CEditField.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
 #include "objects/names/GuiTypeNames.h"
@@ -139,8 +140,8 @@ TEST_F(GuiControlFactoryTest, NullNamesUnregisteredNamesAndThePaletteGiveNothing
     EXPECT_EQ(CGuiManager::GetTypeIndex(nullptr), -1);
 
     // Known names whose class nobody registered behave as unknown ones.
-    EXPECT_EQ(ByClass("CButton"), nullptr);
-    EXPECT_EQ(ByType("Button"), nullptr);
+    EXPECT_EQ(ByClass("CListBox"), nullptr);
+    EXPECT_EQ(ByType("ListBox"), nullptr);
 
     // The palette has no element, and no creator can be bound to it or to
     // kinds outside the table.
@@ -201,8 +202,10 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_NE(dynamic_cast<CEditField*>(ByClass("CEditField")), nullptr);
     EXPECT_NE(dynamic_cast<CEditField*>(ByType("EDIT")), nullptr);
 
-    EXPECT_EQ(ByClass("CButton"), nullptr);
-    EXPECT_EQ(ByType("Button"), nullptr);
+    CBaseGui* button = ByClass("CButton");
+    ASSERT_NE(dynamic_cast<CButton*>(button), nullptr);
+    EXPECT_EQ(button->GetKind(), EGT_Button);
+    EXPECT_NE(dynamic_cast<CButton*>(ByType("bUTTON")), nullptr);
 }
 
 TEST_F(GuiControlFactoryTest, TheLogTellsAnUnregisteredClassFromAnUnknownName)

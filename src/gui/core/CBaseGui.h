@@ -245,6 +245,9 @@ public:
     const hgeVector& GetRenderClipPos() const { return m_vRenderClipPos; }
     const hgeVector& GetRenderClipSize() const { return m_vRenderClipSize; }
     void SetLinkedObject(BaseObject* object) { m_pLinkedObject = object; }
+    // Hover groups light their members from outside ("hover_group").
+    void SetForcedOver(bool on) { m_bForcedOver = on; }
+    bool IsForcedOver() const { return m_bForcedOver; }
     void SetDebugDrawing(bool contentAreas, bool frame, bool name)
     {
         m_bDrawContentAreas = contentAreas;

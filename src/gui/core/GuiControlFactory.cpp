@@ -21,6 +21,7 @@
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/widgets/CBaseListBox.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CStatusCheck.h"
@@ -191,6 +192,8 @@ void RegisterCoreGuiClasses()
 {
     RegisterGuiClass("CBackGround", &FactoryMakeBackGround);
     RegisterGuiType(EGT_BackGround, &FactoryMakeBackGround);
+    RegisterGuiClass("CButton", []() -> CBaseGui* { return new CButton(); });
+    RegisterGuiType(EGT_Button, []() -> CBaseGui* { return new CButton(); });
     RegisterGuiClass("CXDialog", &FactoryMakeDialog);
     RegisterGuiType(EGT_Dialog, &FactoryMakeDialog);
     RegisterGuiClass("CProgressBar", []() -> CBaseGui* { return new CProgressBar(); });

@@ -31,6 +31,28 @@
 class CTextBox;
 class hgeSprite;
 
+// What buttons ask of the layers above the GUI; start-up fills the slots.
+// An empty slot does nothing, and a question answers "allowed".
+struct ButtonHooks {
+    // The tutorial's hint behaviour: false locks a button it does not name.
+    bool (*allowsInput)(CBaseGui* button) = nullptr;
+    // The hint behaviour notes the unique name of a button gone down.
+    void (*notePressed)(const std::string& uniqueName) = nullptr;
+    // A click on a button while the hidden-object scene runs: the scene
+    // ignores clicks on its objects until its root's guard tween ends.
+    void (*guardSceneClick)() = nullptr;
+    // The control center lets the two-player buttons explain themselves:
+    // no center, or one without a movie layer and with no busy world object.
+    bool (*playerHintsAllowed)() = nullptr;
+    // Hands an http(s) address to the desktop's browser (no shell).
+    bool (*openUrl)(const std::string& url) = nullptr;
+};
+extern ButtonHooks g_buttonHooks;
+
+// True for the only addresses a button hands on: http:// and https://
+// followed by something, with no blanks or control characters.
+bool IsButtonWebUrl(const std::string& url);
+
 class CButton : public CBaseGui, public IStatusCheckButton {
 public:
     enum State { kNormal = 0, kHover = 1, kPressed = 2, kPressedChecked = 3, kDisabled = 4 };
@@ -125,6 +147,17 @@ protected:
     CTextBox* EnsureLabel();
     void CheckTextOverflow(float dt);
     void DrawPaddingOutlines(const RenderState& state);
+    // The hover, press and release steps of Update.
+    void StepState(bool inside, bool down, bool held, bool up);
+    void OnWentDown();
+    // "visible_enable", "apply_tween" and the dialogs opened and closed.
+    void ApplyClickParams();
+    void OpenClickLinks();
+    void ShowPlayerHint();
+    // The common end of a mouse click and a click from a message.
+    void FinishClick(bool sendClickEvent);
+    // Takes a reference on the label (null drops the one held).
+    void ShareLabel(CTextBox* label);
 
     bool m_bUpdated = false;
     std::string m_srOpenDialogs;

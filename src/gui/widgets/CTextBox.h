@@ -139,6 +139,10 @@ public:
     void SetCharWrap(bool charWrap) { m_bCharWrap = charWrap; }
     void SetSkew(float x, float y) { m_fSkewX = x, m_fSkewY = y; }
     void SetOverflowCheck(bool enabled) { m_bOverflowCheck = enabled; }
+    // A button label's "text_scale": the label keeps this scale of its own.
+    void SetOwnTextScale(bool own) { m_bOwnTextScale = own; }
+    bool HasOwnTextScale() const { return m_bOwnTextScale; }
+    uint32_t GetOverflowFrameColor() const { return m_nOverflowFrameColour; }
     void SetOverflowFrameColor(uint32_t colour) { m_nOverflowFrameColour = colour; }
     void SetTextEffect(int effect) { m_nTextEffect = effect; }
     void StartEffect(int effect) { m_fEffectElapsed = 0.0f, m_nCurrentEffect = effect; }

@@ -1,0 +1,404 @@
+// The push button as scripted frames: hover, press, release inside and
+// outside, the hover claim between overlapping buttons, the disabled
+// dialog, dialogs opened by a click, labels from XML and from parameters,
+// a label shared with a clone, links handed on only when they are web
+// addresses, and the QA log of a label wider than its button. The pointer
+// comes from the object hooks and the left button's edges are set on the
+// engine directly, so that a frame can also see a press and a release.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "DialogTestKit.h"
+#include "engine/HGE_ImplTestAccess.h"
+#include "engine/core/CommandLine.h"
+#include "gui/core/GuiFrameState.h"
+#include "gui/core/QATextCheck.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CTextBox.h"
+#include "objects/CActionHooks.h"
+#include "objects/CEventsManager.h"
+#include "objects/ObjectHooks.h"
+#include "objects/names/GameEventNames.h"
+#include "scene/CWorldObject.h"
+#include "scene/CWorldObjectRegistry.h"
+#include "scene/ObjectEventWaits.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+hgeVector g_btnTestMouse;
+
+void BtnTestMousePos(float* x, float* y)
+{
+    *x = g_btnTestMouse.x;
+    *y = g_btnTestMouse.y;
+}
+
+// Counts the bound actions that run, by event: each test action is a skin
+// change whose skin number names its event.
+class BtnCountingHooks : public CActionHooks {
+public:
+    void SetSkin(CActionHolder&, int skin) override { ++counts[skin]; }
+    int counts[4] = {0, 0, 0, 0};
+};
+
+TAction BtnCountedAction(const char* event, int code)
+{
+    TAction action;
+    action.event = event;
+    action.type = "SetSkin";
+    action.params.SetElement("skin_id", std::to_string(code).c_str());
+    return action;
+}
+
+std::vector<std::string> g_btnOpenedUrls;
+
+class ButtonTest : public DlgEngineFixture {
+protected:
+    void SetUp() override
+    {
+        DlgEngineFixture::SetUp();
+        m_savedObjectHooks = g_objectHooks;
+        g_objectHooks.getMousePos = &BtnTestMousePos;
+        m_savedButtonHooks = g_buttonHooks;
+        g_btnOpenedUrls.clear();
+        g_buttonHooks.openUrl = [](const std::string& url) {
+            g_btnOpenedUrls.push_back(url);
+            return true;
+        };
+        m_previousActionHooks = SetActionHooks(&actionHooks);
+        ResetGuiFrameState();
+    }
+
+    void TearDown() override
+    {
+        SetKeys(false, false, false);
+        for (CButton* button : m_buttons) {
+            CEventsManager::RemoveSender(button);
+            button->RemoveFromParent();
+            DestroyElement(button);
+        }
+        ResetGuiFrameState();
+        SetActionHooks(m_previousActionHooks);
+        g_buttonHooks = m_savedButtonHooks;
+        g_objectHooks = m_savedObjectHooks;
+        DlgEngineFixture::TearDown();
+    }
+
+    // A 100 x 40 box button at (x, y), hit by its rectangle ("standart":
+    // it has no sprite to test pixels of).
+    CButton* MakeButton(const std::string& name, float x = 100.0f, float y = 100.0f,
+                        const std::vector<std::pair<const char*, const char*>>& params = {})
+    {
+        auto* button = new CButton();
+        m_buttons.push_back(button);
+        button->SetName(name);
+        button->SetUniqueName("u_" + name);
+        button->SetPosition(x, y);
+        button->SetSize(100.0f, 40.0f);
+        button->SetParamValue("subtype", "box");
+        button->SetParamValue("standart", "1");
+        for (const auto& [key, value] : params)
+            button->SetParamValue(key, value);
+        button->actions = {BtnCountedAction("Click", 0), BtnCountedAction("OnMouseIntersect", 2),
+                           BtnCountedAction("OnMouseIntersectLost", 3)};
+        button->Init();
+        for (int id : {0, 1, 6}) {
+            const void* context = reinterpret_cast<const void*>(static_cast<intptr_t>(id));
+            CEventsManager::AddListener(
+                0, id, button, context,
+                [](void* sender, void* eventId) {
+                    auto* source = static_cast<CButton*>(static_cast<CBaseGui*>(static_cast<CEventObject*>(sender)));
+                    DlgJournal().push_back(source->GetName() + ":" +
+                                           std::to_string(static_cast<int>(reinterpret_cast<intptr_t>(eventId))));
+                },
+                false);
+        }
+        return button;
+    }
+
+    void SetKeys(bool down, bool held, bool up)
+    {
+        HGE_ImplTestAccess::SetKeyEdges(engine, HGEK_LBUTTON, down, up);
+        engine->Input_InjectKeyState(HGEK_LBUTTON, held);
+    }
+
+    // One frame: the pointer and the left button as given, then every
+    // button's Update in order.
+    void Frame(float mx, float my, bool down, bool held, bool up, const std::vector<CButton*>& buttons)
+    {
+        ResetGuiFrameState();
+        g_btnTestMouse = hgeVector(mx, my);
+        SetKeys(down, held, up);
+        for (CButton* button : buttons)
+            button->Update(0.02f);
+    }
+
+    BtnCountingHooks actionHooks;
+
+private:
+    ObjectHooks m_savedObjectHooks;
+    ButtonHooks m_savedButtonHooks;
+    CActionHooks* m_previousActionHooks = nullptr;
+    std::vector<CButton*> m_buttons;
+};
+
+// One scripted frame and what it must leave behind.
+struct BtnStep {
+    float x, y;
+    bool down, held, up;
+    int state;
+    const char* events;  // the journal of the frame, joined by " "
+    bool clicked;        // the unique name in the frame's clicked set
+};
+
+std::string BtnJoinJournal()
+{
+    std::string out;
+    for (const std::string& entry : DlgJournal())
+        out += (out.empty() ? "" : " ") + entry;
+    DlgJournal().clear();
+    return out;
+}
+
+struct BtnScript {
+    const char* title;
+    std::vector<BtnStep> steps;
+};
+
+TEST_F(ButtonTest, ScriptedFramesWalkTheStates)
+{
+    const BtnScript scripts[] = {
+        {"enter, press, release inside",
+         {{150, 120, false, false, false, 1, "b:6", false},
+          {150, 120, true, true, false, 2, "b:0", false},
+          {150, 120, false, false, true, 1, "b:1", true}}},
+        {"press, move out, release outside",
+         {{150, 120, false, false, false, 1, "b:6", false},
+          {150, 120, true, true, false, 2, "b:0", false},
+          {400, 400, false, true, false, 0, "", false},
+          {400, 400, false, false, true, 0, "", false}}},
+        {"press and release in one frame, click only on a later release",
+         {{150, 120, false, false, false, 1, "b:6", false},
+          {150, 120, true, false, true, 2, "b:0", false},
+          {150, 120, false, false, false, 2, "", false},
+          {150, 120, false, false, true, 1, "b:1", true}}},
+    };
+    for (const BtnScript& script : scripts) {
+        SCOPED_TRACE(script.title);
+        CButton* button = MakeButton("b");
+        int frame = 0;
+        for (const BtnStep& step : script.steps) {
+            SCOPED_TRACE(frame++);
+            Frame(step.x, step.y, step.down, step.held, step.up, {button});
+            EXPECT_EQ(button->GetState(), step.state);
+            EXPECT_EQ(BtnJoinJournal(), step.events);
+            EXPECT_EQ(GuiFrameState::WasClicked("u_b"), step.clicked);
+        }
+        button->SetVisible(false);
+    }
+}
+
+TEST_F(ButtonTest, LeavingAHoverRunsTheLostActionsTwiceAndAPressOnce)
+{
+    CButton* button = MakeButton("b");
+    Frame(150, 120, false, false, false, {button});
+    EXPECT_EQ(actionHooks.counts[2], 1);
+    Frame(400, 400, false, false, false, {button});
+    EXPECT_EQ(actionHooks.counts[3], 2);
+
+    Frame(150, 120, false, false, false, {button});
+    Frame(150, 120, true, true, false, {button});
+    const int beforeLeaving = actionHooks.counts[3];
+    Frame(400, 400, false, true, false, {button});
+    EXPECT_EQ(actionHooks.counts[3], beforeLeaving + 1) << "a pressed button that loses the mouse runs them once";
+    EXPECT_EQ(actionHooks.counts[0], 0);
+}
+
+TEST_F(ButtonTest, APressReportsWorldEventFifteenWithTheName)
+{
+    ObjectEventWaits& waits = CWorldObjectRegistry::GetEventWaits();
+    ASSERT_TRUE(waits.IsEmpty());
+    // A waiting object that never moves on: two pairs, only one arrives.
+    intrusive_ptr<CWorldObject> waiter(new CWorldObject(nullptr));
+    waits.Add(std::string(GameEventNames::GetName(15)), "b;never", false, waiter.get());
+    CButton* button = MakeButton("b");
+    Frame(150, 120, false, false, false, {button});
+    ASSERT_EQ(waits.GetGroups(15)->front().condition.pairs.size(), 2u);
+    Frame(150, 120, true, true, false, {button});
+    EXPECT_EQ(waits.GetGroups(15)->front().condition.pairs.size(), 1u);
+    waits.Clear();
+}
+
+TEST_F(ButtonTest, OfTwoOverlappingButtonsOnlyTheFirstUpdatedReacts)
+{
+    CButton* first = MakeButton("first");
+    CButton* second = MakeButton("second", 120.0f, 100.0f);
+    Frame(150, 120, false, false, false, {first, second});
+    Frame(150, 120, true, true, false, {first, second});
+    Frame(150, 120, false, false, true, {first, second});
+    EXPECT_EQ(BtnJoinJournal(), "first:6 first:0 first:1");
+    EXPECT_EQ(second->GetState(), 0);
+}
+
+TEST_F(ButtonTest, DisabledDialogOpensInsteadOfTheClickEvent)
+{
+    auto* blocked = Make<CXDialog>("blocked");
+    auto* named = Make<CXDialog>("named");
+    g_guiManager->GetInterface(0)->m_vControls = {blocked, named};
+    g_guiManager->RegisterElement(blocked);
+    CButton* button = MakeButton("b", 100, 100, {{"btn_disabled_dialog", "blocked"}, {"open_dialog_by_click", "named"}});
+    button->SetEnable(false);
+    EXPECT_TRUE(button->IsEnabled()) << "the base stays enabled, so the click reaches the dialog";
+    EXPECT_FALSE(button->IsClickEnabled());
+    Frame(150, 120, false, false, false, {button});
+    Frame(150, 120, true, true, false, {button});
+    Frame(150, 120, false, false, true, {button});
+    const std::string journal = BtnJoinJournal();
+    EXPECT_NE(journal.find("blocked:9"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("b:1"), std::string::npos) << journal;
+    EXPECT_EQ(journal.find("named:9"), std::string::npos) << journal;
+    EXPECT_EQ(actionHooks.counts[0], 1) << "the Click actions still run";
+    g_guiManager->GetInterface(0)->m_vControls.clear();
+}
+
+TEST_F(ButtonTest, OpenDialogByClickOpensEachNameOnAMouseClickAndNoneOnOnClick)
+{
+    auto* a = Make<CXDialog>("dlg_a");
+    auto* b = Make<CXDialog>("dlg_b");
+    g_guiManager->GetInterface(0)->m_vControls = {a, b};
+    CButton* button = MakeButton("b", 100, 100, {{"open_dialog_by_click", "dlg_a|dlg_b"}});
+
+    button->OnClick();
+    std::string journal = BtnJoinJournal();
+    EXPECT_EQ(journal.find(":9"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("b:1"), std::string::npos) << journal;
+
+    Frame(150, 120, false, false, false, {button});
+    Frame(150, 120, true, true, false, {button});
+    Frame(150, 120, false, false, true, {button});
+    journal = BtnJoinJournal();
+    EXPECT_NE(journal.find("dlg_a:9"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("dlg_b:9"), std::string::npos) << journal;
+    g_guiManager->GetInterface(0)->m_vControls.clear();
+}
+
+TEST_F(ButtonTest, LinksReachTheOpenerOnlyAsWebAddresses)
+{
+    test::ScratchDir(true);
+    struct Case {
+        const char* link;
+        const char* fileText;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {"https://example.com/a", nullptr, {"https://example.com/a"}},
+        {"calc.exe", nullptr, {}},
+        {"file:///etc/passwd", nullptr, {}},
+        {"http://x.org/a b", nullptr, {}},
+        {nullptr, "http://shop.example/buy\r\n", {"http://shop.example/buy"}},
+        {nullptr, "rm -rf ~\n", {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        std::vector<std::pair<const char*, const char*>> params;
+        std::string path;
+        if (c.link)
+            params.push_back({"open_url_link_by_click", c.link});
+        if (c.fileText) {
+            path = "link" + std::to_string(n) + ".txt";
+            std::ofstream(path, std::ios::binary) << c.fileText;
+            params.push_back({"url_file", path.c_str()});
+        }
+        ++n;
+        CButton* button = MakeButton("b" + std::to_string(n), 100, 100, params);
+        g_btnOpenedUrls.clear();
+        Frame(150, 120, false, false, false, {button});
+        Frame(150, 120, true, true, false, {button});
+        EXPECT_EQ(g_btnOpenedUrls, c.opened);
+        button->SetVisible(false);
+        Frame(0, 0, false, false, true, {button});
+    }
+}
+
+TEST_F(ButtonTest, XmlNormalFontServesAllStatesParametersLeavePressedChecked)
+{
+    CButton* xmlButton = MakeButton("x");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<btn_text token="T"><font type="normal" color="FF112233">arial</font></btn_text>)"));
+    xmlButton->ReadXmlParam(doc.first_child());
+    ASSERT_NE(xmlButton->GetLabel(), nullptr);
+    for (int state = 0; state < 5; ++state) {
+        EXPECT_EQ(xmlButton->GetStateTextStyle(state).font, "arial") << state;
+        EXPECT_EQ(xmlButton->GetStateTextStyle(state).color, 0xFF112233u) << state;
+    }
+
+    CButton* paramButton = MakeButton("p");
+    paramButton->ApplyLabelParams({{"text_token", "T"}, {"font_type_normal", "verdana;FF00FF00"}});
+    for (int state : {0, 1, 2, 4})
+        EXPECT_EQ(paramButton->GetStateTextStyle(state).font, "verdana") << state;
+    EXPECT_EQ(paramButton->GetStateTextStyle(3).font, "");
+    EXPECT_EQ(paramButton->GetStateTextStyle(3).color, 0xFFFFFFFFu);
+    paramButton->SetState(3);
+    EXPECT_EQ(paramButton->GetLabel()->GetFontName(), "");
+    paramButton->SetState(4);
+    EXPECT_EQ(paramButton->GetLabel()->GetFontName(), "verdana");
+}
+
+TEST_F(ButtonTest, ACloneSharesItsSourcesLabelAndEachKeepsItAlive)
+{
+    CButton* source = MakeButton("s");
+    source->ApplyLabelParams({{"text_token", "T"}});
+    CTextBox* label = source->GetLabel();
+    ASSERT_NE(label, nullptr);
+    const int before = label->GetRefCount();
+    auto* copy = static_cast<CButton*>(source->Clone());
+    EXPECT_EQ(copy->GetLabel(), label);
+    EXPECT_EQ(label->GetRefCount(), before + 1);
+    DestroyElement(copy);
+    EXPECT_EQ(label->GetRefCount(), before) << "the copy's death leaves the source's label alive";
+    EXPECT_EQ(source->GetLabel(), label);
+}
+
+TEST_F(ButtonTest, OverflowingLabelIsLoggedOncePerControl)
+{
+    const std::string folder = test::ScratchDir();
+    const std::string log = folder + "/QA_textOutOfBounds.txt";
+    auto saver = std::make_unique<QALogSaver_File>();
+    ASSERT_TRUE(saver->Open(log));
+    QATextCheck::SetSaver(std::move(saver));
+    QATextCheck::ClearEntriesForTest();
+    g_appFlags.textOverflowCheck = true;
+
+    auto* menu = Make<CXDialog>("menu");
+    CButton* button = MakeButton("ok");
+    button->SetParentElement(menu);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<btn_text token="BTN_CONTINUE"><spacing left="0" top="0" right="300" bottom="0"/></btn_text>)"));
+    button->ReadXmlParam(doc.first_child());
+    for (int i = 0; i < 4; ++i)
+        button->Update(0.3f);
+
+    g_appFlags.textOverflowCheck = false;
+    QATextCheck::SetSaver(nullptr);
+    QATextCheck::ClearEntriesForTest();
+    button->SetParentElement(nullptr);
+
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string body = text.str();
+    const std::string title = "CTRL_RECT - Text don't fit in control's rect!\nControl name: menu->ok\nControl type: ";
+    EXPECT_NE(body.find(title), std::string::npos) << body;
+    EXPECT_EQ(body.find(title), body.rfind(title)) << "once per control";
+    EXPECT_NE(body.find("Possible localization.xml token: BTN_CONTINUE\n"), std::string::npos) << body;
+}
+
+}  // namespace
