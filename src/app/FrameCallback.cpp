@@ -14,6 +14,7 @@
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/core/hge.h"
+#include "gui/core/GuiFrameState.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "gui/fonts/FontLibrary.h"
@@ -43,8 +44,10 @@ bool OnFrame()
     const float dtGame = g_pHGE->Timer_GetDelta(0);
     // Movies let go during the last frame are no longer drawn: free them.
     CMovieManager::ReleaseQueued();
-    // Whatever cursor this frame wants is asked for again during it.
+    // Whatever cursor this frame wants is asked for again during it, and
+    // no button has claimed the mouse or been clicked yet.
     g_frameCursor = 0;
+    ResetGuiFrameState();
     // TrueType glyph cells and pages that nobody drew for long are given
     // back.
     FontLibrary::Instance();

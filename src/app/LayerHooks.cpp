@@ -29,6 +29,8 @@
 #include "media/CSoundSystem.h"
 #include "media/SoundHooks.h"
 #include "gui/core/CBaseGui.h"
+#include "gui/core/GuiFrameState.h"
+#include "gui/widgets/CButton.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/core/GuiActionHooks.h"
@@ -159,6 +161,8 @@ void InstallLayerHooks()
     g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
     g_sceneHooks.getCursorKind = HardwareCursors::GetSelected;
     g_sceneHooks.hideFrameCursor = [] { g_frameCursor = -1; };
+    g_guiFrameHooks.recordFrameCursor = [](int cursor) { g_frameCursor = cursor; };
+    g_buttonHooks.openUrl = platform::OpenUrl;
     // Object actions reach the scene objects and the GUI elements; the
     // other action hooks keep their defaults.
     static GuiActionHooks guiActionHooks;
