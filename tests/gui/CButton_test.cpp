@@ -18,6 +18,7 @@
 #include "DialogTestKit.h"
 #include "engine/HGE_ImplTestAccess.h"
 #include "engine/core/CommandLine.h"
+#include "engine/render/debug_draw.h"
 #include "gui/core/GuiFrameState.h"
 #include "gui/core/QATextCheck.h"
 #include "gui/widgets/CButton.h"
@@ -25,11 +26,14 @@
 #include "objects/CActionHooks.h"
 #include "objects/CEventsManager.h"
 #include "objects/ObjectHooks.h"
+#include "objects/RenderState.h"
+#include "objects/STDMaterial.h"
 #include "objects/names/GameEventNames.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/ObjectEventWaits.h"
 #include "support/EngineFixture.h"
+#include "support/PixelReadback.h"
 
 namespace {
 
@@ -399,6 +403,45 @@ TEST_F(ButtonTest, OverflowingLabelIsLoggedOncePerControl)
     EXPECT_NE(body.find(title), std::string::npos) << body;
     EXPECT_EQ(body.find(title), body.rfind(title)) << "once per control";
     EXPECT_NE(body.find("Possible localization.xml token: BTN_CONTINUE\n"), std::string::npos) << body;
+}
+
+TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
+{
+    SetScreenFillQuery([] { return 1; });
+    STDMaterial material;
+    RenderState state;
+    state.material = &material;
+    state.m[4] = 100.0f;
+    state.m[5] = 100.0f;
+    CButton* button = MakeButton("padded");
+    button->ApplyLabelParams({{"text_token", ""}, {"text_padding", "10;5;10;5"}});
+    ASSERT_TRUE(button->IsPaddingSet());
+
+    const struct {
+        bool debug;
+        bool overlay;
+        bool stripsShown;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.debug << c.overlay);
+        g_appFlags.debug = c.debug;
+        g_buttonHooks.isDebugOverlayOn = c.overlay ? +[] { return true; } : nullptr;
+        ASSERT_TRUE(engine->Gfx_BeginScene());
+        engine->Gfx_Clear(0xFF000000);
+        button->Render(state);
+        test::FlushBatch();
+        // Top strip (5 high), left strip (10 wide), and the free middle.
+        const uint32_t top = test::BackBufferPixel(150, 102);
+        const uint32_t left = test::BackBufferPixel(104, 120);
+        const uint32_t middle = test::BackBufferPixel(150, 120);
+        engine->Gfx_EndScene();
+        const auto red = [](uint32_t pixel) { return (pixel >> 16) & 0xFF; };
+        EXPECT_EQ(red(top) > 0x40 && red(top) < 0x80, c.stripsShown) << std::hex << top;
+        EXPECT_EQ(red(left) > 0x40 && red(left) < 0x80, c.stripsShown) << std::hex << left;
+        EXPECT_EQ(middle, 0xFF000000u);
+    }
+    g_appFlags.debug = false;
+    SetScreenFillQuery(nullptr);
 }
 
 }  // namespace

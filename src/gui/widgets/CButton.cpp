@@ -593,6 +593,21 @@ void CButton::Render(const RenderState& state)
     m_bUpdated = false;
     if (!(m_bHiddenWhenDisabled && m_nState == kDisabled))
         DrawLabel(state);
+    if (g_buttonHooks.isMaskDebugOn && g_buttonHooks.isMaskDebugOn() && state.material) {
+        hgeSprite* mask = GetMaskSprite();
+        if (mask && mask->GetWidth() > 0.0f && mask->GetHeight() > 0.0f) {
+            // Stretched over the button, so a mask of another size shows
+            // where it really tests.
+            RenderState stretched = state;
+            const float sx = GetWidth() / mask->GetWidth();
+            const float sy = GetHeight() / mask->GetHeight();
+            stretched.m[0] *= sx;
+            stretched.m[1] *= sx;
+            stretched.m[2] *= sy;
+            stretched.m[3] *= sy;
+            state.material->DrawSprite(mask, stretched);
+        }
+    }
     DrawPaddingOutlines(state);
 }
 

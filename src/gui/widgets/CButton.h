@@ -46,6 +46,11 @@ struct ButtonHooks {
     bool (*playerHintsAllowed)() = nullptr;
     // Hands an http(s) address to the desktop's browser (no shell).
     bool (*openUrl)(const std::string& url) = nullptr;
+    // The debug overlay's switch: with the debug flag, every padded button
+    // then shows its padding strips, not only those whose label overflows.
+    bool (*isDebugOverlayOn)() = nullptr;
+    // The debug key's mask view: buttons draw their mask over themselves.
+    bool (*isMaskDebugOn)() = nullptr;
 };
 extern ButtonHooks g_buttonHooks;
 

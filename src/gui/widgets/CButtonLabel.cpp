@@ -75,6 +75,7 @@ void BtnLabelRotate(RenderState& state, float radians)
 
 constexpr float kBtnLabelTinyAngle = 0.000011920929f;
 constexpr uint32_t kBtnLabelOverflowRed = 0xFFFF0000;
+constexpr uint32_t kBtnPaddingStripColour = 0x5FFF0000;
 
 }  // namespace
 
@@ -365,7 +366,32 @@ void CButton::DrawLabelAtPosition(const RenderState& state)
 void CButton::DrawPaddingOutlines(const RenderState& state)
 {
     // The padding strips are a developer's view of where a label may sit.
-    (void)state;
+    const bool overlay = g_buttonHooks.isDebugOverlayOn && g_buttonHooks.isDebugOverlayOn();
+    if (!g_appFlags.debug || !m_bPaddingSet || !(overlay || m_bPaddingOverflow))
+        return;
+    const float w = GetWidth();
+    const float h = GetHeight();
+    const auto top = static_cast<float>(m_padding.top);
+    const auto right = static_cast<float>(m_padding.right);
+    const auto bottom = static_cast<float>(m_padding.bottom);
+    const auto left = static_cast<float>(m_padding.left);
+    const float strips[4][4] = {
+        {0.0f, 0.0f, w, top},
+        {0.0f, h - bottom, w, bottom},
+        {0.0f, top, left, h - top - bottom},
+        {w - right, top, right, h - top - bottom},
+    };
+    for (const auto& r : strips) {
+        const float x[4] = {r[0], r[0] + r[2], r[0] + r[2], r[0]};
+        const float y[4] = {r[1], r[1], r[1] + r[3], r[1] + r[3]};
+        float xs[4];
+        float ys[4];
+        for (int i = 0; i < 4; ++i) {
+            xs[i] = state.MapX(x[i], y[i]);
+            ys[i] = state.MapY(x[i], y[i]);
+        }
+        DrawScreenQuad(xs, ys, kBtnPaddingStripColour);
+    }
 }
 
 // ------------------------------------------------------------- QA check
