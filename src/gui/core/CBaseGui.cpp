@@ -805,6 +805,24 @@ uint32_t CBaseGui::GetDebugColour() const
 CBaseGui* g_pDebugSelectedElement = nullptr;
 GuiElementHooks g_guiElementHooks;
 
+bool CBaseGui::ReadIntParam(const char* name, int32_t& target) const
+{
+    const std::string& value = GetParamValue(name);
+    if (value.empty())
+        return false;
+    target = GuiParamInt(value);
+    return true;
+}
+
+bool CBaseGui::ReadFloatParam(const char* name, float& target) const
+{
+    const std::string& value = GetParamValue(name);
+    if (value.empty())
+        return false;
+    target = GuiParamFloat(value);
+    return true;
+}
+
 int GuiParamInt(const std::string& text)
 {
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));

@@ -186,6 +186,10 @@ public:
 
     // ------------------------------------------------------- parameters
     const std::string& GetParamValue(const std::string& name) const;
+    // The parameter read as a number into target; an empty or missing one
+    // leaves target as it was (false).
+    bool ReadIntParam(const char* name, int32_t& target) const;
+    bool ReadFloatParam(const char* name, float& target) const;
     void SetParamValue(const char* name, const char* value);
     const std::map<std::string, std::string>& GetParams() const { return m_mapParams; }
     std::map<std::string, std::string>& GetNestedParams() { return m_mapNestedParams; }

@@ -352,20 +352,10 @@ void CBaseListBox::PopHeightStep()
 bool CBaseListBox::Init()
 {
     CBaseGui::Init();
-    auto readInt = [this](const char* key, int32_t& target) {
-        const std::string& value = GetParamValue(key);
-        if (!value.empty())
-            target = GuiParamInt(value);
-    };
-    auto readFloat = [this](const char* key, float& target) {
-        const std::string& value = GetParamValue(key);
-        if (!value.empty())
-            target = GuiParamFloat(value);
-    };
     const CEventObject* self = this;
 
-    readInt("text_id", m_nTextId);
-    readInt("edit_id", m_nEditId);
+    ReadIntParam("text_id", m_nTextId);
+    ReadIntParam("edit_id", m_nEditId);
     if (!GetParamValue("edit_id").empty()) {
         if (CBaseGui* edit = GetChildById(m_nEditId)) {
             CEventsManager::AddListener(
@@ -384,10 +374,10 @@ bool CBaseListBox::Init()
     const std::string& closeSprite = GetParamValue("close_factor_spt");
     if (!closeSprite.empty() && resources)
         m_pCloseSprite = resources->GetSprite(closeSprite.c_str());
-    readFloat("oc_factor_dx", m_vIndicatorOffset.x);
-    readFloat("oc_factor_dy", m_vIndicatorOffset.y);
-    readInt("button1", m_nScrollUpId);
-    readInt("button2", m_nScrollDownId);
+    ReadFloatParam("oc_factor_dx", m_vIndicatorOffset.x);
+    ReadFloatParam("oc_factor_dy", m_vIndicatorOffset.y);
+    ReadIntParam("button1", m_nScrollUpId);
+    ReadIntParam("button2", m_nScrollDownId);
 
     const std::string& linked = GetParamValue("listbox_id");
     if (!linked.empty()) {
@@ -421,13 +411,13 @@ bool CBaseListBox::Init()
         }
     }
 
-    readFloat("height_step", m_fHeightStep);
-    readInt("max_in_column", m_nMaxInColumn);
+    ReadFloatParam("height_step", m_fHeightStep);
+    ReadIntParam("max_in_column", m_nMaxInColumn);
     const std::string& sound = GetParamValue("elem_change_sound");
     if (!sound.empty())
         m_srChangeElemSound = sound;
-    readInt("max_visible", m_nMaxVisible);
-    readFloat("width_step", m_fWidthStep);
+    ReadIntParam("max_visible", m_nMaxVisible);
+    ReadFloatParam("width_step", m_fWidthStep);
     // A list read as zero rows a column would divide by zero.
     if (m_nMaxInColumn <= 0)
         m_nMaxInColumn = 10000;

@@ -152,6 +152,7 @@ protected:
     CTextBox* EnsureLabel();
     void CheckTextOverflow(float dt);
     void DrawPaddingOutlines(const RenderState& state);
+    void RenderLabelFaded(const RenderState& state);
     // The hover, press and release steps of Update.
     void StepState(bool inside, bool down, bool held, bool up);
     void OnWentDown();

@@ -332,16 +332,7 @@ void CButton::DrawLabel(const RenderState& state)
         BtnLabelScale(labelState, m_pLabel->GetScaleX(), m_pLabel->GetScaleY());
         BtnLabelTranslate(labelState, m_vLabelOffset.x, m_vLabelOffset.y);
     }
-    const int alpha = static_cast<int>(GetAlpha());
-    const uint32_t colour = m_pLabel->GetTextColorValue();
-    const bool fade = alpha != 255;
-    if (fade) {
-        const uint32_t a = std::min<uint32_t>(colour >> 24, static_cast<uint32_t>(alpha));
-        m_pLabel->SetTextColor((colour & 0x00FFFFFF) | (a << 24));
-    }
-    m_pLabel->Render(labelState);
-    if (fade)
-        m_pLabel->SetTextColor(colour);
+    RenderLabelFaded(labelState);
 }
 
 void CButton::DrawLabelAtPosition(const RenderState& state)
@@ -351,6 +342,13 @@ void CButton::DrawLabelAtPosition(const RenderState& state)
     if (!m_pLabel->HasOwnTextScale())
         m_pLabel->SetScale(GetScale());
     m_pLabel->SetPosition(GetX() + m_vLabelOffset.x, GetY() + m_vLabelOffset.y);
+    RenderLabelFaded(state);
+}
+
+void CButton::RenderLabelFaded(const RenderState& state)
+{
+    // A fading button takes its label along: the label's alpha is capped
+    // by the button's for this draw.
     const int alpha = static_cast<int>(GetAlpha());
     const uint32_t colour = m_pLabel->GetTextColorValue();
     const bool fade = alpha != 255;

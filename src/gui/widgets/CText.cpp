@@ -76,41 +76,31 @@ bool CText::Init()
     findFonts(GetParamValue("second_font_name"), m_pSecondBitmapFont, m_pSecondEngineFont);
     SetTextToken(GetParamValue("default_text").c_str());
 
-    auto readInt = [this](const char* key, int32_t& target) {
-        const std::string& value = GetParamValue(key);
-        if (!value.empty())
-            target = GuiParamInt(value);
-    };
-    auto readFloat = [this](const char* key, float& target) {
-        const std::string& value = GetParamValue(key);
-        if (!value.empty())
-            target = GuiParamFloat(value);
-    };
-    readInt("align", m_nAlign);
-    readInt("align_y", m_nAlignY);
-    readFloat("text_dx", m_fTextDx);
-    readFloat("text_dy", m_fTextDy);
+    ReadIntParam("align", m_nAlign);
+    ReadIntParam("align_y", m_nAlignY);
+    ReadFloatParam("text_dx", m_fTextDx);
+    ReadFloatParam("text_dy", m_fTextDy);
     m_bRevealEnabled = GuiParamInt(GetParamValue("effect_on")) == 1;
-    readInt("shift_left", m_nShiftLeft);
-    readInt("shift_top", m_nShiftTop);
-    readInt("shift_right", m_nShiftRight);
-    readInt("shift_bottom", m_nShiftBottom);
-    readInt("delta_h", m_nLineSpacing);
-    readFloat("coeff_fx", m_fRevealSpeed);
+    ReadIntParam("shift_left", m_nShiftLeft);
+    ReadIntParam("shift_top", m_nShiftTop);
+    ReadIntParam("shift_right", m_nShiftRight);
+    ReadIntParam("shift_bottom", m_nShiftBottom);
+    ReadIntParam("delta_h", m_nLineSpacing);
+    ReadFloatParam("coeff_fx", m_fRevealSpeed);
     const std::string& particle = GetParamValue("fx_particle");
     if (!particle.empty() && m_nParticle < 0)
         m_nParticle = ParticleSystems::Create(particle, false);
-    readFloat("particle_dx", m_fParticleDx);
-    readFloat("particle_dy", m_fParticleDy);
-    readFloat("start_fx_time", m_fRevealDelay);
-    readFloat("angle_rotation", m_fRotation);
+    ReadFloatParam("particle_dx", m_fParticleDx);
+    ReadFloatParam("particle_dy", m_fParticleDy);
+    ReadFloatParam("start_fx_time", m_fRevealDelay);
+    ReadFloatParam("angle_rotation", m_fRotation);
     const std::string& scale = GetParamValue("scale");
     if (!scale.empty()) {
         m_fTextScale = GuiParamFloat(scale);
         SetScaleVector(hgeVector(m_fTextScale, m_fTextScale));
     }
     m_bUseGlyphAngle = GuiParamInt(GetParamValue("use_angle_glyph_rotation")) == 1;
-    readFloat("angle_glyph_rotation", m_fGlyphAngle);
+    ReadFloatParam("angle_glyph_rotation", m_fGlyphAngle);
     return true;
 }
 
