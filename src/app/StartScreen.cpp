@@ -11,6 +11,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "gui/widgets/CProgressBar.h"
 #include "media/CMovieImpl.h"
 #include "objects/CAnimObject.h"
 #include "media/CMovieManager.h"
@@ -77,6 +78,17 @@ bool StartScreen::ToggleFlashlight()
         g_sceneEffects.Deactivate(light);
     else
         g_sceneEffects.Activate(light);
+    return true;
+}
+
+bool StartScreen::StepProgress()
+{
+    auto* bar = g_guiManager ? dynamic_cast<CProgressBar*>(g_guiManager->GetControl(kMenuSlot, kProgressBar)) : nullptr;
+    if (!bar)
+        return false;
+    // Quarters, so the run to each one shows; a full bar starts again.
+    const float next = bar->GetTarget() >= 1.0f ? 0.0f : bar->GetTarget() + 0.25f;
+    bar->SetProgress(next, next == 0.0f);
     return true;
 }
 
@@ -174,6 +186,8 @@ void StartScreen::Update(float dt)
         PlayMovie();
     if (g_pHGE && g_pHGE->Input_KeyDown(kMenuKey))
         ShowMenu(!g_menuShown);
+    if (g_pHGE && g_pHGE->Input_KeyDown(kProgressKey))
+        StepProgress();
     // While the movie plays it takes the clicks (a click ends it).
     const bool moviePlays = g_startMovie != nullptr;
     if (g_startMovie) {
