@@ -11,6 +11,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "gui/core/CXDialog.h"
 #include "gui/widgets/CProgressBar.h"
 #include "media/CMovieImpl.h"
 #include "objects/CAnimObject.h"
@@ -97,10 +98,13 @@ bool StartScreen::ShowMenu(bool show)
     CInterface* menu = g_guiManager ? g_guiManager->GetInterface(kMenuSlot) : nullptr;
     if (!menu || menu->m_vControls.empty())
         return false;
-    // Showing a control also puts its sub-controls on screen.
+    // Showing a control also puts its sub-controls on screen. A closed
+    // dialog stays closed: only its own opening shows it.
     for (CBaseGui* control : menu->m_vControls) {
-        if (control)
-            control->SetVisible(show);
+        const auto* dialog = dynamic_cast<CXDialog*>(control);
+        if (!control || (show && dialog && dialog->GetState() == CXDialog::kClosed))
+            continue;
+        control->SetVisible(show);
     }
     g_menuShown = show;
     // The room's objects would show through the menu's sky otherwise.

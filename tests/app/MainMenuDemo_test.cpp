@@ -204,6 +204,14 @@ TEST_F(MainMenuDemoTest, ABadgeOpensTheDialog)
 TEST_F(MainMenuDemoTest, TheDialogWrapsAParagraphInEachFont)
 {
     g_guiManager->SwitchInterface(1);
+    // Showing the menu leaves its closed dialogs and their texts hidden.
+    ASSERT_TRUE(StartScreen::ShowMenu(true));
+    for (const char* name : {"dialog_paragraph", "dialog_paragraph_image", "dialog_body", "final_text"}) {
+        CBaseGui* control = g_guiManager->FindControlDeep(1, name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->IsVisible(true)) << name;
+        EXPECT_EQ(control->GetParent(), nullptr) << name;
+    }
     static_cast<CActionHolder*>(Control("badge_star"))->FireEvent(ACTION_EVENT_CLICK);
     struct Case {
         const char* name;
