@@ -11,6 +11,8 @@ demo/Data/Gui/Authorize/ (the main menu, interface slot 1; all RGBA):
   cycler.png            a round button with an arrow (80 x 80)
   gem_blue.png, gem_green.png   two gems, the panel's "childs" (40 x 40)
   badge.png             the badge of the nested interface file (64 x 64)
+  progress_back.png, progress_fill.png   the progress bar's trough and
+                        the fill it clips to its value (320 x 24)
 demo/Data/Gui/Base/:
   base_back.png         the one background of slot 0 (1024 x 768)
   black.png             the darkening under dialogs, stretched over the
@@ -130,6 +132,18 @@ def badge():
     return canvas(64, 64, px)
 
 
+def progress(fill):
+    def px(x, y):
+        # rounded ends: inside when the nearer end's circle holds the point
+        cx = min(max(x, 12), 307)
+        if math.hypot(x - cx, y - 12) > 11.5:
+            return (0, 0, 0, 0)
+        if fill:
+            return mix((240, 200, 70), (230, 110, 40), x / 319.0) + (255,)
+        return mix((30, 30, 50), (70, 70, 100), y / 23.0) + (230,)
+    return canvas(320, 24, px)
+
+
 def base_back():
     def px(x, y):
         c = mix((24, 40, 34), (60, 90, 70), y / 767.0)
@@ -151,6 +165,8 @@ SPRITES = [
     ("spt_gem_blue", "Authorize/gem_blue.png", 40, 40),
     ("spt_gem_green", "Authorize/gem_green.png", 40, 40),
     ("spt_badge_star", "Authorize/badge.png", 64, 64),
+    ("spt_progress_back", "Authorize/progress_back.png", 320, 24),
+    ("spt_progress_fill", "Authorize/progress_fill.png", 320, 24),
     ("spt_base_back", "Base/base_back.png", 1024, 768),
 ]
 
@@ -167,6 +183,8 @@ def main():
         "Authorize/gem_blue.png": gem((60, 110, 230)),
         "Authorize/gem_green.png": gem((50, 190, 100)),
         "Authorize/badge.png": badge(),
+        "Authorize/progress_back.png": progress(False),
+        "Authorize/progress_fill.png": progress(True),
         "Base/base_back.png": base_back(),
         "Base/black.png": canvas(8, 8, lambda x, y: (0, 0, 0, 255)),
     }

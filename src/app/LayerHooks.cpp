@@ -34,6 +34,7 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/core/GuiActionHooks.h"
+#include "gui/core/GuiMovieLayer.h"
 #include "objects/ObjectHooks.h"
 #include "objects/TweenPresets.h"
 #include "scene/CGammaCorrection.h"
@@ -171,6 +172,8 @@ void InstallLayerHooks()
     g_dialogHooks.isSceneReady = [] { return g_sceneReady; };
     g_dialogHooks.getBlackout = StartScreen::GetBlackout;
     g_dialogHooks.isHiddenObjectScene = [] { return SceneSwitcher::GetCurrentKind() == 3; };
+    // Movies show their texts and pictures through GUI controls.
+    InstallGuiMovieLayer();
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;

@@ -11,6 +11,8 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "gui/core/CXDialog.h"
+#include "gui/widgets/CProgressBar.h"
 #include "media/CMovieImpl.h"
 #include "objects/CAnimObject.h"
 #include "media/CMovieManager.h"
@@ -80,15 +82,29 @@ bool StartScreen::ToggleFlashlight()
     return true;
 }
 
+bool StartScreen::StepProgress()
+{
+    auto* bar = g_guiManager ? dynamic_cast<CProgressBar*>(g_guiManager->GetControl(kMenuSlot, kProgressBar)) : nullptr;
+    if (!bar)
+        return false;
+    // Quarters, so the run to each one shows; a full bar starts again.
+    const float next = bar->GetTarget() >= 1.0f ? 0.0f : bar->GetTarget() + 0.25f;
+    bar->SetProgress(next, next == 0.0f);
+    return true;
+}
+
 bool StartScreen::ShowMenu(bool show)
 {
     CInterface* menu = g_guiManager ? g_guiManager->GetInterface(kMenuSlot) : nullptr;
     if (!menu || menu->m_vControls.empty())
         return false;
-    // Showing a control also puts its sub-controls on screen.
+    // Showing a control also puts its sub-controls on screen. A closed
+    // dialog stays closed: only its own opening shows it.
     for (CBaseGui* control : menu->m_vControls) {
-        if (control)
-            control->SetVisible(show);
+        const auto* dialog = dynamic_cast<CXDialog*>(control);
+        if (!control || (show && dialog && dialog->GetState() == CXDialog::kClosed))
+            continue;
+        control->SetVisible(show);
     }
     g_menuShown = show;
     // The room's objects would show through the menu's sky otherwise.
@@ -174,6 +190,8 @@ void StartScreen::Update(float dt)
         PlayMovie();
     if (g_pHGE && g_pHGE->Input_KeyDown(kMenuKey))
         ShowMenu(!g_menuShown);
+    if (g_pHGE && g_pHGE->Input_KeyDown(kProgressKey))
+        StepProgress();
     // While the movie plays it takes the clicks (a click ends it).
     const bool moviePlays = g_startMovie != nullptr;
     if (g_startMovie) {

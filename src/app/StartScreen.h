@@ -23,7 +23,9 @@ public:
     static constexpr int kFlashlightKey = 'F';  // toggles the flashlight
     static constexpr int kMovieKey = 'M';       // plays the movie again
     static constexpr int kMenuKey = 'G';        // shows or lifts the main-menu interface
+    static constexpr int kProgressKey = 'P';    // fills the menu's progress bar by a quarter
     static constexpr int kMenuSlot = 1;         // the main menu's interface slot
+    static constexpr const char* kProgressBar = "demo_progress";
     static constexpr const char* kBlackoutSprite = "spt_dialog_blackout";
 
     // Starts the music and the snow; entering again while shown changes
@@ -47,6 +49,9 @@ public:
     // Switches the flashlight on or off; false when the effects file has
     // none.
     static bool ToggleFlashlight();
+    // Moves the menu's progress bar a quarter further, from full back to
+    // empty; false when the shown menu has no bar.
+    static bool StepProgress();
     // The playing start movie, or null once it ended.
     static CMovieImpl* GetMovie();
     // The snow's particle system, -1 while none runs.

@@ -38,6 +38,14 @@ public:
         if (!m_notCounted)
             ++m_refCount;
     }
+    // Gives up one count without ever deleting: a maker that counted its
+    // object hands that reference to the next counted pointer, which may
+    // then find the count at 0 like a fresh object's.
+    void DisownRef()
+    {
+        if (!m_notCounted && m_refCount > 0)
+            --m_refCount;
+    }
     void ReleaseRef()
     {
         if (m_notCounted)

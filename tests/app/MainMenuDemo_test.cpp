@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/LayerHooks.h"
 #include "app/Stage.h"
+#include "app/StartScreen.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
 #include "gamedata/Localization.h"
@@ -16,6 +17,15 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
+#include "gui/core/GuiMovieLayer.h"
+#include "gui/dialogs/CDlgOpenPicture.h"
+#include "gui/dialogs/CFinalDialog.h"
+#include "gui/fonts/FontLibrary.h"
+#include "gui/fonts/ImageBitmapFont.h"
+#include "gui/fonts/TTFBitmapFont.h"
+#include "gui/fonts/TextLayout.h"
+#include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CTextBox.h"
 #include "gui/widgets/CBackGround.h"
 #include "media/MovieHooks.h"
 #include "objects/CActionHooks.h"
@@ -39,12 +49,16 @@ protected:
         RegisterCoreGuiClasses();
         RegisterGuiMessageNames();
         Localization::Load("Data/Scripts/System/Localization.xml");
+        // Start-up makes the font library before the first interface loads.
+        FontLibrary::Instance();
     }
     void TearDown() override
     {
         if (g_guiManager)
             g_guiManager->ReleaseCurrentInterface();
         g_guiManager.reset();
+        ReleaseGuiMovieLayer();
+        FontLibrary::Destroy();
         SetRootStage(nullptr);
         SetActionHooks(nullptr);
         Localization::Reset();
@@ -68,13 +82,14 @@ TEST_F(MainMenuDemoTest, SwitchLoadsTheMenuWithItsNestedFileChildrenAndParallax)
     CInterface* menu = g_guiManager->GetInterface(1);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->m_srName, "main_menu");
-    ASSERT_EQ(menu->m_vControls.size(), 7u);
+    ASSERT_EQ(menu->m_vControls.size(), 10u);
     EXPECT_NE(menu->GetParallax(), nullptr);
-    // Six backgrounds and the dialog.
-    EXPECT_NE(dynamic_cast<CXDialog*>(menu->m_vControls.back()), nullptr);
-    for (CBaseGui* control : menu->m_vControls) {
-        if (control == menu->m_vControls.back())
-            continue;
+    // Six backgrounds, three dialogs and the progress bar.
+    for (size_t i = 6; i < 9; ++i)
+        EXPECT_NE(dynamic_cast<CXDialog*>(menu->m_vControls[i]), nullptr) << i;
+    EXPECT_NE(dynamic_cast<CProgressBar*>(menu->m_vControls.back()), nullptr);
+    for (size_t i = 0; i < 6; ++i) {
+        CBaseGui* control = menu->m_vControls[i];
         ASSERT_NE(dynamic_cast<CBackGround*>(control), nullptr) << control->GetName();
         EXPECT_EQ(control->GetParent(), g_rootStage) << control->GetName();
         EXPECT_EQ(control->GetAnimationCount() > 0, control->GetName() != "badge_holder") << control->GetName();
@@ -182,6 +197,101 @@ TEST_F(MainMenuDemoTest, ABadgeOpensTheDialog)
     EXPECT_GT(title->GetLayer(), dialog->GetLayer());
     EXPECT_EQ(title->GetText(), L"#FFFFD080*A dialog* in TrueType");
     EXPECT_TRUE(title->IsVisible(true));
+}
+
+// The dialog's wrapped paragraphs: several lines in each font, none wider
+// than its box.
+TEST_F(MainMenuDemoTest, TheDialogWrapsAParagraphInEachFont)
+{
+    g_guiManager->SwitchInterface(1);
+    // Showing the menu leaves its closed dialogs and their texts hidden.
+    ASSERT_TRUE(StartScreen::ShowMenu(true));
+    for (const char* name : {"dialog_paragraph", "dialog_paragraph_image", "dialog_body", "final_text"}) {
+        CBaseGui* control = g_guiManager->FindControlDeep(1, name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_FALSE(control->IsVisible(true)) << name;
+        EXPECT_EQ(control->GetParent(), nullptr) << name;
+    }
+    static_cast<CActionHolder*>(Control("badge_star"))->FireEvent(ACTION_EVENT_CLICK);
+    struct Case {
+        const char* name;
+        bool trueType;
+    } cases[] = {{"dialog_paragraph", true}, {"dialog_paragraph_image", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* box = dynamic_cast<CTextBox*>(g_guiManager->FindControlDeep(1, c.name));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->GetBitmapFont(), nullptr);
+        EXPECT_EQ(dynamic_cast<TTFBitmapFont*>(box->GetBitmapFont()) != nullptr, c.trueType);
+        EXPECT_EQ(dynamic_cast<ImageBitmapFont*>(box->GetBitmapFont()) != nullptr, !c.trueType);
+        EXPECT_GE(box->GetLineCount(), 2) << "the text is wider than one line";
+        std::wstring shown;
+        box->GetLayoutText(shown);
+        EXPECT_FALSE(shown.empty());
+        for (int i = 0; i < box->GetLineCount(); ++i)
+            EXPECT_LE(box->GetBitmapFont()->GetTextWidth(box->GetLine(i)->layout->GetText(), 1.0f),
+                      static_cast<float>(box->GetHitRect().width))
+                << "line " << i;
+        EXPECT_TRUE(box->IsVisible(true));
+    }
+}
+
+// The second badge opens the final dialog, which closes itself after its
+// three seconds; the blue gem opens the picture, which any click closes.
+TEST_F(MainMenuDemoTest, TheBadgeAndTheGemOpenTheFinalAndThePictureDialogs)
+{
+    g_guiManager->SwitchInterface(1);
+    auto* final = dynamic_cast<CFinalDialog*>(g_guiManager->GetControl(1, "final_dialog"));
+    auto* picture = dynamic_cast<CDlgOpenPicture*>(g_guiManager->GetControl(1, "picture_dialog"));
+    ASSERT_TRUE(final && picture);
+    EXPECT_EQ(final->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(picture->GetState(), CXDialog::kClosed);
+
+    static_cast<CActionHolder*>(Control("badge_star_2"))->FireEvent(ACTION_EVENT_CLICK);
+    final->Animate(0.0f);
+    ASSERT_TRUE(final->IsOpen());
+    EXPECT_TRUE(final->IsVisible());
+    EXPECT_EQ(g_guiManager->GetBlockingDialogCount(), 1);
+    EXPECT_EQ(g_guiManager->FindControlDeep(1, "final_text")->GetText(), L"The end: click, press Enter or wait.");
+    for (int i = 0; i < 4 && final->GetState() != CXDialog::kClosed; ++i) {
+        final->Update(1.0f);
+        final->Animate(1.0f);
+    }
+    EXPECT_EQ(final->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(final->GetResult(), 1);
+
+    static_cast<CActionHolder*>(Control("panel_gem_blue"))->FireEvent(ACTION_EVENT_CLICK);
+    picture->Animate(0.0f);
+    ASSERT_TRUE(picture->IsOpen());
+    picture->Close(0);
+    for (int i = 0; i < 10 && picture->GetState() != CXDialog::kClosed; ++i)
+        picture->Animate(0.1f);
+    EXPECT_EQ(picture->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(picture->GetResult(), 1) << "a picture always closes accepted";
+}
+
+// The P key's step fills the bar by quarters, and the bar runs after it.
+TEST_F(MainMenuDemoTest, TheProgressBarFillsByQuartersAndStartsAgainWhenFull)
+{
+    EXPECT_FALSE(StartScreen::StepProgress()) << "no menu, no bar";
+    g_guiManager->SwitchInterface(1);
+    auto* bar = dynamic_cast<CProgressBar*>(g_guiManager->GetControl(1, StartScreen::kProgressBar));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->HasIndicator()) << "the fill sprite of the resource script";
+    EXPECT_FLOAT_EQ(bar->GetShown(), 0.0f);
+    ASSERT_TRUE(StartScreen::StepProgress());
+    ASSERT_TRUE(StartScreen::StepProgress());
+    EXPECT_FLOAT_EQ(bar->GetTarget(), 0.5f);
+    bar->Animate(0.5f);
+    EXPECT_FLOAT_EQ(bar->GetShown(), 0.25f) << "half a unit a second";
+    bar->Animate(1.0f);
+    EXPECT_FLOAT_EQ(bar->GetShown(), 0.5f);
+    for (int i = 0; i < 2; ++i)
+        StartScreen::StepProgress();
+    EXPECT_FLOAT_EQ(bar->GetTarget(), 1.0f);
+    StartScreen::StepProgress();
+    EXPECT_FLOAT_EQ(bar->GetTarget(), 0.0f);
+    EXPECT_FLOAT_EQ(bar->GetShown(), 0.0f) << "a full bar empties at once";
 }
 
 }  // namespace

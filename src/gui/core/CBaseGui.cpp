@@ -95,6 +95,10 @@ CBaseGui::CBaseGui()
 
 CBaseGui::~CBaseGui()
 {
+    // Nobody lists a counter-owned element's sub-controls but the element:
+    // they go with it.
+    if (m_bCounterOwned)
+        CBaseGui::DestroyChildren();
     if (m_nLibraryAnimation != -1)
         CAnimationLibrary::Instance().ReleaseInstance(m_nLibraryAnimation, true);
     StopParticleLists();

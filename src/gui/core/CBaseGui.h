@@ -235,6 +235,14 @@ public:
     bool IsInitialised() const { return m_bInitialised; }
     void SetInitialised(bool initialised) { m_bInitialised = initialised; }
     CBaseGui* GetCloneSource() const { return m_pCloneSource.get(); }
+    // Gives the reference the element holds on itself to its next counted
+    // owner: the count drops (to 0 for a fresh copy) and the element lives
+    // exactly as long as counted pointers hold it. Its child interfaces
+    // leave the manager's nested registries, so the element alone owns its
+    // sub-controls and takes them with it when it dies. For copies that
+    // no interface lists (a movie's controls); once per element.
+    void HandOverSelfReference();
+    bool IsCounterOwned() const { return m_bCounterOwned; }
     const std::vector<std::string>& GetSpriteNames() const { return m_vSpriteNames; }
     std::vector<std::string>& SpriteNames() { return m_vSpriteNames; }
     const std::string& GetMaskSpriteName() const { return m_srMaskSprite; }
@@ -448,6 +456,10 @@ protected:
     // Set once SwapWith exchanged unique ids: the id-to-element map may then
     // hold this element under an id it no longer carries.
     bool m_bIdExchanged = false;
+
+
+private:
+    bool m_bCounterOwned = false;
 };
 
 // Element parameters are texts; numbers are read from their leading digits

@@ -130,6 +130,47 @@ void CBaseGui::CloneTree(const std::string& name, CBaseGui*& element)
         element->RemoveFromParent();
 }
 
+namespace {
+
+// Takes an element's child interface, and those below it, out of every
+// slot's nested registry: a counted owner's element frees them itself.
+void CloneForgetNested(CBaseGui* element)
+{
+    CInterface* childInterface = element ? element->GetChildInterface() : nullptr;
+    if (!childInterface)
+        return;
+    if (g_guiManager) {
+        for (int slot = 0; slot < CGuiManager::kSlotCount; ++slot) {
+            CInterface* slotInterface = g_guiManager->GetInterface(slot);
+            if (!slotInterface)
+                continue;
+            for (auto it = slotInterface->m_mapNested.begin(); it != slotInterface->m_mapNested.end();) {
+                if (it->second == childInterface)
+                    it = slotInterface->m_mapNested.erase(it);
+                else
+                    ++it;
+            }
+        }
+    }
+    for (CBaseGui* control : childInterface->m_vControls)
+        CloneForgetNested(control);
+    for (const auto& [state, list] : childInterface->m_mapStates) {
+        for (CBaseGui* control : list)
+            CloneForgetNested(control);
+    }
+}
+
+}  // namespace
+
+void CBaseGui::HandOverSelfReference()
+{
+    if (m_bCounterOwned)
+        return;
+    m_bCounterOwned = true;
+    CloneForgetNested(this);
+    DisownRef();
+}
+
 void CBaseGui::CopyFrom(const CBaseGui& source)
 {
     if (&source == this)

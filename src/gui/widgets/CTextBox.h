@@ -146,6 +146,8 @@ public:
     void SetOverflowFrameColor(uint32_t colour) { m_nOverflowFrameColour = colour; }
     void SetTextEffect(int effect) { m_nTextEffect = effect; }
     void StartEffect(int effect) { m_fEffectElapsed = 0.0f, m_nCurrentEffect = effect; }
+    void SetEffectTime(float seconds) { m_fEffectTime = seconds; }
+    void SetBaseVelocity(float velocity) { m_fBaseVelocity = velocity; }
     // "150%" is percent of the font height, "30" pixels, empty 100 %. A
     // value that is not a number is treated as absent and logged.
     void SetLineHeight(const std::string& value);
