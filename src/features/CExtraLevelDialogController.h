@@ -10,6 +10,17 @@
 class CExtraLevelDialogController {
 public:
     void Update(float dt);
+
+    // Set by the deluxe button's click: the extra level is opened, and its
+    // item or object has been handed out.
+    void SetOpened(bool opened) { m_bOpened = opened; }
+    bool IsOpened() const { return m_bOpened; }
+    void SetContentGiven(bool given) { m_bContentGiven = given; }
+    bool IsContentGiven() const { return m_bContentGiven; }
+
+private:
+    bool m_bOpened = false;
+    bool m_bContentGiven = false;
 };
 
 extern std::unique_ptr<CExtraLevelDialogController> g_extraLevelDialogController;

@@ -41,8 +41,10 @@ protected:
                                                         "CStatusCheck", "CTextBox", "CPlayButton",
                                                         "CPlayGameConfirmDialog", "CPlayGameConfirmDialogExtra",
                                                         "CChangeDifficultyDialog", "CCustomDifficultyDialog",
-                                                        "CBaseListBox", "CCompositeListBox", "CEditField"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 4, 5, 6, 7, 15};
+                                                        "CBaseListBox", "CCompositeListBox", "CEditField",
+                                                        "CCheckBox", "CDeluxeButton",
+                                                        "CPulloutBackGround"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21};
 
     void SetUp() override
     {

@@ -22,6 +22,10 @@
 #include "gui/widgets/CPlayButton.h"
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CCheckBox.h"
+#include "gui/widgets/CControlSlideButton.h"
+#include "gui/widgets/CDeluxeButton.h"
+#include "gui/widgets/CPulloutBackGround.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CStatusCheck.h"
@@ -216,4 +220,9 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_ListBox, []() -> CBaseGui* { return new CBaseListBox(); });
     RegisterGuiClass("CEditField", []() -> CBaseGui* { return new CEditField(); });
     RegisterGuiType(EGT_Edit, []() -> CBaseGui* { return new CEditField(); });
+    RegisterGuiClass("CCheckBox", []() -> CBaseGui* { return new CCheckBox(); });
+    RegisterGuiType(EGT_CheckBox, []() -> CBaseGui* { return new CCheckBox(); });
+    RegisterGuiType(EGT_ControlSlideButton, []() -> CBaseGui* { return new CControlSlideButton(); });
+    RegisterGuiClass("CDeluxeButton", []() -> CBaseGui* { return new CDeluxeButton(); });
+    RegisterGuiClass("CPulloutBackGround", []() -> CBaseGui* { return new CPulloutBackGround(); });
 }
