@@ -41,7 +41,9 @@ protected:
                                                         "CStatusCheck", "CTextBox", "CPlayButton",
                                                         "CPlayGameConfirmDialog", "CPlayGameConfirmDialogExtra",
                                                         "CChangeDifficultyDialog", "CCustomDifficultyDialog",
-                                                        "CBaseListBox", "CCompositeListBox", "CEditField"};
+                                                        "CBaseListBox", "CCompositeListBox", "CEditField",
+                                                        "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
+                                                        "CEditProfileDialog", "CEditProfileDialogEx"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 4, 5, 6, 7, 15};
 
     void SetUp() override
