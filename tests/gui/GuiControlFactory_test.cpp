@@ -42,8 +42,9 @@ protected:
                                                         "CPlayGameConfirmDialog", "CPlayGameConfirmDialogExtra",
                                                         "CChangeDifficultyDialog", "CCustomDifficultyDialog",
                                                         "CBaseListBox", "CCompositeListBox", "CEditField",
-                                                        "CCheckBox", "CDeluxeButton",
-                                                        "CPulloutBackGround"};
+                                                        "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
+                                                        "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
+                                                        "CEditProfileDialog", "CEditProfileDialogEx"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21};
 
     void SetUp() override

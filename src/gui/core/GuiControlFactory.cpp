@@ -17,7 +17,9 @@
 #include "gui/dialogs/CDlgOpenPicture.h"
 #include "gui/dialogs/CFinalDialog.h"
 #include "gui/dialogs/CMainSettingDialog.h"
+#include "gui/dialogs/CNewProfileDialog.h"
 #include "gui/dialogs/CPlayGameConfirmDialog.h"
+#include "gui/dialogs/CProfileDialog.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/widgets/CBaseListBox.h"
@@ -225,4 +227,9 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_ControlSlideButton, []() -> CBaseGui* { return new CControlSlideButton(); });
     RegisterGuiClass("CDeluxeButton", []() -> CBaseGui* { return new CDeluxeButton(); });
     RegisterGuiClass("CPulloutBackGround", []() -> CBaseGui* { return new CPulloutBackGround(); });
+    RegisterGuiClass("CProfileDialog", []() -> CBaseGui* { return new CProfileDialog(); });
+    RegisterGuiClass("CNewProfileDialog", []() -> CBaseGui* { return new CNewProfileDialog(); });
+    RegisterGuiClass("CNewProfileDialogEx", []() -> CBaseGui* { return new CNewProfileDialogEx(); });
+    RegisterGuiClass("CEditProfileDialog", []() -> CBaseGui* { return new CEditProfileDialog(); });
+    RegisterGuiClass("CEditProfileDialogEx", []() -> CBaseGui* { return new CEditProfileDialogEx(); });
 }

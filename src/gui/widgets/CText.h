@@ -79,6 +79,7 @@ public:
     hgeFont* GetActiveEngineFont() const;
     BitMapFont* GetActiveBitmapFont() const;
     void SetUseMainFont(bool useMain) { m_bUseMainFont = useMain; }
+    bool GetUseMainFont() const { return m_bUseMainFont; }
     void SetColorValue(uint32_t colour) { m_nColour = colour; }
     // Immediate drawing at the element's position, and drawing through a
     // render state's matrix; line index of line count (0 lines: one line).
