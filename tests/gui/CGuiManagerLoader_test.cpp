@@ -29,9 +29,13 @@
 
 namespace {
 
+int g_loaderLiveProbes = 0;
+
 // A control that tells what the loader did to it behind the base's back.
 class LoaderProbe : public CBaseGui {
 public:
+    LoaderProbe() { ++g_loaderLiveProbes; }
+    ~LoaderProbe() override { --g_loaderLiveProbes; }
     void SetVisible(bool visible) override
     {
         ++setVisibleCalls;
@@ -635,6 +639,24 @@ TEST_F(LoaderFixture, AFailedSwitchKeepsTheOldInterfaceButMakesTheSlotCurrent)
     EXPECT_NE(g_guiManager->GetControl(1, "kept"), nullptr);
     EXPECT_TRUE(m_engine->Input_IsEnabled());
     EXPECT_FALSE(g_guiManager->IsLoadingInterface());
+}
+
+TEST_F(LoaderFixture, ChildsControlsDieWithTheInterfaceThatLoadedThem)
+{
+    const int before = g_loaderLiveProbes;
+    Write("data/gui/Authorize/AuthorizeInterface.xml", R"(<gui><Resources>r</Resources><ctrls>
+        <ctrl><type>Button</type><name>panel</name><childs>
+          <ctrl><type>Button</type><name>gem_a</name></ctrl>
+          <ctrl><type>Button</type><name>gem_b</name></ctrl>
+        </childs></ctrl></ctrls></gui>)");
+    g_guiManager->SwitchInterface(1);
+    ASSERT_EQ(g_loaderLiveProbes, before + 3);
+    CBaseGui* panel = g_guiManager->GetControl(1, "panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetChildren(false).size(), 2u);
+
+    g_guiManager->ReleaseCurrentInterface();
+    EXPECT_EQ(g_loaderLiveProbes, before) << "the panel's gems are freed with it";
 }
 
 TEST_F(LoaderFixture, APatchFileChangesNamedControlsOfTheCurrentSlot)

@@ -837,8 +837,16 @@ float GuiParamFloat(const std::string& text)
     return std::strtof(text.c_str(), nullptr);
 }
 
+void CBaseGui::DropSelfReference()
+{
+    if (!m_bSelfReferenced)
+        return;
+    m_bSelfReferenced = false;
+    ReleaseRef();
+}
+
 void DestroyElement(CBaseGui* element)
 {
     if (element)
-        element->ReleaseRef();
+        element->DropSelfReference();
 }

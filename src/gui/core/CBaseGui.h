@@ -243,6 +243,10 @@ public:
     // no interface lists (a movie's controls); once per element.
     void HandOverSelfReference();
     bool IsCounterOwned() const { return m_bCounterOwned; }
+    // Drops the reference the element holds on itself, once: later calls
+    // (and DestroyElement) do nothing. The element dies here unless
+    // something else holds it.
+    void DropSelfReference();
     const std::vector<std::string>& GetSpriteNames() const { return m_vSpriteNames; }
     std::vector<std::string>& SpriteNames() { return m_vSpriteNames; }
     const std::string& GetMaskSpriteName() const { return m_srMaskSprite; }
@@ -460,6 +464,7 @@ protected:
 
 private:
     bool m_bCounterOwned = false;
+    bool m_bSelfReferenced = true;
 };
 
 // Element parameters are texts; numbers are read from their leading digits
@@ -469,7 +474,9 @@ float GuiParamFloat(const std::string& text);
 
 // Drops the reference an element holds on itself since its construction:
 // what "deleting" an element means. The element dies here unless the
-// display tree or a clone still holds it. Nothing for null.
+// display tree or a clone still holds it. Nothing for null, nor for an
+// element whose self-reference is already gone (a "childs" control, which
+// its parent owns, or a copy handed to a movie).
 void DestroyElement(CBaseGui* element);
 
 // The element the debug tools have selected (cleared when it dies).

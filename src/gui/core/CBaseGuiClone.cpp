@@ -168,7 +168,10 @@ void CBaseGui::HandOverSelfReference()
         return;
     m_bCounterOwned = true;
     CloneForgetNested(this);
-    DisownRef();
+    if (m_bSelfReferenced) {
+        m_bSelfReferenced = false;
+        DisownRef();
+    }
 }
 
 void CBaseGui::CopyFrom(const CBaseGui& source)

@@ -557,6 +557,9 @@ CBaseGui* CGuiManager::ParseControl(const pugi::xml_node& ctrl, CInterface* inte
             CBaseGui* child = children[i];
             child->SetLayer(child->GetLayerOffset() + element->GetLayer() + static_cast<int>(i) + 1);
             AddChild(element, child);
+            // No interface lists a "childs" control: its parent element owns
+            // it through the display tree and lets it go when it releases.
+            child->DropSelfReference();
         }
     }
     return element;
