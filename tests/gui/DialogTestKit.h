@@ -58,6 +58,7 @@ protected:
         m_savedDialogHooks = g_dialogHooks;
         m_savedSceneHooks = g_sceneHooks;
         s_root = new BaseObject();
+        s_root->AddRef();  // the fixture's own count, dropped in TearDown
         g_sceneHooks.getSceneRoot = []() { return s_root; };
         DlgJournal().clear();
     }
