@@ -22,3 +22,10 @@ extern CMovieImpl* g_overlayMovie;
 
 // The engine's frame function; always false (the loop goes on).
 bool OnFrame();
+// Set by the loading thread; the next frame clears it and ignores Escape.
+extern bool g_skipNextEscape;
+
+// The Escape dialogs: whether one that Escape closes is open, and closing
+// the first one found.
+bool AnyEscapeDialogOpen();
+void CloseEscapeDialog();

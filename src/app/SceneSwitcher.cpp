@@ -1,60 +1,239 @@
 #include "app/SceneSwitcher.h"
 
+#include <memory>
+#include <string>
+
+#include "app/CBaseGameScene.h"
+#include "app/CBaseScene.h"
+#include "app/CNextLocationScene.h"
 #include "app/StartScreen.h"
+#include "engine/core/hge.h"
+#include "engine/render/debug_draw.h"
+#include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
 #include "gamedata/StaticTextBox.h"
+#include "gui/widgets/CControlSlideButton.h"
+#include "gui/widgets/PopupDialogs.h"
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
+#include "scene/BaseStage.h"
 
 namespace {
 
-int g_currentKind = 0;
+// The start screen stands in for the main menu until the menu scene
+// exists: entering it again while it is shown keeps its music and snow.
+class SwitcherMenuStandIn : public CBaseScene {
+public:
+    bool Create(const char* scriptPath) override
+    {
+        (void)scriptPath;
+        CreateStage();
+        StartScreen::Enter();
+        return true;
+    }
+    void Update(float dt) override
+    {
+        CBaseScene::Update(dt);
+        StartScreen::Update(dt);
+    }
+    void RenderMiddle() override { StartScreen::Render(); }
+    void Release() override
+    {
+        CBaseScene::Release();
+        if (SceneSwitcher::GetPendingKind() != 1) {
+            StartScreen::Leave();
+        }
+    }
+    bool IsMainMenu() const override { return true; }
+};
+
+struct SwitcherSceneFiles {
+    const char* animations;
+    const char* particles;
+    const char* movies;
+    const char* script;
+};
+
+// By kind, 1 to 4; an empty path loads nothing.
+constexpr SwitcherSceneFiles kSwitcherSceneFiles[] = {
+    {"Data/Scripts/Scenes/AuthorizeAnim.xml", "Data/Scripts/Scenes/AuthorizeParticles.xml",
+     "Data/Scripts/Scenes/AuthorizeMovies.xml", "Data/Scripts/Scenes/AuthorizeScene.res"},
+    {"", "", "", "Data/Scripts/Scenes/BaseGameScene.res"},
+    {"Data/Scripts/Scenes/HidingAnim.xml", "", "", "Data/Scripts/Scenes/HidingObjectsScene.res"},
+    {"", "", "", "Data/Scripts/Scenes/SplashScene.res"},
+};
+
+std::unique_ptr<CBaseScene> g_switcherScene;
+int g_switcherKind = 0;
+int g_switcherPending = 0;
+int g_switcherState = 0;
+float g_switcherFade = 0.0f;
+
+std::unique_ptr<CBaseScene> SwitcherMakeScene(int kind)
+{
+    switch (kind) {
+    case 1:
+        return std::make_unique<SwitcherMenuStandIn>();
+    case 2:
+        return std::make_unique<CBaseGameScene>();
+    case 3:
+        // The hidden-object scene comes later; the base game stands in.
+        if (g_pHGE) {
+            g_pHGE->System_Log("SceneSwitcher: no hidden-object scene yet, the base game scene stands in");
+        }
+        return std::make_unique<CBaseGameScene>();
+    case 4:
+        return std::make_unique<CNextLocationScene>();
+    default:
+        return nullptr;
+    }
+}
+
+void SwitcherDestroyCurrent()
+{
+    if (g_switcherScene) {
+        g_switcherScene->Release();
+        g_switcherScene.reset();
+    }
+}
 
 }  // namespace
 
-bool SceneSwitcher::SwitchTo(int kind, bool immediate)
+CBaseScene* SceneSwitcher::SwitchTo(int kind, bool immediate)
 {
-    (void)immediate;
-    if (kind >= 1 && kind <= 4) {
-        // Creating a scene: the old scene is gone, so none of its listeners
-        // may be called any more; the new scene registers its own.
+    ScreenBackground::ClearFrames();
+    g_switcherPending = kind;
+    if (immediate) {
+        CreateScene();
+        return g_switcherScene.get();
+    }
+    g_switcherState = 2;
+    g_switcherFade = 0.0f;
+    return nullptr;
+}
+
+void SceneSwitcher::CreateScene()
+{
+    const int kind = g_switcherPending;
+    std::unique_ptr<CBaseScene> scene = SwitcherMakeScene(kind);
+    const bool made = scene != nullptr;
+    bool created = false;
+    if (made) {
+        SwitcherDestroyCurrent();
+        // Nothing of the old scene may be called any more; the new scene
+        // registers its own listeners. Removals still queued belonged to
+        // the old scene's time and are forgotten with it.
         CEventsManager::ClearSceneListeners();
         CAnimationLibrary::Instance().ClearSelfRunning();
         // The layout editor's text belonged to the old scene.
         SetEditedTextBox(nullptr);
+
+        // Until the hidden-object scene exists its stand-in uses the base
+        // game's files.
+        const SwitcherSceneFiles& files = kSwitcherSceneFiles[kind == 3 ? 1 : kind - 1];
+        scene->LoadAnimations(files.animations);
+        scene->LoadParticles(files.particles);
+        scene->LoadMovies(files.movies);
+        g_switcherKind = kind;
+        g_switcherScene = std::move(scene);
+        created = g_switcherScene->Create(files.script);
+        if (!created) {
+            SwitcherDestroyCurrent();
+        }
     }
-    if (kind != 1) {
-        StartScreen::Leave();
+    // A kind that makes no scene still counts as switched to.
+    if (created || !made) {
+        if (Profile* profile = ProfileManager::GetCurrentProfile()) {
+            profile->StoreCurrentScene(kind);
+        }
+        // Listeners that wait for a scene (the slide buttons' start
+        // positions) hear which one came.
+        CEventsManager::PushArgument(std::to_string(kind));
+        CEventsManager::SendEvent(kSceneCreatedGroup, CControlSlideButton::kSceneCreatedEvent,
+                                  CEventsManager::AnySender);
     }
-    g_currentKind = kind;
-    // Until the main menu exists, its kind shows the start screen.
-    if (kind == 1) {
-        StartScreen::Enter();
+    if (PopupDialogs* popups = GetPopupDialogs()) {
+        popups->Hide();
     }
-    return true;
 }
 
 int SceneSwitcher::GetCurrentKind()
 {
-    return g_currentKind;
+    return g_switcherKind;
+}
+
+int SceneSwitcher::GetPendingKind()
+{
+    return g_switcherPending;
+}
+
+int SceneSwitcher::GetState()
+{
+    return g_switcherState;
+}
+
+CBaseScene* SceneSwitcher::GetCurrentScene()
+{
+    return g_switcherScene.get();
 }
 
 void SceneSwitcher::Update(float dt)
 {
-    StartScreen::Update(dt);
+    if (g_switcherState == 1) {
+        CreateScene();
+        g_switcherState = 0;
+        return;
+    }
+    if (g_switcherState == 2) {
+        // Counted here rather than by the approach helpers, which would
+        // call half a unit arrived at once.
+        g_switcherFade += dt;
+        if (g_switcherFade >= kFadeSeconds - 1e-4f) {
+            g_switcherFade = kFadeSeconds;
+            g_switcherState = 1;
+        }
+        return;
+    }
+    if (g_switcherScene) {
+        g_switcherScene->Update(dt);
+    }
+}
+
+void SceneSwitcher::UpdateLoading(float dt)
+{
+    if (g_switcherScene) {
+        g_switcherScene->UpdateLoading(dt);
+    }
+}
+
+void SceneSwitcher::Release()
+{
+    if (g_switcherScene) {
+        g_switcherScene->Release();
+    }
 }
 
 void SceneSwitcher::ReleaseCurrentScene()
 {
-    StartScreen::Leave();
-    g_currentKind = 0;
+    // Whatever follows is no menu: the stand-in lets its screen go.
+    g_switcherPending = 0;
+    g_switcherState = 0;
+    SwitcherDestroyCurrent();
+    g_switcherKind = 0;
 }
 
 void SceneSwitcher::OnDeviceLost()
 {
+    if (g_switcherScene) {
+        g_switcherScene->OnDeviceLost();
+    }
 }
 
 void SceneSwitcher::OnDeviceRestored()
 {
+    if (g_switcherScene) {
+        g_switcherScene->OnDeviceRestored();
+    }
 }
 
 void SceneSwitcher::DeleteLoadingThread()
@@ -63,18 +242,44 @@ void SceneSwitcher::DeleteLoadingThread()
 
 void SceneSwitcher::RenderLoading()
 {
+    if (g_switcherScene) {
+        g_switcherScene->RenderLoading();
+    }
 }
 
 void SceneSwitcher::RenderBack()
 {
+    if (g_switcherScene) {
+        g_switcherScene->RenderBack();
+    }
 }
 
 void SceneSwitcher::RenderMiddle()
 {
-    StartScreen::Render();
+    if (g_switcherScene) {
+        g_switcherScene->RenderMiddle();
+    }
+}
+
+void SceneSwitcher::RenderFront()
+{
+    if (g_switcherScene) {
+        g_switcherScene->RenderFront();
+    }
 }
 
 CGameControlCenter* SceneSwitcher::GetControlCenter()
 {
+    // Only the hidden-object scene holds one, and it is not built yet.
     return nullptr;
+}
+
+BaseObject* SceneSwitcher::GetSceneRoot()
+{
+    if (!g_switcherScene || !g_switcherScene->GetStage()) {
+        return nullptr;
+    }
+    BaseStage* stage = g_switcherScene->GetStage();
+    stage->AddRef();
+    return stage;
 }

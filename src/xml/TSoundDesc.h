@@ -117,6 +117,11 @@ struct TMagicParticleDescStruct {
     // stopped on request.
     bool m_bRunning = false;
     bool m_bStopped = false;
+    // Kept by the scenes' particle layers: a looping effect that died out
+    // waits out its random pause; an owner may ask that it be dropped when
+    // it next dies out instead.
+    bool m_bWaiting = false;
+    bool m_bReleaseRequested = false;
 
     // Run-time operations, defined with the particle systems in
     // media/TMagicParticleDescRuntime.cpp. The description owns at most one

@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/FrameCallback.h"
+#include "app/SceneSwitcher.h"
 #include "engine/core/hge.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
@@ -111,6 +112,40 @@ TEST(FrameCallbackTest, FrameFreesTheMoviesQueuedForRelease)
     EXPECT_TRUE(movies.IsLive(kept));
     EXPECT_EQ(movies.GetPendingCount(), 0u);
     CMovieManager::SetInstance(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// While a game scene loads the frame leaves the switcher alone; the first
+// frame after the loading thread reports done makes the scene ready and the
+// waiting switch happens.
+TEST(FrameCallbackTest, LoadingSceneHoldsTheSwitcherUntilTheLoadIsDone)
+{
+    g_pHGE = HGE::Create(HGE_VERSION);
+    ASSERT_NE(g_pHGE, nullptr);
+    SceneSwitcher::SwitchTo(1, false);
+    SceneSwitcher::Update(SceneSwitcher::kFadeSeconds);
+    ASSERT_EQ(SceneSwitcher::GetState(), 1) << "the switch waits for the next update";
+
+    g_sceneReady = false;
+    g_loadingDone = false;
+    EXPECT_FALSE(OnFrame());
+    EXPECT_FALSE(OnFrame());
+    EXPECT_EQ(SceneSwitcher::GetState(), 1);
+    EXPECT_EQ(SceneSwitcher::GetCurrentScene(), nullptr);
+
+    g_loadingDone = true;
+    EXPECT_FALSE(OnFrame());
+    EXPECT_TRUE(g_sceneReady);
+    EXPECT_EQ(SceneSwitcher::GetState(), 0);
+    EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 1);
+    EXPECT_NE(SceneSwitcher::GetCurrentScene(), nullptr);
+
+    SceneSwitcher::ReleaseCurrentScene();
+    g_pHGE->Release();
+    g_pHGE = nullptr;
 }
 
 }  // namespace

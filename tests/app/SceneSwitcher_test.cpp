@@ -1,10 +1,17 @@
-// The scene switcher's part in the event bus: creating a scene drops the
-// old scene's listeners.
+// The scene switcher: creating a scene drops the old scene's listeners and
+// tells who listens which kind came; a switch that is not immediate waits
+// half a second; a scene that cannot be created leaves none. The
+// next-location scene asks for the game scene a second after it appears.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "app/CBaseScene.h"
+#include "app/CNextLocationScene.h"
 #include "app/SceneSwitcher.h"
+#include "support/SoundDataKit.h"
 #include "gamedata/StaticTextBox.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
@@ -32,7 +39,7 @@ TEST(SceneSwitcherTest, CreatingASceneClearsSceneListeners)
     CEventsManager::AddListener(1, 31, CEventsManager::AnySender, &manager, Record, false);
     CEventsManager::QueueRemoval(1, 31, CEventsManager::AnySender, &manager, Record);
 
-    EXPECT_TRUE(SceneSwitcher::SwitchTo(1, true));
+    EXPECT_NE(SceneSwitcher::SwitchTo(1, true), nullptr);
     EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 1);
     CEventsManager::FlushRemovals();
     CEventsManager::SendEvent(0, 1, CEventsManager::AnySender);
@@ -57,6 +64,100 @@ TEST(SceneSwitcherTest, CreatingASceneLetsGoOfTheEditedText)
     SceneSwitcher::SwitchTo(2, true);
     EXPECT_EQ(GetEditedTextBox(), nullptr);
     SceneSwitcher::SwitchTo(0, true);
+}
+
+// Every kind announced by game event 27 (group 1, any sender), in order.
+std::vector<std::string> g_switchAnnounced;
+
+void RecordSceneCreated(void*, void*)
+{
+    g_switchAnnounced.push_back(CEventsManager::GetArgument(0).value_or("?"));
+}
+
+class SceneSwitcherFadeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CEventsManager::RemoveAll();
+        g_switchAnnounced.clear();
+        CEventsManager::AddListener(1, 27, CEventsManager::AnySender, nullptr, RecordSceneCreated, false);
+    }
+    void TearDown() override
+    {
+        SceneSwitcher::ReleaseCurrentScene();
+        CEventsManager::RemoveAll();
+    }
+    // Updates of 0.1 s until the switcher has left its fade (at most 2 s);
+    // the seconds that took.
+    static float FadeSeconds()
+    {
+        float t = 0.0f;
+        while (SceneSwitcher::GetState() == 2 && t < 2.0f) {
+            SceneSwitcher::Update(0.1f);
+            t += 0.1f;
+        }
+        return t;
+    }
+};
+
+TEST_F(SceneSwitcherFadeTest, FadeHalfASecondThenSwitchInTheNextUpdateAndAnnounce)
+{
+    ASSERT_NE(SceneSwitcher::SwitchTo(1, true), nullptr);
+    EXPECT_EQ(g_switchAnnounced, (std::vector<std::string>{"1"}));
+    CBaseScene* menu = SceneSwitcher::GetCurrentScene();
+
+    EXPECT_EQ(SceneSwitcher::SwitchTo(4, false), nullptr) << "a fading switch hands back no scene";
+    EXPECT_EQ(SceneSwitcher::GetState(), 2);
+    SceneSwitcher::Update(0.3f);
+    // Asking again during the fade starts it over with the new kind.
+    SceneSwitcher::SwitchTo(2, false);
+    EXPECT_EQ(SceneSwitcher::GetPendingKind(), 2);
+    EXPECT_NEAR(FadeSeconds(), 0.5f, 0.05f);
+    EXPECT_EQ(SceneSwitcher::GetCurrentScene(), menu) << "nothing switches during the fade";
+    EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 1);
+    EXPECT_EQ(g_switchAnnounced.size(), 1u);
+
+    // The next update switches; the base game's script is missing here, so
+    // its creation fails: the old scene is gone all the same, no scene is
+    // current and nothing is announced.
+    EXPECT_EQ(SceneSwitcher::GetState(), 1);
+    SceneSwitcher::Update(0.1f);
+    EXPECT_EQ(SceneSwitcher::GetState(), 0);
+    EXPECT_EQ(SceneSwitcher::GetCurrentScene(), nullptr);
+    EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 2);
+    EXPECT_EQ(g_switchAnnounced.size(), 1u);
+    EXPECT_EQ(SceneSwitcher::GetSceneRoot(), nullptr);
+    EXPECT_EQ(SceneSwitcher::GetControlCenter(), nullptr);
+    // The forwarders do nothing without a scene.
+    SceneSwitcher::Update(0.1f);
+    SceneSwitcher::RenderBack();
+    SceneSwitcher::RenderMiddle();
+    EXPECT_EQ(SceneSwitcher::SwitchTo(2, true), nullptr);
+}
+
+TEST_F(SceneSwitcherFadeTest, NextLocationAsksForTheGameSceneAfterASecond)
+{
+    test::SoundDataTree tree;
+    ASSERT_NE(tree.Engine(), nullptr);
+    CBaseScene* scene = SceneSwitcher::SwitchTo(4, true);
+    auto* next = dynamic_cast<CNextLocationScene*>(scene);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(g_switchAnnounced, (std::vector<std::string>{"4"}));
+    EXPECT_EQ(next->GetStage(), nullptr) << "it builds no stage of its own";
+    // The picture clears out of black.
+    EXPECT_EQ(next->GetFade().GetState(), CBlackBlender::kClearing);
+
+    float t = 0.0f;
+    while (SceneSwitcher::GetState() == 0 && t < 3.0f) {
+        SceneSwitcher::Update(0.1f);
+        t += 0.1f;
+    }
+    EXPECT_NEAR(t, 1.0f, 0.05f);
+    EXPECT_EQ(SceneSwitcher::GetPendingKind(), 3);
+    EXPECT_NEAR(FadeSeconds(), 0.5f, 0.05f);
+    SceneSwitcher::Update(0.1f);
+    EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 3);
+    EXPECT_NE(SceneSwitcher::GetCurrentScene(), next);
 }
 
 }  // namespace

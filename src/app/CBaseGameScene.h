@@ -1,0 +1,58 @@
+// The base game scene (kind 2): the main interface with its menu and
+// settings buttons, the game the "G1" to "G6" buttons started, and a brown
+// overlay while that game asks for it. Without packs (development data on
+// disk) it shows "edit_mode" and samples the editing keys.
+//
+// Also the two initialisation scenes, which only make sure the screen
+// background is set; the hidden-object scene derives from the second.
+//
+// Owned by the scene switcher; main thread.
+#pragma once
+
+#include <cstdint>
+
+#include "app/CBaseScene.h"
+
+class CBaseGameScene : public CBaseScene {
+public:
+    static constexpr float kOverlayTarget = 76.8f;
+    static constexpr float kOverlaySpeed = 500.0f;
+    static constexpr const char* kOverlaySprite = "spt_brown";
+    static constexpr const char* kMenuSound = "menu_btn_press";
+    static constexpr const char* kMenuRolloverSound = "menu_btn_rollover";
+
+    CBaseGameScene() = default;
+    ~CBaseGameScene() override;
+
+    bool Create(const char* scriptPath) override;
+    void Update(float dt) override;
+    void RenderBack() override;
+    void Release() override;
+
+    // The game flow's mode; 1 darkens the picture. Set by the game that
+    // plays in this scene.
+    void SetBehaviorMode(int mode) { m_nBehaviorMode = mode; }
+    int GetBehaviorMode() const { return m_nBehaviorMode; }
+    float GetOverlayAlpha() const { return m_fOverlayAlpha; }
+    hgeSprite* GetOverlaySprite() const { return m_pOverlay; }
+
+private:
+    int m_nBehaviorMode = 0;
+    hgeSprite* m_pOverlay = nullptr;
+    float m_fOverlayAlpha = 0.0f;
+    float m_fOverlayTarget = kOverlayTarget;
+};
+
+// The editing keys "1", "2", "D" and "C" as sampled by the base game scene
+// on development data, and a fifth flag cleared with them.
+extern uint8_t g_editKeyFlags[5];
+
+class CBaseInitializatorScene : public CBaseScene {
+public:
+    // The base creation, then the default background unless an earlier
+    // scene set one.
+    bool Create(const char* scriptPath) override;
+};
+
+class CBaseGameInitializatorScene : public CBaseInitializatorScene {
+};
