@@ -34,6 +34,7 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/core/GuiActionHooks.h"
+#include "gui/core/GuiMovieButtons.h"
 #include "gui/core/GuiMovieLayer.h"
 #include "objects/ObjectHooks.h"
 #include "objects/TweenPresets.h"
@@ -174,6 +175,7 @@ void InstallLayerHooks()
     g_dialogHooks.isHiddenObjectScene = [] { return SceneSwitcher::GetCurrentKind() == 3; };
     // Movies show their texts and pictures through GUI controls.
     InstallGuiMovieLayer();
+    InstallGuiMovieButtons();
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;

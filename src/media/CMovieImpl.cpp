@@ -26,6 +26,8 @@ CMovieImpl* CMovieImpl::s_pTopMovie = nullptr;
 namespace {
 
 constexpr int kMovieGameGroup = 1;
+constexpr int kMovieGuiGroup = 0;
+constexpr int kMovieClickEvent = 1;
 
 std::set<std::string>& StartedMovieNames()
 {
@@ -216,9 +218,8 @@ void CMovieImpl::Start()
             if (!d.dialog.answers.empty())
                 layer->m_answers.Build(this, d.dialog, layer);
         }
-        // The continue button is a GUI button: without one, continue
-        // points advance by the continue cursor or by the owner's call.
     }
+    CreateContinueButton();
 
     for (size_t k = 0; k < m_layers.size(); ++k) {
         CLayer* layer = m_layers[k];
@@ -318,6 +319,10 @@ void CMovieImpl::Render(const RenderState& given)
             layer->Render(state);
     if (clipped)
         ResetClipping();
+    // The button lies over the layers and shows only while it has
+    // something to continue.
+    if (m_pContinueButton && m_continuePoints > 0 && g_movieContinueButton.render)
+        g_movieContinueButton.render(m_pContinueButton, given, static_cast<int>(GetOpacity()) & 0xFF);
 }
 
 void CMovieImpl::RenderAt(const hgeVector* position, const float* scale, const float* rotation, const int* alpha)
@@ -444,6 +449,57 @@ void CMovieImpl::Release()
     m_layers.clear();
     m_pGuiLayer = nullptr;
     m_pGuiTemplate = nullptr;
+    ReleaseContinueButton();
+}
+
+void CMovieImpl::CreateContinueButton()
+{
+    if (m_pContinueButton || !m_pTemplate || m_pTemplate->btn_click_to_continue.empty() ||
+        !g_movieContinueButton.create)
+        return;
+    bool anyContinue = false;
+    for (const CLayer* layer : m_layers)
+        anyContinue = anyContinue || layer->m_clickToContinue;
+    if (!anyContinue)
+        return;
+    m_pContinueButton = g_movieContinueButton.create(m_pTemplate->btn_click_to_continue);
+    if (m_pContinueButton)
+        CEventsManager::AddListener(kMovieGuiGroup, kMovieClickEvent, m_pContinueButton, this,
+                                    &CMovieImpl::OnContinueButtonEvent, false);
+}
+
+void CMovieImpl::ReleaseContinueButton()
+{
+    if (!m_pContinueButton)
+        return;
+    CEventsManager::QueueRemoval(kMovieGuiGroup, kMovieClickEvent, m_pContinueButton, this,
+                                 &CMovieImpl::OnContinueButtonEvent);
+    if (g_movieContinueButton.destroy)
+        g_movieContinueButton.destroy(m_pContinueButton);
+    m_pContinueButton = nullptr;
+}
+
+void CMovieImpl::OnContinueButtonEvent(void*, void* context)
+{
+    if (CMovieImpl* movie = EventObjectCast<CMovieImpl>(context))
+        movie->OnContinueButtonClicked();
+}
+
+void CMovieImpl::OnContinueButtonClicked()
+{
+    // The release that clicked the button also reaches the movie's own
+    // click test in this frame: one of them moves the movie on, not both.
+    if (MovieLayerFrameFlag || !m_pContinueButton || m_continuePoints <= 0)
+        return;
+    MovieLayerFrameFlag = true;
+    m_clickContinue = 1;
+    ContinueToNextLayer(nullptr);
+}
+
+bool CMovieImpl::IsContinueButtonShown() const
+{
+    return m_pContinueButton && m_continuePoints > 0 && g_movieContinueButton.hasFrames &&
+           g_movieContinueButton.hasFrames(m_pContinueButton);
 }
 
 void CMovieImpl::PauseLayerSounds()

@@ -127,7 +127,13 @@ public:
     class CAVIObject* GetPlayingVideo();
     int FindActiveLayer() const;
     bool HidesElement(const std::string& name) const;
-    bool IsContinueButtonShown() const { return false; }
+    // The continue button exists, a continue point is pending and the
+    // button has a picture.
+    bool IsContinueButtonShown() const;
+    // The continue button was clicked: the running continue point ends
+    // (at most one click a frame moves a movie on).
+    void OnContinueButtonClicked();
+    CEventObject* GetContinueButton() const { return m_pContinueButton; }
     static bool WasStarted(const std::string& name);
     // The main menu forgets which movies were played.
     static void ClearStartedNames();
@@ -162,6 +168,11 @@ private:
     // The movie manager releases an answer movie that is still live.
     static void DropAnswerMovie(CMovieImpl* movie);
     void ReleaseAnswerMovies();
+    void CreateContinueButton();
+    void ReleaseContinueButton();
+    static void OnContinueButtonEvent(void* sender, void* context);
+    // The continue button's part of a frame; true when Update must return.
+    bool UpdateContinueButton(float dt);
 
     std::string m_name;
     uint8_t m_clickContinue = 0;
@@ -189,6 +200,7 @@ private:
     uint8_t m_enabled = 1;
     std::unique_ptr<int> m_savedMusic, m_savedSurround, m_savedEffects;
     CLayer* m_pContinueLayer = nullptr;
+    CEventObject* m_pContinueButton = nullptr;  // owned: made and destroyed through g_movieContinueButton
     int m_continuePoints = 0;
     bool m_blockExit = false;
     float m_loadFadeSound = -1.0f;

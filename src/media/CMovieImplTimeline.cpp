@@ -268,8 +268,10 @@ void CMovieImpl::Update(float dt)
         if (TimelineKeyDown())
             m_mousePressed = 1;
     }
-    // The continue button and the layer interface's continue control are
-    // GUI controls: without them, continue points advance by the cursor.
+    if (UpdateContinueButton(dt))
+        return;
+    // The layer interface's continue control is not wired yet: its continue
+    // points advance by the cursor or the continue button.
 
     if (m_finished && (m_flags & 1u)) {
         Start();
@@ -513,6 +515,43 @@ void CMovieImpl::RunAffine(CLayer* layer, float dt)
             r.running = 0.0f;
         }
     }
+}
+
+bool CMovieImpl::UpdateContinueButton(float dt)
+{
+    if (!m_pContinueButton || m_continuePoints <= 0)
+        return false;
+    // The button's own click lands in OnContinueButtonClicked.
+    if (g_movieContinueButton.update)
+        g_movieContinueButton.update(m_pContinueButton, dt);
+    // A text still typing itself out takes the first click to finish.
+    CLayer* textLayer = nullptr;
+    for (CLayer* layer : m_layers)
+        if (layer->m_active && !layer->m_ending && layer->m_parent != 0 && layer->m_pText &&
+            g_movieContinueButton.textEffect && g_movieContinueButton.textEffect(layer->m_pText) != 0)
+            textLayer = layer;
+    const bool released = TimelineKeyUp();
+    if ((released || !textLayer) && g_movieSwallowClick) {
+        if (HGE_Impl* hge = HGE_Impl::Instance())
+            hge->Input_ClearKeys();
+        g_movieSwallowClick = false;
+        return true;
+    }
+    if (released && !MovieLayerFrameFlag && m_mousePressed) {
+        if (textLayer) {
+            if (g_movieLayerGui) {
+                g_movieLayerGui->SetEffectTime(textLayer->m_pText, 0.0001f);
+                g_movieLayerGui->SetEffectVelocity(textLayer->m_pText, 9999.0f);
+            }
+            return true;
+        }
+        MovieLayerFrameFlag = true;
+        m_clickContinue = 1;
+        ContinueToNextLayer(nullptr);
+    }
+    if (TimelineKeyDown())
+        m_mousePressed = 1;
+    return false;
 }
 
 bool CMovieImpl::ContinueToNextLayer(const char* text)

@@ -1,3 +1,4 @@
 #include "media/MovieHooks.h"
 
 MovieHooks g_movieHooks;
+MovieContinueButtonOps g_movieContinueButton;

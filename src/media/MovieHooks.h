@@ -12,8 +12,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+class BaseObject;
+class CEventObject;
 class CMovieImpl;
+struct CParams;
+struct RenderState;
 
 struct MovieHooks {
     // The world-object registry fires one of the game's named events
@@ -52,3 +57,27 @@ struct MovieHooks {
 };
 
 extern MovieHooks g_movieHooks;
+
+// A movie's continue button: a GUI push button made from the template's
+// "btn_click_to_continue" entries ("spt" sprites, "x", "y", "width",
+// "height", "text_token" labels, anything else a named parameter of the
+// button). The movie owns what `create` hands back until it gives it to
+// `destroy`; it listens to the button's click (GUI group 0, event 1).
+// Empty slots make no button: continue points then advance by the
+// continue cursor or a plain click.
+struct MovieContinueButtonOps {
+    // Null when nothing can be made.
+    CEventObject* (*create)(const std::vector<CParams>& description) = nullptr;
+    void (*update)(CEventObject* button, float dt) = nullptr;
+    // Drawn with the movie's state, its translation replaced by the
+    // button's position mapped through that state, at the movie's opacity.
+    void (*render)(CEventObject* button, const RenderState& movieState, int opacity) = nullptr;
+    // The button has a picture to show.
+    bool (*hasFrames)(CEventObject* button) = nullptr;
+    void (*destroy)(CEventObject* button) = nullptr;
+    // The text effect a layer's text control still runs (0: none, or no
+    // text box).
+    int (*textEffect)(BaseObject* text) = nullptr;
+};
+
+extern MovieContinueButtonOps g_movieContinueButton;
