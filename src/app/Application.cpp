@@ -52,6 +52,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
+#include "gui/core/GuiMovieButtons.h"
 #include "gui/core/GuiMovieLayer.h"
 #include "gui/fonts/FontLibrary.h"
 #include "objects/names/GuiMessageNames.h"
@@ -403,6 +404,7 @@ void ShutdownApplication()
     // The movies have let go of their controls; the interface they were
     // cloned from goes now, while the GUI manager still stands.
     ReleaseGuiMovieLayer();
+    ReleaseGuiMovieButtons();
     EngineParticleCache::Shutdown();
     // Emitters, atlases and their textures go while the engine still runs.
     ParticleSystems::Shutdown();
