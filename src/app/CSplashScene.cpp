@@ -195,13 +195,15 @@ void CSplashScene::FadeOut()
 void CSplashScene::StartMovies()
 {
     SetAlpha(255);
-    m_config.Next();
-    m_state = kMovies;
+    // Pictures without movies end here rather than wait for a movie that
+    // never comes.
+    m_state = m_config.Next() ? kMovies : kFinished;
 }
 
 void CSplashScene::Update(float dt)
 {
     BaseObject::Update(dt);
+    UpdateTweens(dt);
     CursorSprites::Select(-1);
 
     switch (m_state) {
