@@ -66,6 +66,8 @@ protected:
         g_appFlags = m_savedFlags;
         ResetDebugSwitches();
         test::ClearProfiles();
+        // The profile paths cached the user folder of these tests.
+        ResetGamePathCache();
     }
 
     void Press(int key)
