@@ -13,6 +13,7 @@
 #include "engine/core/hge.h"
 #include "objects/BaseObject.h"
 #include "support/EngineFixture.h"
+#include "support/PixelReadback.h"
 #include "support/SoundDataKit.h"
 #include "xml/GameParams.h"
 
@@ -42,9 +43,14 @@ protected:
         g_gameParams.branding_folder = m_savedFolder;
     }
 
-    void WritePicture(const std::string& path)
+    // An 8 x 8 picture of one colour, bytes R, G, B, A.
+    void WritePicture(const std::string& path, uint32_t rgbaBytes = 0xC0C0C0FF)
     {
-        const std::vector<uint8_t> rgba(8 * 8 * 4, 0xC0);
+        std::vector<uint8_t> rgba;
+        for (int i = 0; i < 8 * 8; ++i) {
+            for (int shift : {24, 16, 8, 0})
+                rgba.push_back(static_cast<uint8_t>(rgbaBytes >> shift));
+        }
         std::vector<uint8_t> bytes;
         stbi_write_png_to_func(
             [](void* ctx, void* data, int size) {
@@ -118,6 +124,35 @@ TEST_F(SplashSceneTest, EachPictureFadesInHoldsAndFadesOut)
     EXPECT_NEAR(second, 5.2f, 0.35f);
     Step();
     EXPECT_TRUE(m_splash->IsFinished());
+}
+
+TEST_F(SplashSceneTest, DrawsThePictureOverTheWholeDesignAreaOnBlack)
+{
+    WritePicture("branding/red.png", 0xFF0000FF);
+    Start();
+    HGE* engine = m_tree.Engine();
+    const int savedW = g_gameParams.default_window_width;
+    const int savedH = g_gameParams.default_window_height;
+    g_gameParams.default_window_width = 0;  // 1024 x 768
+    g_gameParams.default_window_height = 0;
+
+    auto drawn = [&](int x, int y) {
+        EXPECT_TRUE(engine->Gfx_BeginScene());
+        engine->Gfx_Clear(0xFFFFFFFF);
+        m_splash->Render(RenderState());
+        test::FlushBatch();
+        const uint32_t pixel = test::BackBufferPixel(x, y);
+        engine->Gfx_EndScene();
+        return pixel;
+    };
+    EXPECT_EQ(drawn(1000, 700), 0xFF000000u) << "before the first update only the black fill";
+    for (int i = 0; i < 8; ++i)  // faded in
+        Step();
+    EXPECT_EQ(drawn(1000, 700), 0xFFFF0000u) << "the 8 x 8 picture stretched to the corner";
+    EXPECT_EQ(drawn(3, 3), 0xFFFF0000u);
+
+    g_gameParams.default_window_width = savedW;
+    g_gameParams.default_window_height = savedH;
 }
 
 TEST_F(SplashSceneTest, LeftReleaseDuringTheHoldStartsTheFadeOut)
