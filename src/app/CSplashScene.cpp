@@ -2,14 +2,9 @@
 
 #include <pugixml.hpp>
 
-#include <fstream>
-#include <iterator>
-
 #include "app/RenderCallback.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/hge.h"
-#include "engine/core/system_services.h"
-#include "engine/files/GameFiles.h"
 #include "engine/render/CursorSprites.h"
 #include "engine/render/hgeSprite.h"
 #include "media/CMovieImpl.h"
@@ -17,6 +12,7 @@
 #include "objects/TweenT.h"
 #include "platform/Platform.h"
 #include "xml/GameParams.h"
+#include "xml/bound_xml_loader.h"
 
 namespace {
 
@@ -28,23 +24,6 @@ const char* const kSplashFadeDown = "fadeDownTween";
 bool SplashLeftReleased()
 {
     return g_pHGE && g_pHGE->Input_KeyUp(kSplashLeftButton);
-}
-
-// Disk first, then the packs; empty when neither has the file.
-std::string SplashReadFile(const char* path)
-{
-    const std::string resolved = platform::ResolvePath(path);
-    if (platform::FileExists(resolved)) {
-        std::ifstream in(resolved, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    uint32_t size = 0;
-    void* bytes = VfsLoadFile(path, &size);
-    if (!bytes)
-        return std::string();
-    std::string text(static_cast<const char*>(bytes), size);
-    VfsFreeFile(bytes);
-    return text;
 }
 
 }  // namespace
@@ -135,16 +114,12 @@ void CSplashScene::LoadPictures()
 
 void CSplashScene::LoadBrandingFile()
 {
-    const std::string text = SplashReadFile(kBrandingFile);
-    if (text.empty())
-        return;
+    // Disk first, then the packs; a missing file is silent, a corrupt one
+    // shows the corrupt-file box.
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
-    if (!parsed) {
-        ReportCorruptFile(kBrandingFile, parsed.description());
+    if (!bound_xml::LoadDocument(doc, kBrandingFile))
         return;
-    }
-    const pugi::xml_node root = doc.first_child();
+    const pugi::xml_node root = bound_xml::FindRoot(doc, nullptr);
     for (const pugi::xml_node action : root.child("actions").children()) {
         if (action.type() != pugi::node_element)
             continue;

@@ -4,9 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "app/Application.h"
@@ -14,7 +12,6 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
-#include "engine/files/GameFiles.h"
 #include "gamedata/Localization.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
@@ -25,6 +22,7 @@
 #include "media/CMovieManager.h"
 #include "objects/TweenPresets.h"
 #include "platform/Platform.h"
+#include "xml/bound_xml_loader.h"
 
 DebugKeyHooks g_debugKeyHooks;
 
@@ -35,24 +33,6 @@ const char* const kDkGameLists[] = {"data/scripts/system/se/main.xml", "data/scr
 const char* const kDkLocalization = "Data/Scripts/System/Localization.xml";
 constexpr int kDkRestartScene = 4;
 const char* const kDkRestartRank = "Recruit";
-
-// A whole file from the disk, else through the file system; empty when
-// neither has it.
-std::string DebugReadDataFile(const char* path)
-{
-    const std::string resolved = platform::ResolvePath(path);
-    if (platform::FileExists(resolved)) {
-        std::ifstream in(resolved, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    uint32_t size = 0;
-    void* bytes = VfsLoadFile(path, &size);
-    if (!bytes)
-        return std::string();
-    std::string text(static_cast<const char*>(bytes), size);
-    VfsFreeFile(bytes);
-    return text;
-}
 
 bool DebugCopyFile(const std::string& from, const std::string& to)
 {
@@ -72,9 +52,8 @@ void WriteGameTypeList()
 {
     std::set<int> types;
     for (const char* list : kDkGameLists) {
-        const std::string text = DebugReadDataFile(list);
         pugi::xml_document doc;
-        if (text.empty() || !doc.load_buffer(text.data(), text.size()))
+        if (!bound_xml::LoadDocument(doc, list))
             continue;
         for (const pugi::xpath_node& node : doc.select_nodes("//game_type"))
             types.insert(node.node().text().as_int());
