@@ -28,6 +28,10 @@
 #include "media/ParticleHooks.h"
 #include "media/CSoundSystem.h"
 #include "media/SoundHooks.h"
+#include "app/DebugKeys.h"
+#include "app/FpsOverlay.h"
+#include "engine/files/vfs/CVfs.h"
+#include "xml/GameParams.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/GuiFrameState.h"
 #include "gui/widgets/CButton.h"
@@ -36,6 +40,8 @@
 #include "gui/core/GuiActionHooks.h"
 #include "gui/core/GuiMovieButtons.h"
 #include "gui/core/GuiMovieLayer.h"
+#include "objects/BannerController.h"
+#include "objects/ObjectChecker.h"
 #include "objects/ObjectHooks.h"
 #include "objects/TweenPresets.h"
 #include "scene/CGammaCorrection.h"
@@ -165,6 +171,26 @@ void InstallLayerHooks()
     g_sceneHooks.hideFrameCursor = [] { g_frameCursor = -1; };
     g_guiFrameHooks.recordFrameCursor = [](int cursor) { g_frameCursor = cursor; };
     g_buttonHooks.openUrl = platform::OpenUrl;
+    // The main menu's banner: its button, the page of the setting, the
+    // browser without a shell.
+    g_bannerHooks.findBanner = []() -> CEventObject* {
+        if (!g_guiManager)
+            return nullptr;
+        return g_guiManager->FindControlDeep(g_guiManager->GetCurrentInterface(), "btn_banner");
+    };
+    g_bannerHooks.address = [] { return g_gameParams.banner_url; };
+    g_bannerHooks.openUrl = platform::OpenUrl;
+    g_sceneHooks.isDebugMaskView = [] { return g_debugSwitches.tabToggle; };
+    g_fpsOverlayHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
+    g_debugKeyHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
+    g_debugKeyHooks.switchScene = [](int kind) { SceneSwitcher::SwitchTo(kind, true); };
+    g_debugKeyHooks.reloadFileSystem = [] {
+        // The checker holds the old tree: it goes first, then takes the new one.
+        ObjectChecker::Destroy();
+        g_pVfs = CVfs::Create();
+        g_pVfs->Init();
+        ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
+    };
     // Object actions reach the scene objects and the GUI elements; the
     // other action hooks keep their defaults.
     static GuiActionHooks guiActionHooks;

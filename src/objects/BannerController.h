@@ -1,11 +1,57 @@
-// The banner controller: shows the publisher's banner when the main menu
-// becomes interactive (game event 31).
+// The banner controller: a click on the main menu's "btn_banner" opens the
+// banner page in the player's browser.
 //
-// Main thread. For now it registers nothing; the banner logic will live here.
+// One program-wide object (`g_adsController`) of two event receivers:
+// `AdsController` waits for the main menu to be shown (game event 31) and
+// has its member `BannerController` bind the banner button's click (GUI
+// event 1, scene-scoped) in the current interface. Start-up calls
+// `AdsController::Init` once. The GUI lookup, the page address (a setting,
+// empty by default: no banner action) and the browser opener are lent from
+// above through `g_bannerHooks`; an empty slot finds no button, has no
+// address and opens nothing. Only http(s) addresses are opened, never
+// through a shell. Main thread only.
 #pragma once
 
-class BannerController {
-public:
-    // Registers the handler for game event 31.
-    static void Init();
+#include <string>
+
+#include "objects/CEventObject.h"
+
+struct BannerHooks {
+    // The event-object part of "btn_banner" in the current interface
+    // (nested interfaces and display children searched), or null.
+    CEventObject* (*findBanner)() = nullptr;
+    // The page address; empty for none.
+    std::string (*address)() = nullptr;
+    // Opens an http(s) address in the browser without a shell.
+    bool (*openUrl)(const std::string& url) = nullptr;
 };
+
+extern BannerHooks g_bannerHooks;
+
+class BannerController : public CEventObject {
+public:
+    // Start-up's entry: `g_adsController.Init()`.
+    static void Init();
+    // Registers the click of the current interface's banner button; nothing
+    // without one. Binding the same button again adds nothing.
+    void BindBanner();
+    static void OnBannerClick(void* sender, void* context);
+};
+
+class AdsController : public CEventObject {
+public:
+    // Listens for game event 31 (the main menu has been shown), for good.
+    void Init();
+    static void OnMainMenuShown(void* sender, void* context);
+
+    BannerController& GetBanner() { return m_banner; }
+
+private:
+    BannerController m_banner;
+};
+
+extern AdsController g_adsController;
+
+// True for the addresses the banner may open: "http://" or "https://"
+// followed by something.
+bool IsBannerAddressAllowed(const std::string& url);

@@ -107,6 +107,17 @@ void MoveWindow(PlatformWindow* window, int x, int y);
 bool IsMinimized(PlatformWindow* window);
 void MinimizeWindow(PlatformWindow* window);
 void SetSystemCursor(int cursorId);
+// A colour cursor read from an image file on disk (any format the image
+// decoder reads) with its hot spot in pixels; null when the file cannot be
+// read. Where the video driver has no pointer of its own (offscreen) the
+// cursor still exists and remembers its size, it just shows nothing.
+struct ColorCursor;
+ColorCursor* CreateColorCursor(const std::string& path, int hotX, int hotY);
+void DestroyColorCursor(ColorCursor* cursor);
+// Makes the cursor the pointer's image; null does nothing.
+void SetColorCursor(ColorCursor* cursor);
+// The image size of a colour cursor (0 x 0 for null).
+void GetColorCursorSize(const ColorCursor* cursor, int* width, int* height);
 // The pointer's display counter, as the Windows show-cursor call keeps it:
 // show adds one, hide takes one away, and the pointer is visible while the
 // counter is at least 0 (it starts at 0). Answers the new counter.

@@ -364,6 +364,73 @@ void SetSystemCursor(int cursorId) {
         SDL_SetCursor(g_cursors[which]);
 }
 
+struct ColorCursor {
+    SDL_Cursor* sdl = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+ColorCursor* CreateColorCursor(const std::string& path, int hotX, int hotY) {
+    const std::string resolved = ResolvePath(path);
+    if (!FileExists(resolved))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromFile(resolved.c_str(), "rb");
+    if (!rw)
+        return nullptr;
+    const Sint64 size = SDL_RWsize(rw);
+    std::string bytes;
+    // A cursor image is a few kilobytes; anything huge is not one.
+    if (size > 0 && size < (16 << 20)) {
+        bytes.resize(static_cast<size_t>(size));
+        if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size())
+            bytes.clear();
+    }
+    SDL_RWclose(rw);
+    if (bytes.empty())
+        return nullptr;
+
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                            static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!pixels)
+        return nullptr;
+    auto cursor = std::make_unique<ColorCursor>();
+    cursor->width = w;
+    cursor->height = h;
+    if (g_videoReady) {
+        if (SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32)) {
+            // Drivers without a pointer of their own refuse; the cursor then
+            // shows nothing but keeps its place in the animation.
+            cursor->sdl = SDL_CreateColorCursor(surface, hotX, hotY);
+            SDL_FreeSurface(surface);
+        }
+    }
+    stbi_image_free(pixels);
+    return cursor.release();
+}
+
+void DestroyColorCursor(ColorCursor* cursor) {
+    if (!cursor)
+        return;
+    if (cursor->sdl && g_videoReady) {
+        if (SDL_GetCursor() == cursor->sdl)
+            SetSystemCursor(32512);
+        SDL_FreeCursor(cursor->sdl);
+    }
+    delete cursor;
+}
+
+void SetColorCursor(ColorCursor* cursor) {
+    if (cursor && cursor->sdl && g_videoReady)
+        SDL_SetCursor(cursor->sdl);
+}
+
+void GetColorCursorSize(const ColorCursor* cursor, int* width, int* height) {
+    *width = cursor ? cursor->width : 0;
+    *height = cursor ? cursor->height : 0;
+}
+
 // There is no portable way to ask a Linux desktop where its panels are.
 bool GetTaskbarRect(Rect* rect) { return false; }
 

@@ -164,6 +164,7 @@ void DeclareXml(pugi::XmlDecl<TGameParams>& d)
     d.Element("hidden_object_fly", &TGameParams::hidden_object_fly);
     d.Element("advertisement_site", &TGameParams::advertisement_site);
     d.Element("branding_folder", &TGameParams::branding_folder);
+    d.Element("banner_url", &TGameParams::banner_url);
     d.Element("particle_texture_new", &TGameParams::particle_texture_new);
     d.Element("animation_open_notepad", &TGameParams::animation_open_notepad);
     d.Element("animation_open_notepad_pos", &TGameParams::animation_open_notepad_pos);

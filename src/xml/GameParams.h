@@ -215,6 +215,7 @@ struct TGameParams {
     // name of a URL file that shutdown opens in the browser after the main menu has been shown
     std::string advertisement_site;
     std::string branding_folder;  // folder of the branding splash read by the splash scene
+    std::string banner_url;  // http(s) page the main menu's "btn_banner" opens; empty: the banner does nothing
     bool particle_texture_new = false;  // the particle layer uses the new texture atlas
     std::string animation_open_notepad;  // notepad opening animation
     hgeVector animation_open_notepad_pos;  // its position

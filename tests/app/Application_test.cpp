@@ -32,6 +32,7 @@
 #include "support/SoundDataKit.h"
 #include "app/LayerHooks.h"
 #include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
 #include "media/CSoundSystem.h"
 
 namespace {
@@ -356,6 +357,9 @@ TEST(InitApplicationTest, FillsTheStateTableAndHoldsTheLock)
     const std::string work = test::ScratchDir(true);
     const std::string userData = test::ScratchDir(false);
     setenv("XDG_DATA_HOME", userData.c_str(), 1);
+    // An earlier test may have left the user folder of its own scratch
+    // folder cached.
+    ResetGamePathCache();
     ASSERT_TRUE(platform::CreateFolders("Data/Scripts/System"));
     // No window size given: the screen is 1024 x 768.
     std::ofstream("Data/game_param.xml") << "<Game_Params><publisher>P</publisher>"

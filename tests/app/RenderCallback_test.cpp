@@ -36,6 +36,7 @@
 #include "scene/CGammaCorrection.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
+#include "support/SoundDataKit.h"
 #include "support/PixelReadback.h"
 
 namespace {
@@ -310,6 +311,14 @@ TEST_F(RenderCallback, WhileLoadingOnlyTheLoadingScreenIsDrawn)
 
 TEST_F(RenderCallback, FrameCursorChoosesTheHardwareCursor)
 {
+    // Only cursor types whose files were loaded can be shown.
+    test::SoundDataTree cursorTree;
+    for (const char* file : {"pointer.xml", "loupe.xml", "walking/walk_left_down.xml"})
+        cursorTree.WriteText(std::string("data/hardware_cursors/") + file, "<cursor/>");
+    HardwareCursors::LoadAll();
+    engine->Input_SetMousePos(100, 100, false);
+    test::RunFrames(1);
+
     engine->System_SetStateInt(HGE_CURSOR, 1);
     g_frameCursor = 7;  // magnifier
     OnRender();
@@ -326,6 +335,7 @@ TEST_F(RenderCallback, FrameCursorChoosesTheHardwareCursor)
     EXPECT_EQ(HardwareCursors::GetSelected(), 0);
     EXPECT_EQ(engine->System_GetStateInt(HGE_CURSOR), 32512);
     g_frameCursor = 0;
+    HardwareCursors::Destroy();
 }
 
 TEST_F(RenderCallback, ProfileModeIsAppliedAtTheNextFrame)

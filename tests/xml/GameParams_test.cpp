@@ -225,6 +225,7 @@ const std::vector<Row>& Rows()
         ROW(hidden_object_fly, "0", "<hidden_object_fly>1</hidden_object_fly>", "1"),
         ROW(advertisement_site, "", "<advertisement_site>advertisement_site!</advertisement_site>", "advertisement_site!"),
         ROW(branding_folder, "", "<branding_folder>branding_folder!</branding_folder>", "branding_folder!"),
+        ROW(banner_url, "", "<banner_url>https://example.com/b</banner_url>", "https://example.com/b"),
         ROW(particle_texture_new, "0", "<particle_texture_new>1</particle_texture_new>", "1"),
         ROW(animation_open_notepad, "", "<animation_open_notepad>animation_open_notepad!</animation_open_notepad>", "animation_open_notepad!"),
         ROW(animation_open_notepad_pos, "0,0", "<animation_open_notepad_pos><x>3</x><y>-4.5</y></animation_open_notepad_pos>", "3,-4.5"),
