@@ -80,6 +80,9 @@ protected:
         RegisterCoreGuiClasses();
         RegisterGuiMessageNames();
         Localization::Load("Data/Scripts/System/Localization.xml");
+        // A library an earlier test left behind knows none of the demo's
+        // fonts: start-up makes it afresh before the first interface loads.
+        FontLibrary::Destroy();
         FontLibrary::Instance();
         ResetGuiFrameState();
     }
@@ -181,8 +184,8 @@ private:
     bool m_ownMaterial = false;
 };
 
-// Each labelled button shows its label inside itself and opens its dialog
-// by name on a click.
+// Each labelled button shows its label centred on itself and opens its
+// dialog by name on a click.
 TEST_F(MenuControlsDemoTest, LabelledButtonsOpenTheirDialogs)
 {
     struct Case {
@@ -202,12 +205,13 @@ TEST_F(MenuControlsDemoTest, LabelledButtonsOpenTheirDialogs)
         ASSERT_NE(button, nullptr);
         ASSERT_NE(button->GetLabel(), nullptr);
         EXPECT_EQ(button->GetLabel()->GetText(), c.label);
+        // The label takes its text's size and sits in the button's middle.
         const CButton::LabelRect rect = button->GetLabelRect();
         EXPECT_GT(rect.width, 0.0f);
-        EXPECT_GE(rect.x, 0.0f);
-        EXPECT_GE(rect.y, 0.0f);
-        EXPECT_LE(rect.x + rect.width, button->GetWidth());
-        EXPECT_LE(rect.y + rect.height, button->GetHeight());
+        EXPECT_LT(rect.width, button->GetWidth());
+        EXPECT_LT(rect.height, button->GetHeight());
+        EXPECT_NEAR(rect.x + rect.width * 0.5f, button->GetWidth() * 0.5f, 1.0f);
+        EXPECT_NEAR(rect.y + rect.height * 0.5f, button->GetHeight() * 0.5f, 1.0f);
 
         CXDialog* dialog = Dialog(c.dialog);
         ASSERT_NE(dialog, nullptr);
@@ -242,6 +246,12 @@ TEST_F(MenuControlsDemoTest, ProfileDialogListsTheProfilesAndATypedNameBecomesOn
     CEditField* edit = list->GetEditControl();
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->IsEditing());
+    // The field stands over the new row on the screen, not at the list's
+    // place inside the dialog.
+    const hgeVector listAt = list->GetGlobalTransform().Map(hgeVector(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(edit->GetX(), listAt.x);
+    EXPECT_FLOAT_EQ(edit->GetY(), listAt.y + static_cast<float>(list->GetSelectedIndex()) * 30.0f);
+    EXPECT_GT(listAt.x, list->GetX()) << "the dialog moves the list";
     for (wchar_t unit : std::wstring(L"Tom"))
         g_guiManager->OnChar(static_cast<int>(unit));
     EXPECT_EQ(edit->GetPlainText(), L"Tom");
