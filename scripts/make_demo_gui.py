@@ -13,6 +13,16 @@ demo/Data/Gui/Authorize/ (the main menu, interface slot 1; all RGBA):
   badge.png             the badge of the nested interface file (64 x 64)
   progress_back.png, progress_fill.png   the progress bar's trough and
                         the fill it clips to its value (320 x 24)
+  button_*.png          the labelled push button's looks: normal, hover,
+                        press, disabled (160 x 44)
+  check_*.png           a radio or check box with room for its label:
+                        off, off_hover, on, on_hover (180 x 36)
+  dialog_big.png        the panel of the larger dialogs (480 x 400)
+  list_back.png         the inset the profile list is drawn on (250 x 230)
+  field.png             the inset an edit field is typed in (260 x 34)
+  slider.png            a slider's groove (240 x 16)
+  handle.png            the slider's handle (20 x 32)
+  pullout.png           the pull-out panel, its tab on the left (260 x 140)
 demo/Data/Gui/Base/:
   base_back.png         the one background of slot 0 (1024 x 768)
   black.png             the darkening under dialogs, stretched over the
@@ -144,6 +154,92 @@ def progress(fill):
     return canvas(320, 24, px)
 
 
+def rounded(w, h, r, rim, top, bottom, rim_width=3, alpha=255):
+    """A rounded rectangle with a rim and a vertical gradient."""
+    def px(x, y):
+        dx = max(r - x, 0, x - (w - 1 - r))
+        dy = max(r - y, 0, y - (h - 1 - r))
+        d = math.hypot(dx, dy)
+        if d > r:
+            return (0, 0, 0, 0)
+        if d > r - rim_width or x < rim_width or y < rim_width or x >= w - rim_width or y >= h - rim_width:
+            return rim + (255,)
+        return mix(top, bottom, y / float(h)) + (alpha,)
+    return px
+
+
+# A frame shows its whole texture, so every look is a picture of its own.
+def button_looks():
+    w, h = 160, 44
+    return {
+        "normal": canvas(w, h, rounded(w, h, 12, (214, 178, 96), (110, 70, 50), (70, 42, 30))),
+        "hover": canvas(w, h, rounded(w, h, 12, (250, 220, 130), (150, 96, 64), (96, 58, 40))),
+        "press": canvas(w, h, rounded(w, h, 12, (214, 178, 96), (60, 36, 26), (96, 60, 42))),
+        "disabled": canvas(w, h, rounded(w, h, 12, (120, 120, 120), (80, 80, 80), (60, 60, 60))),
+    }
+
+
+def check_looks():
+    w, h = 180, 36
+
+    def look(checked, hover):
+        rim = (250, 220, 130) if hover else (214, 178, 96)
+
+        def px(x, y):
+            # the round box on the left; the rest stays clear for the label
+            d = math.hypot(x - 18, y - 18)
+            if d <= 15:
+                if d > 12:
+                    return rim + (255,)
+                if checked and d <= 7:
+                    return (120, 220, 120, 255)
+                return (40, 28, 24, 255)
+            # Clicks are tested on the picture's opaque pixels: the label's
+            # room takes them too, all but invisibly.
+            return (0, 0, 0, 1)
+        return px
+    return {
+        "off": canvas(w, h, look(False, False)),
+        "off_hover": canvas(w, h, look(False, True)),
+        "on": canvas(w, h, look(True, False)),
+        "on_hover": canvas(w, h, look(True, True)),
+    }
+
+
+def dialog_big():
+    return canvas(480, 400, rounded(480, 400, 24, (214, 178, 96), (64, 44, 36), (38, 26, 22), 6, 240))
+
+
+def list_back():
+    return canvas(250, 230, rounded(250, 230, 4, (150, 120, 70), (24, 18, 16), (34, 26, 22), 2))
+
+
+def field():
+    return canvas(260, 34, rounded(260, 34, 6, (150, 120, 70), (20, 16, 14), (34, 26, 22), 2))
+
+
+def slider_groove():
+    return canvas(240, 16, rounded(240, 16, 8, (150, 120, 70), (30, 24, 20), (60, 48, 40), 2))
+
+
+def slider_handle():
+    return canvas(20, 32, rounded(20, 32, 6, (250, 220, 130), (230, 190, 90), (170, 120, 50), 2))
+
+
+def pullout():
+    w, h = 260, 140
+    body = rounded(w - 30, h, 16, (214, 178, 96), (50, 70, 90), (30, 40, 60), 4, 240)
+    tab = rounded(40, 60, 12, (214, 178, 96), (70, 100, 130), (40, 60, 90), 3)
+
+    def px(x, y):
+        if x >= 30:
+            return body(x - 30, y)
+        if 40 <= y < 100:
+            return tab(x, y - 40)
+        return (0, 0, 0, 0)
+    return canvas(w, h, px)
+
+
 def base_back():
     def px(x, y):
         c = mix((24, 40, 34), (60, 90, 70), y / 767.0)
@@ -168,6 +264,20 @@ SPRITES = [
     ("spt_progress_back", "Authorize/progress_back.png", 320, 24),
     ("spt_progress_fill", "Authorize/progress_fill.png", 320, 24),
     ("spt_base_back", "Base/base_back.png", 1024, 768),
+    ("spt_btn_normal", "Authorize/button_normal.png", 160, 44),
+    ("spt_btn_hover", "Authorize/button_hover.png", 160, 44),
+    ("spt_btn_press", "Authorize/button_press.png", 160, 44),
+    ("spt_btn_disabled", "Authorize/button_disabled.png", 160, 44),
+    ("spt_check_off", "Authorize/check_off.png", 180, 36),
+    ("spt_check_off_hover", "Authorize/check_off_hover.png", 180, 36),
+    ("spt_check_on", "Authorize/check_on.png", 180, 36),
+    ("spt_check_on_hover", "Authorize/check_on_hover.png", 180, 36),
+    ("spt_dialog_big", "Authorize/dialog_big.png", 480, 400),
+    ("spt_list_back", "Authorize/list_back.png", 250, 230),
+    ("spt_field", "Authorize/field.png", 260, 34),
+    ("spt_slider", "Authorize/slider.png", 240, 16),
+    ("spt_handle", "Authorize/handle.png", 20, 32),
+    ("spt_pullout", "Authorize/pullout.png", 260, 140),
 ]
 
 
@@ -185,9 +295,19 @@ def main():
         "Authorize/badge.png": badge(),
         "Authorize/progress_back.png": progress(False),
         "Authorize/progress_fill.png": progress(True),
+        "Authorize/dialog_big.png": dialog_big(),
+        "Authorize/list_back.png": list_back(),
+        "Authorize/field.png": field(),
+        "Authorize/slider.png": slider_groove(),
+        "Authorize/handle.png": slider_handle(),
+        "Authorize/pullout.png": pullout(),
         "Base/base_back.png": base_back(),
         "Base/black.png": canvas(8, 8, lambda x, y: (0, 0, 0, 255)),
     }
+    for look, pixels in button_looks().items():
+        pictures["Authorize/button_%s.png" % look] = pixels
+    for look, pixels in check_looks().items():
+        pictures["Authorize/check_%s.png" % look] = pixels
     for name, pixels in pictures.items():
         path = os.path.join(ROOT, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -82,12 +82,13 @@ TEST_F(MainMenuDemoTest, SwitchLoadsTheMenuWithItsNestedFileChildrenAndParallax)
     CInterface* menu = g_guiManager->GetInterface(1);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->m_srName, "main_menu");
-    ASSERT_EQ(menu->m_vControls.size(), 10u);
+    // Six backgrounds, three dialogs and the progress bar, then the
+    // controls' demo (MainMenuControlsDemo_test.cpp).
+    ASSERT_EQ(menu->m_vControls.size(), 25u);
     EXPECT_NE(menu->GetParallax(), nullptr);
-    // Six backgrounds, three dialogs and the progress bar.
     for (size_t i = 6; i < 9; ++i)
         EXPECT_NE(dynamic_cast<CXDialog*>(menu->m_vControls[i]), nullptr) << i;
-    EXPECT_NE(dynamic_cast<CProgressBar*>(menu->m_vControls.back()), nullptr);
+    EXPECT_NE(dynamic_cast<CProgressBar*>(menu->m_vControls[9]), nullptr);
     for (size_t i = 0; i < 6; ++i) {
         CBaseGui* control = menu->m_vControls[i];
         ASSERT_NE(dynamic_cast<CBackGround*>(control), nullptr) << control->GetName();

@@ -452,7 +452,9 @@ void CBaseListBox::Update(float dt)
         CListBoxBaseElement* row = GetItem(m_nSelected);
         CEditField* edit = GetEditControl();
         if (row && edit) {
-            const hgeVector& at = GetPosition();
+            // The field is drawn where the row would be, in screen
+            // coordinates like the rows, wherever the list's parents put it.
+            const hgeVector at = GetGlobalPosition();
             edit->SetPosition(at.x, at.y + static_cast<float>(m_nSelected) * m_fHeightStep);
             edit->SetUseMainFont(false);
             edit->SetText(row->text);

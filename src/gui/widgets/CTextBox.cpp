@@ -471,6 +471,9 @@ void CTextBox::SetAutoSize(bool autoSize)
 
 void CTextBox::SetBothSizes(int width, int height)
 {
+    // Fit-to-text means the box itself takes the text's size: a button
+    // centres its label by the label's width and height.
+    SetSize(static_cast<float>(width), static_cast<float>(height));
     ObjectRect hit = GetHitRect();
     hit.width = width;
     hit.height = height;

@@ -1,0 +1,354 @@
+// The demo menu's controls, driven by simulated frames: the pointer and the
+// left button set on the engine, the display tree updated from the root,
+// characters typed through the GUI manager. Profiles live in a scratch user
+// folder. The labelled buttons open their dialogs, the profile dialog lists
+// the profiles on disk and a name typed into its list becomes a profile,
+// the radio group always keeps one box, the pull-out panel slides out and
+// the custom-difficulty dialog opens with its boxes and sliders.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LayerHooks.h"
+#include "app/Stage.h"
+#include "engine/HGE_ImplTestAccess.h"
+#include "engine/core/hge.h"
+#include "gamedata/Localization.h"
+#include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CXDialog.h"
+#include "gui/core/GuiFrameState.h"
+#include "gui/core/GuiMovieLayer.h"
+#include "gui/dialogs/CChangeDifficultyDialog.h"
+#include "gui/dialogs/CProfileDialog.h"
+#include "gui/fonts/FontLibrary.h"
+#include "gui/widgets/CBaseListBox.h"
+#include "gui/widgets/CButton.h"
+#include "gui/widgets/CCheckBox.h"
+#include "gui/widgets/CEditField.h"
+#include "gui/widgets/CPulloutBackGround.h"
+#include "gui/widgets/CTextBox.h"
+#include "objects/CActionHooks.h"
+#include "objects/ObjectHooks.h"
+#include "objects/STDMaterial.h"
+#include "objects/names/GuiMessageNames.h"
+#include "support/EngineFixture.h"
+#include "support/ProfileTestKit.h"
+#include "support/SoundDataKit.h"
+
+namespace {
+
+// The pointer of the simulated frames, in screen coordinates.
+hgeVector& MenuDemoMouse()
+{
+    static hgeVector mouse;
+    return mouse;
+}
+
+class MenuControlsDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree = std::make_unique<test::SoundDataTree>();
+        ASSERT_NE(tree->Engine(), nullptr);
+        tree->AddDemoData();
+        if (const char* previous = std::getenv("XDG_DATA_HOME"))
+            m_previousDataHome = previous;
+        setenv("XDG_DATA_HOME", test::ScratchDir().c_str(), 1);
+        ResetGamePathCache();
+        test::ClearProfiles();
+        InstallLayerHooks();
+        m_savedObjectHooks = g_objectHooks;
+        g_objectHooks.getMousePos = [](float* x, float* y) {
+            *x = MenuDemoMouse().x;
+            *y = MenuDemoMouse().y;
+        };
+        // The frames draw the stage, as the game does between updates.
+        if (!g_defaultMaterial) {
+            g_defaultMaterial = std::make_unique<STDMaterial>();
+            m_ownMaterial = true;
+        }
+        SetRootStage(Stage::Create());
+        g_guiManager = std::make_unique<CGuiManager>();
+        RegisterCoreGuiClasses();
+        RegisterGuiMessageNames();
+        Localization::Load("Data/Scripts/System/Localization.xml");
+        // A library an earlier test left behind knows none of the demo's
+        // fonts: start-up makes it afresh before the first interface loads.
+        FontLibrary::Destroy();
+        FontLibrary::Instance();
+        ResetGuiFrameState();
+    }
+    void TearDown() override
+    {
+        SetLeftButton(false, false, false);
+        if (g_guiManager)
+            g_guiManager->ReleaseCurrentInterface();
+        g_guiManager.reset();
+        ReleaseGuiMovieLayer();
+        FontLibrary::Destroy();
+        SetRootStage(nullptr);
+        if (m_ownMaterial)
+            g_defaultMaterial.reset();
+        SetActionHooks(nullptr);
+        Localization::Reset();
+        ResetGuiFrameState();
+        g_objectHooks = m_savedObjectHooks;
+        test::ClearProfiles();
+        if (m_previousDataHome)
+            setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        ResetGamePathCache();
+        tree.reset();
+    }
+
+    HGE_Impl* Engine() { return static_cast<HGE_Impl*>(tree->Engine()); }
+
+    void SetLeftButton(bool down, bool held, bool up)
+    {
+        HGE_ImplTestAccess::SetKeyEdges(Engine(), HGEK_LBUTTON, down, up);
+        Engine()->Input_InjectKeyState(HGEK_LBUTTON, held);
+    }
+
+    // One frame of the menu: the pointer and the left button as given. Hits
+    // are tested in the coordinates of the last drawing, so each frame
+    // draws first.
+    void Frame(float x, float y, bool down = false, bool held = false, bool up = false, float dt = 0.02f)
+    {
+        ASSERT_TRUE(Engine()->Gfx_BeginScene());
+        g_rootStage->Render();
+        Engine()->Gfx_EndScene();
+        ResetGuiFrameState();
+        MenuDemoMouse() = hgeVector(x, y);
+        SetLeftButton(down, held, up);
+        g_rootStage->Update(dt);
+    }
+
+    // Hover, press, release over a screen point, then a quiet frame.
+    void ClickAt(float x, float y)
+    {
+        Frame(x, y);
+        Frame(x, y, true, true, false);
+        Frame(x, y, false, false, true);
+        Frame(x, y);
+    }
+
+    // A click on the middle of a control, wherever its parents put it.
+    void Click(CBaseGui* control)
+    {
+        ASSERT_NE(control, nullptr);
+        const hgeVector at =
+            control->GetGlobalTransform().Map(hgeVector(control->GetWidth() * 0.5f, control->GetHeight() * 0.5f));
+        ClickAt(at.x, at.y);
+    }
+
+    // Frames until the dialog has finished opening.
+    void Settle(CXDialog* dialog)
+    {
+        for (int i = 0; i < 60 && dialog && !dialog->IsOpen(); ++i) {
+            Frame(0.0f, 0.0f, false, false, false, 0.05f);
+            dialog->Animate(0.05f);
+        }
+    }
+
+    static CBaseGui* Deep(const char* name) { return g_guiManager->FindControlDeep(1, name); }
+    static CXDialog* Dialog(const char* name) { return dynamic_cast<CXDialog*>(g_guiManager->GetControl(1, name)); }
+
+    static std::vector<std::wstring> Rows(CBaseListBox* list)
+    {
+        std::vector<std::wstring> rows;
+        for (int i = 0; i < list->GetItemCount(); ++i)
+            rows.push_back(list->GetItem(i)->text);
+        return rows;
+    }
+
+    static void MakeProfiles(const std::vector<std::wstring>& names)
+    {
+        for (const std::wstring& name : names)
+            ASSERT_TRUE(ProfileManager::CreateProfile(&name, "Recruit"));
+    }
+
+    std::unique_ptr<test::SoundDataTree> tree;
+
+private:
+    std::optional<std::string> m_previousDataHome;
+    ObjectHooks m_savedObjectHooks;
+    bool m_ownMaterial = false;
+};
+
+// Each labelled button shows its label centred on itself and opens its
+// dialog by name on a click.
+TEST_F(MenuControlsDemoTest, LabelledButtonsOpenTheirDialogs)
+{
+    struct Case {
+        const char* button;
+        const wchar_t* label;
+        const char* dialog;
+    } cases[] = {
+        {"button_play", L"Play", "play_game_confirm_dialog"},
+        {"button_profiles", L"Profiles", "profile_dialog"},
+        {"button_difficulty", L"Difficulty", "custom_difficulty_dialog"},
+        {"button_exit", L"Exit", "exit_dialog"},
+    };
+    g_guiManager->SwitchInterface(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = dynamic_cast<CButton*>(g_guiManager->GetControl(1, c.button));
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->GetLabel(), nullptr);
+        EXPECT_EQ(button->GetLabel()->GetText(), c.label);
+        // The label takes its text's size and sits in the button's middle.
+        const CButton::LabelRect rect = button->GetLabelRect();
+        EXPECT_GT(rect.width, 0.0f);
+        EXPECT_LT(rect.width, button->GetWidth());
+        EXPECT_LT(rect.height, button->GetHeight());
+        EXPECT_NEAR(rect.x + rect.width * 0.5f, button->GetWidth() * 0.5f, 1.0f);
+        EXPECT_NEAR(rect.y + rect.height * 0.5f, button->GetHeight() * 0.5f, 1.0f);
+
+        CXDialog* dialog = Dialog(c.dialog);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_FALSE(dialog->IsVisible());
+        Click(button);
+        Settle(dialog);
+        EXPECT_TRUE(dialog->IsOpen());
+        EXPECT_EQ(g_guiManager->GetBlockingDialogCount(), 1);
+        dialog->Close(0);
+        for (int i = 0; i < 60 && dialog->GetState() != CXDialog::kClosed; ++i)
+            dialog->Animate(0.05f);
+        ASSERT_EQ(dialog->GetState(), CXDialog::kClosed);
+    }
+}
+
+// The profile button opens the list of the profiles on disk; New puts an
+// empty row in edit, and the typed name becomes a profile with its folder.
+TEST_F(MenuControlsDemoTest, ProfileDialogListsTheProfilesAndATypedNameBecomesOne)
+{
+    MakeProfiles({L"bob", L"Alice"});
+    g_guiManager->SwitchInterface(1);
+    auto* dialog = dynamic_cast<CProfileDialog*>(Dialog("profile_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    Click(g_guiManager->GetControl(1, "button_profiles"));
+    Settle(dialog);
+    ASSERT_TRUE(dialog->IsOpen());
+    CBaseListBox* list = dialog->GetList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Rows(list), (std::vector<std::wstring>{L"Alice", L"bob"}));
+
+    Click(dialog->FindControl("button_new"));
+    CEditField* edit = list->GetEditControl();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->IsEditing());
+    // The field stands over the new row on the screen, not at the list's
+    // place inside the dialog.
+    const hgeVector listAt = list->GetGlobalTransform().Map(hgeVector(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(edit->GetX(), listAt.x);
+    EXPECT_FLOAT_EQ(edit->GetY(), listAt.y + static_cast<float>(list->GetSelectedIndex()) * 30.0f);
+    EXPECT_GT(listAt.x, list->GetX()) << "the dialog moves the list";
+    for (wchar_t unit : std::wstring(L"Tom"))
+        g_guiManager->OnChar(static_cast<int>(unit));
+    EXPECT_EQ(edit->GetPlainText(), L"Tom");
+    g_guiManager->OnChar(13);
+    Frame(0.0f, 0.0f);
+
+    Profile* tom = ProfileManager::FindProfile(L"Tom");
+    ASSERT_NE(tom, nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(GetProfileFolder(L"Tom")));
+    // The new row, put at the top for the typing, now stands for the profile.
+    EXPECT_EQ(Rows(list), (std::vector<std::wstring>{L"Tom", L"Alice", L"bob"}));
+    EXPECT_EQ(list->GetItem(list->GetSelectedIndex())->userData, tom);
+
+    // OK plays with the selected profile.
+    Click(dialog->FindControl("button_ok"));
+    EXPECT_EQ(ProfileManager::GetCurrentProfile(), tom);
+    EXPECT_NE(dialog->GetState(), CXDialog::kOpen);
+}
+
+// The radio group starts on its middle box; whatever is clicked, and
+// however often, exactly one box stays checked.
+TEST_F(MenuControlsDemoTest, RadioGroupKeepsExactlyOneBoxChecked)
+{
+    g_guiManager->SwitchInterface(1);
+    const char* names[] = {"radio_relaxed", "radio_casual", "radio_expert"};
+    CCheckBox* boxes[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        boxes[i] = dynamic_cast<CCheckBox*>(g_guiManager->GetControl(1, names[i]));
+        ASSERT_NE(boxes[i], nullptr) << names[i];
+    }
+    auto checked = [&] {
+        std::string out;
+        for (CCheckBox* box : boxes)
+            out += box->IsDown() ? '1' : '0';
+        return out;
+    };
+    EXPECT_EQ(checked(), "010");
+    struct Step {
+        int click;
+        const char* expected;
+    } steps[] = {{0, "100"}, {0, "100"}, {2, "001"}, {1, "010"}, {1, "010"}};
+    for (const Step& step : steps) {
+        Click(boxes[step.click]);
+        EXPECT_EQ(checked(), step.expected) << "after a click on " << names[step.click];
+    }
+}
+
+// Only the tab shows at the right edge; a click on it slides the panel out
+// by its offset, a second one back home.
+TEST_F(MenuControlsDemoTest, PulloutPanelSlidesOutOnAClickAndBackOnTheNext)
+{
+    g_guiManager->SwitchInterface(1);
+    auto* panel = dynamic_cast<CPulloutBackGround*>(g_guiManager->GetControl(1, "pullout_panel"));
+    ASSERT_NE(panel, nullptr);
+    const hgeVector home = panel->GetPosition();
+    EXPECT_EQ(panel->GetPullState(), CPulloutBackGround::kIn);
+    EXPECT_GT(home.x + panel->GetWidth(), 1024.0f) << "most of it lies off the screen";
+
+    ClickAt(home.x + 20.0f, home.y + panel->GetHeight() * 0.5f);
+    EXPECT_EQ(panel->GetPullState(), CPulloutBackGround::kOut);
+    for (int i = 0; i < 30; ++i)
+        Frame(0.0f, 0.0f, false, false, false, 0.05f);
+    EXPECT_FLOAT_EQ(panel->GetX(), home.x - 220.0f);
+    EXPECT_LE(panel->GetX() + panel->GetWidth(), 1024.0f) << "wholly on the screen once out";
+
+    ClickAt(panel->GetX() + 20.0f, home.y + panel->GetHeight() * 0.5f);
+    EXPECT_EQ(panel->GetPullState(), CPulloutBackGround::kIn);
+    for (int i = 0; i < 30; ++i)
+        Frame(0.0f, 0.0f, false, false, false, 0.05f);
+    EXPECT_FLOAT_EQ(panel->GetX(), home.x);
+}
+
+// The difficulty button opens the custom-difficulty dialog with its check
+// boxes and both sliders over 0 to 90 seconds.
+TEST_F(MenuControlsDemoTest, DifficultyDialogOpensWithItsBoxesAndSliders)
+{
+    test::UseProfile(L"Tester");
+    g_guiManager->SwitchInterface(1);
+    auto* dialog = dynamic_cast<CCustomDifficultyDialog*>(Dialog("custom_difficulty_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    Click(g_guiManager->GetControl(1, "button_difficulty"));
+    Settle(dialog);
+    ASSERT_TRUE(dialog->IsOpen());
+    for (auto box : {CCustomDifficultyDialog::kTutorial, CCustomDifficultyDialog::kHint,
+                     CCustomDifficultyDialog::kSkipPuzzle})
+        EXPECT_NE(dialog->GetBox(box), nullptr) << box;
+    for (auto slider : {CCustomDifficultyDialog::kHintSlider, CCustomDifficultyDialog::kSkipSlider}) {
+        SCOPED_TRACE(slider);
+        ASSERT_NE(dialog->GetSlider(slider), nullptr);
+        EXPECT_TRUE(dialog->GetSlider(slider)->IsVisible(true));
+        EXPECT_FLOAT_EQ(dialog->GetRangeMin(slider), 0.0f);
+        EXPECT_FLOAT_EQ(dialog->GetRangeMax(slider), 90.0f);
+    }
+    // A click on a box switches its assistance in the dialog's record.
+    const int32_t tutorial = dialog->settings.tutorial;
+    Click(dialog->GetBox(CCustomDifficultyDialog::kTutorial));
+    EXPECT_NE(dialog->settings.tutorial, tutorial);
+}
+
+}  // namespace
