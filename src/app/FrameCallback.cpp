@@ -7,6 +7,9 @@
 // loading screen moves.
 #include "app/FrameCallback.h"
 
+#include "app/DebugKeys.h"
+#include "app/FpsOverlay.h"
+
 #include "app/Application.h"
 #include "app/HardwareCursors.h"
 #include "app/SceneSwitcher.h"
@@ -261,6 +264,10 @@ bool OnFrame()
     // The first sprite world object drawn this frame looks again whether
     // its game's overlay covers it.
     g_spriteObjectFrame.recheck = 1;
+    // The debug keys first, then the overlay's switches, which share the
+    // keys' lock.
+    ProcessDebugKeys();
+    UpdateFpsOverlay();
 
     const float dtGame = g_pHGE->Timer_GetDelta(0);
     const float dtReal = g_pHGE->Timer_GetDelta(1);
@@ -344,5 +351,7 @@ bool OnFrame()
             g_overlayMovie = nullptr;
         }
     }
+    // The M key counts for one frame only.
+    g_debugSwitches.mKey = false;
     return false;
 }
