@@ -17,6 +17,7 @@
 
 #include "DialogTestKit.h"
 #include "engine/HGE_ImplTestAccess.h"
+#include "engine/RenderTestKit.h"
 #include "engine/core/CommandLine.h"
 #include "engine/render/debug_draw.h"
 #include "gui/core/GuiFrameState.h"
@@ -32,6 +33,8 @@
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/ObjectEventWaits.h"
+#include "engine/resources/hgeResourceManager.h"
+#include "engine/resources/ResDesc.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
 
@@ -442,6 +445,60 @@ TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
     }
     g_appFlags.debug = false;
     SetScreenFillQuery(nullptr);
+}
+
+TEST_F(ButtonTest, AButtonOutsideTheTreeIsHitWhereItStands)
+{
+    // Sized by code only, as a movie's continue button is: the circle is
+    // centred on the button, the box lies at its position.
+    CButton* round = MakeButton("round", 200.0f, 150.0f, {{"subtype", "circle"}});
+    CButton* box = MakeButton("box", 200.0f, 150.0f);
+    const struct {
+        CButton* button;
+        float x, y;
+        bool hit;
+    } cases[] = {
+        {round, 250.0f, 170.0f, true},  {round, 290.0f, 170.0f, true},  {round, 305.0f, 170.0f, false},
+        {round, 5.0f, 5.0f, false},     {box, 201.0f, 151.0f, true},    {box, 299.0f, 189.0f, true},
+        {box, 301.0f, 170.0f, false},   {box, 50.0f, 20.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button->GetName() << " " << c.x << "," << c.y);
+        EXPECT_EQ(c.button->HitTestOpaque(c.x, c.y, true), c.hit);
+    }
+
+    // Pictures are tested in the button's own frame: the left half of this
+    // one is opaque.
+    hgeResourceManager script;
+    auto texture = std::make_unique<RTexture>();
+    texture->name = "btn_half_tex";
+    // Opacity comes from the mask the engine builds when it loads a file.
+    std::vector<uint8_t> rgba(20 * 20 * 4, 0xFF);
+    for (size_t i = 0; i < 20 * 20; ++i)
+        rgba[i * 4 + 3] = (i % 20) < 10 ? 0xFF : 0x00;
+    const std::string png = rtest::WritePng(test::ScratchDir() + "/btn_half.png", 20, 20, rgba);
+    const rtest::DiskLoader fromDisk(engine);  // the texture reads its file when first asked
+    HTEXTURE loaded = engine->Texture_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr);
+    texture->tex = loaded;
+    script.AddRes(RES_TEXTURE, std::move(texture));
+    auto sprite = std::make_unique<RSprite>();
+    sprite->name = "btn_half";
+    sprite->texname = "btn_half_tex";
+    sprite->w = 20.0f;
+    sprite->h = 20.0f;
+    script.AddRes(RES_SPRITE, std::move(sprite));
+    CButton* picture = MakeButton("picture", 200.0f, 150.0f, {{"special", "1"}});
+    picture->SetSpriteSource(&script);
+    picture->AddAnimation({"btn_half"});
+    picture->SetAnimation(0);
+    ASSERT_NE(picture->GetCurrentFrame(), nullptr);
+    EXPECT_TRUE(picture->HitTestOpaque(205.0f, 160.0f, true));
+    EXPECT_FALSE(picture->HitTestOpaque(215.0f, 160.0f, true));
+    EXPECT_FALSE(picture->HitTestOpaque(5.0f, 10.0f, true)) << "screen points are not picture points";
+    picture->SetSpriteSource(nullptr);
+    picture->RemoveAllAnimations();
+    engine->Texture_Free(loaded);
 }
 
 }  // namespace

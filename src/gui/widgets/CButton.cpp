@@ -197,11 +197,14 @@ bool CButton::HitTestOpaque(float x, float y, bool useElementMask)
     else
         shapeTest = m_bShapeTestFirst;
 
+    // Pictures are tested in the button's own frame: a button outside the
+    // display tree (a movie's continue button) stands at its position.
+    const hgeVector pixelPoint = hasParent ? point : point - GetPosition();
     auto pixelTest = [&](hgeSprite* sprite) {
         float hx = 0.0f;
         float hy = 0.0f;
         sprite->GetHotSpot(&hx, &hy);
-        return SpriteHitTest(sprite, hgeVector(point.x + hx, point.y + hy), false);
+        return SpriteHitTest(sprite, hgeVector(pixelPoint.x + hx, pixelPoint.y + hy), false);
     };
 
     hgeSprite* elementMask = GetMaskSprite();
@@ -231,8 +234,8 @@ bool CButton::HitTestOpaque(float x, float y, bool useElementMask)
         hgeSprite* sprite = anim && anim->mask ? anim->mask : (elementMask ? elementMask : frameSprite);
         if (sprite)
             return pixelTest(sprite);
-        const float w = m_fHitWidth > 0.0f ? m_fHitWidth : GetWidth();
-        const float h = m_fHitHeight > 0.0f ? m_fHitHeight : GetHeight();
+        const auto w = static_cast<float>(GetHitRect().width);
+        const auto h = static_cast<float>(GetHitRect().height);
         if (hasParent)
             return point.x >= 0.0f && point.x <= w && point.y >= 0.0f && point.y <= h;
         const hgeVector& pos = GetPosition();
@@ -246,8 +249,13 @@ bool CButton::HitTestOpaque(float x, float y, bool useElementMask)
 bool CButton::Init()
 {
     CBaseGui::Init();
-    m_fHitWidth = GetWidth();
-    m_fHitHeight = GetHeight();
+    // The hit rectangle starts as the element's own: interface files give
+    // it with the size, code that only sized the button gets it here.
+    ObjectRect hit = GetHitRect();
+    if (hit.width == 0 && hit.height == 0) {
+        hit.width = static_cast<int32_t>(GetWidth());
+        hit.height = static_cast<int32_t>(GetHeight());
+    }
 
     const std::string& subtype = GetParamValue("subtype");
     if (subtype == "circle")
@@ -257,9 +265,10 @@ bool CButton::Init()
     if (GetParamValue("subsubtype") == "pressed")
         m_nStickyPress = 1;
     if (const std::string& v = GetParamValue("client_width"); !v.empty())
-        m_fHitWidth = static_cast<float>(GuiParamInt(v));
+        hit.width = GuiParamInt(v);
     if (const std::string& v = GetParamValue("client_height"); !v.empty())
-        m_fHitHeight = static_cast<float>(GuiParamInt(v));
+        hit.height = GuiParamInt(v);
+    SetHitRect(hit);
     if (const std::string& v = GetParamValue("standart"); !v.empty())
         m_bShapeTestFirst = GuiParamInt(v) != 0;
     if (const std::string& v = GetParamValue("special"); !v.empty())
@@ -726,8 +735,6 @@ void CButton::CopyFrom(CButton* other)
     m_srHoverGroup = other->m_srHoverGroup;
     m_pMask = other->m_pMask;
     m_pAlternativeMask = other->m_pAlternativeMask;
-    m_fHitWidth = other->m_fHitWidth;
-    m_fHitHeight = other->m_fHitHeight;
 }
 
 bool CButton::SwapWith(CAnimObject* other, int childState)

@@ -197,7 +197,4 @@ protected:
     std::string m_srHoverGroup;
     hgeSprite* m_pMask = nullptr;
     hgeSprite* m_pAlternativeMask = nullptr;
-    // The hit rectangle's size ("client_width", "client_height").
-    float m_fHitWidth = 0.0f;
-    float m_fHitHeight = 0.0f;
 };
