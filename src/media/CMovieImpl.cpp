@@ -314,9 +314,21 @@ void CMovieImpl::Render(const RenderState& given)
     }
     // Each layer composes its parts from the movie's state itself, so the
     // layers are drawn straight, not through the tree's walk.
-    for (CLayer* layer : m_layers)
-        if (layer->IsVisible())
-            layer->Render(state);
+    // The GUI controls a layer shows (dialog answers, texts) hang below it
+    // in the tree and follow the layer's own place.
+    for (CLayer* layer : m_layers) {
+        if (!layer->IsVisible())
+            continue;
+        layer->Render(state);
+        RenderState layerState;
+        if (!layer->GetFirstChild() || !BaseObject::ComputeRenderState(layer, &layerState, state))
+            continue;
+        intrusive_ptr<BaseObject> child(layer->GetFirstChild());
+        while (child) {
+            child->RenderTree(layerState, 1);
+            child = child->GetNextSibling();
+        }
+    }
     if (clipped)
         ResetClipping();
     // The button lies over the layers and shows only while it has

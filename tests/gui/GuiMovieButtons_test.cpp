@@ -309,6 +309,13 @@ TEST_F(GuiMovieButtonsTest, AnAnswerButtonFoundByNameShowsAndItsClickQueuesTheAn
     EXPECT_TRUE(button->IsEnabled());
     EXPECT_EQ(button->GetTextToken(), "TXT_ANSWER_A");
     EXPECT_TRUE(movie.GetAnswerMovies().empty());
+    // The layer draws the controls it shows, at the layer's opacity.
+    button->SetSpriteSource(resources.get());
+    button->AddAnimation({"btn_next"});
+    button->SetAnimation(0);
+    EXPECT_NE(PixelOf(movie, 10, 10) & kMvBtnRed, 0u);
+    EXPECT_EQ(PixelOf(movie, 10, 10) & 0x00FFFFu, 0u) << "red only";
+    button->RemoveAllAnimations();
 
     // The layer steps its controls: a mouse click on the button reaches the
     // movie, which plays the answer's movie and disables the button.
@@ -317,6 +324,7 @@ TEST_F(GuiMovieButtonsTest, AnAnswerButtonFoundByNameShowsAndItsClickQueuesTheAn
     EXPECT_EQ(movie.GetAnswerMovies().front()->GetMovieName(), "answer_movie");
     EXPECT_EQ(movie.GetPendingAnswer(), bound);
     EXPECT_FALSE(button->IsEnabled());
+
 }
 
 }  // namespace
