@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/CAuthorizeScene.h"
 #include "app/FrameCallback.h"
 #include "app/HardwareCursors.h"
 #include "app/LogicalScreen.h"
@@ -35,6 +36,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/GuiFrameState.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CPlayButton.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/core/GuiActionHooks.h"
@@ -198,6 +200,18 @@ void InstallLayerHooks()
     InstallGuiSceneHooks();
     g_dialogHooks.isSceneReady = [] { return g_sceneReady; };
     g_dialogHooks.getBlackout = StartScreen::GetBlackout;
+    // The play button's press movie hands play back to the main menu.
+    g_playButtonHooks.isMainMenuScene = [] {
+        return dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()) != nullptr;
+    };
+    g_playButtonHooks.isPlayStarting = [] {
+        auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene());
+        return menu && menu->HasPendingAction();
+    };
+    g_playButtonHooks.castPlay = [](bool afterMovie) {
+        if (auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()))
+            menu->CastPlay(afterMovie);
+    };
     g_dialogHooks.isHiddenObjectScene = [] { return SceneSwitcher::GetCurrentKind() == 3; };
     // Movies show their texts and pictures through GUI controls.
     InstallGuiMovieLayer();

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "app/CAuthorizeScene.h"
 #include "app/CBaseGameScene.h"
 #include "app/CBaseScene.h"
 #include "app/CNextLocationScene.h"
-#include "app/StartScreen.h"
 #include "engine/core/hge.h"
 #include "engine/render/debug_draw.h"
 #include "gamedata/Profile.h"
@@ -19,33 +19,6 @@
 #include "scene/BaseStage.h"
 
 namespace {
-
-// The start screen stands in for the main menu until the menu scene
-// exists: entering it again while it is shown keeps its music and snow.
-class SwitcherMenuStandIn : public CBaseScene {
-public:
-    bool Create(const char* scriptPath) override
-    {
-        (void)scriptPath;
-        CreateStage();
-        StartScreen::Enter();
-        return true;
-    }
-    void Update(float dt) override
-    {
-        CBaseScene::Update(dt);
-        StartScreen::Update(dt);
-    }
-    void RenderMiddle() override { StartScreen::Render(); }
-    void Release() override
-    {
-        CBaseScene::Release();
-        if (SceneSwitcher::GetPendingKind() != 1) {
-            StartScreen::Leave();
-        }
-    }
-    bool IsMainMenu() const override { return true; }
-};
 
 struct SwitcherSceneFiles {
     const char* animations;
@@ -73,7 +46,7 @@ std::unique_ptr<CBaseScene> SwitcherMakeScene(int kind)
 {
     switch (kind) {
     case 1:
-        return std::make_unique<SwitcherMenuStandIn>();
+        return std::make_unique<CAuthorizeScene>();
     case 2:
         return std::make_unique<CBaseGameScene>();
     case 3:

@@ -2,6 +2,8 @@
 // frame are applied once, by the next frame.
 #include <gtest/gtest.h>
 
+#include "support/SoundDataKit.h"
+
 #include <vector>
 
 #include "app/Application.h"
@@ -125,6 +127,9 @@ TEST(FrameCallbackTest, LoadingSceneHoldsTheSwitcherUntilTheLoadIsDone)
 {
     g_pHGE = HGE::Create(HGE_VERSION);
     ASSERT_NE(g_pHGE, nullptr);
+    // The menu needs its resource script: the demo's.
+    test::SoundDataTree tree;
+    tree.AddDemoData();
     SceneSwitcher::SwitchTo(1, false);
     SceneSwitcher::Update(SceneSwitcher::kFadeSeconds);
     ASSERT_EQ(SceneSwitcher::GetState(), 1) << "the switch waits for the next update";

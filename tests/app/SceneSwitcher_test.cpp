@@ -39,8 +39,13 @@ TEST(SceneSwitcherTest, CreatingASceneClearsSceneListeners)
     CEventsManager::AddListener(1, 31, CEventsManager::AnySender, &manager, Record, false);
     CEventsManager::QueueRemoval(1, 31, CEventsManager::AnySender, &manager, Record);
 
+    // The menu needs its resource script.
+    test::SoundDataTree tree;
+    tree.WriteText("Data/Scripts/Scenes/AuthorizeScene.res", "; the menu's resources: none\n");
     EXPECT_NE(SceneSwitcher::SwitchTo(1, true), nullptr);
     EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 1);
+    // The menu's own arrival notice (event 31) is not what is looked at.
+    g_switchCalls.clear();
     CEventsManager::FlushRemovals();
     CEventsManager::SendEvent(0, 1, CEventsManager::AnySender);
     CEventsManager::SendEvent(1, 31, CEventsManager::AnySender);
@@ -102,6 +107,9 @@ protected:
 
 TEST_F(SceneSwitcherFadeTest, FadeHalfASecondThenSwitchInTheNextUpdateAndAnnounce)
 {
+    // The menu needs its resource script; the base game's stays missing.
+    test::SoundDataTree tree;
+    tree.WriteText("Data/Scripts/Scenes/AuthorizeScene.res", "; the menu's resources: none\n");
     ASSERT_NE(SceneSwitcher::SwitchTo(1, true), nullptr);
     EXPECT_EQ(g_switchAnnounced, (std::vector<std::string>{"1"}));
     CBaseScene* menu = SceneSwitcher::GetCurrentScene();
