@@ -18,6 +18,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/render/debug_draw.h"
 #include "features/CExtraContentManager.h"
+#include "features/CExtraLevelDialogController.h"
 #include "features/GlobalMapLocations.h"
 #include "game/CBaseGame.h"
 #include "game/CGameControlCenter.h"
@@ -36,6 +37,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/GuiFrameState.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDeluxeButton.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
@@ -173,6 +175,14 @@ void InstallLayerHooks()
     g_sceneHooks.hideFrameCursor = [] { g_frameCursor = -1; };
     g_guiFrameHooks.recordFrameCursor = [](int cursor) { g_frameCursor = cursor; };
     g_buttonHooks.openUrl = platform::OpenUrl;
+    g_deluxeButtonHooks.setExtraLevelOpened = [](bool opened) {
+        if (g_extraLevelDialogController)
+            g_extraLevelDialogController->SetOpened(opened);
+    };
+    g_deluxeButtonHooks.setExtraLevelContentGiven = [](bool given) {
+        if (g_extraLevelDialogController)
+            g_extraLevelDialogController->SetContentGiven(given);
+    };
     // The main menu's banner: its button, the page of the setting, the
     // browser without a shell.
     g_bannerHooks.findBanner = []() -> CEventObject* {
