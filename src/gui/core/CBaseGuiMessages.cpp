@@ -16,6 +16,7 @@
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
 #include "xml/GameParams.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
@@ -40,9 +41,6 @@ enum : int32_t {
     kMsgPlayExtraGame = 90,
 };
 
-// GUI events of the glide (group 0, the element as sender).
-constexpr int kEventAtFirstPosition = 26;
-constexpr int kEventAtSecondPosition = 27;
 
 // The glide never jumps further than a slow frame would take it.
 constexpr float kMessagesGlideMaxStep = 0.05f;
@@ -170,7 +168,7 @@ void CBaseGui::SetSecondPosition(bool toSecond, bool atOnce)
     hgeVector position = GetPosition();
     if (!MoveTowardsPoint(position, target, kMessagesJumpSpeed)) {
         m_nSecondPosState = 0;
-        FireEvent(toSecond ? kEventAtSecondPosition : kEventAtFirstPosition);
+        FireEvent(toSecond ? GUI_EVENT_AT_SECOND_POSITION : GUI_EVENT_AT_FIRST_POSITION);
     }
     SetPos(position);
 }
@@ -246,7 +244,7 @@ void CBaseGui::StepSecondPosition(float dt)
     if (m_nSecondPosState == 1) {
         if (!MoveTowardsPoint(position, m_vFirstPos + m_vSecondDelta, m_fSpeedToSecond, dt)) {
             m_nSecondPosState = 0;
-            FireEvent(kEventAtSecondPosition);
+            FireEvent(GUI_EVENT_AT_SECOND_POSITION);
         }
     } else {
         // Home is kept relative to the parent; the way back aims at where
@@ -255,7 +253,7 @@ void CBaseGui::StepSecondPosition(float dt)
         if (m_pParentElement)
             target += m_pParentElement->GetScreenPosition(true);
         if (!MoveTowardsPoint(position, target, m_fSpeedBack, dt)) {
-            FireEvent(kEventAtFirstPosition);
+            FireEvent(GUI_EVENT_AT_FIRST_POSITION);
             m_nSecondPosState = 0;
         }
     }

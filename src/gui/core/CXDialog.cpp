@@ -18,6 +18,7 @@
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneHooks.h"
 #include "xml/GameParams.h"
+#include "gui/core/GuiEvents.h"
 
 DialogHooks g_dialogHooks;
 
@@ -246,7 +247,7 @@ void CXDialog::Show()
     if (PlaysAppearSound() && (!g_dialogHooks.isSceneReady || g_dialogHooks.isSceneReady()))
         PlaySoundOnce("splash_apear");
 
-    FireEvent(9);
+    FireEvent(GUI_EVENT_DIALOG_SHOWN);
     CWorldObjectRegistry::FireEvent(kDlgRegistryShown, GetName(), std::string());
     PlaySoundOnce(m_srOpenSound);
 
@@ -393,12 +394,12 @@ void CXDialog::OnClosed()
     m_nState = kClosed;
     m_fParticleAlpha = 0.0f;
 
-    FireEvent(m_nResult == 0 ? 11 : 10);
+    FireEvent(m_nResult == 0 ? GUI_EVENT_DIALOG_CLOSED_CANCEL : GUI_EVENT_DIALOG_CLOSED_OK);
     if (g_dialogHooks.noteDialogClosed)
         g_dialogHooks.noteDialogClosed(GetUniqueName());
     if (!DlgClosesSilently(GetName()))
         PlaySoundOnce("splash_disapear");
-    FireEvent(12);
+    FireEvent(GUI_EVENT_DIALOG_CLOSED);
     CWorldObjectRegistry::FireEvent(kDlgRegistryClosed, GetName(), std::string());
 }
 

@@ -9,11 +9,10 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "objects/CEventsManager.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
-constexpr int kDiffEventClick = 1;
-constexpr int kDiffEventSliderValue = 20;
 // The engine timer the difficulty dialog's tweens run on.
 constexpr int kDiffTweenTimer = 1;
 
@@ -71,7 +70,7 @@ void DiffSetChecked(CButton* box, bool checked)
 void DiffClickChecked(CButton* box)
 {
     DiffSetChecked(box, true);
-    box->FireEvent(kDiffEventClick);
+    box->FireEvent(GUI_EVENT_CLICKED);
 }
 
 CCustomDifficultyDialog* DiffDialogOf(void* context)
@@ -154,14 +153,14 @@ bool CCustomDifficultyDialog::Init()
     for (int b = 0; b < kBoxCount; ++b) {
         m_apBoxes[b] = dynamic_cast<CButton*>(FindControl(kDiffBoxes[b].name));
         if (m_apBoxes[b])
-            CEventsManager::AddListener(0, kDiffEventClick, m_apBoxes[b], static_cast<CEventObject*>(this),
+            CEventsManager::AddListener(0, GUI_EVENT_CLICKED, m_apBoxes[b], static_cast<CEventObject*>(this),
                                         &CCustomDifficultyDialog::OnBoxClicked, false);
     }
     for (int s = 0; s < kSliderCount; ++s) {
         m_apSliders[s] = dynamic_cast<CStatusCheck*>(FindControl(kDiffSliders[s].name));
         m_apValueTexts[s] = FindControl(kDiffSliders[s].text);
         if (m_apSliders[s])
-            CEventsManager::AddListener(0, kDiffEventSliderValue, m_apSliders[s], static_cast<CEventObject*>(this),
+            CEventsManager::AddListener(0, GUI_EVENT_VALUE_CHANGED, m_apSliders[s], static_cast<CEventObject*>(this),
                                         &CCustomDifficultyDialog::OnSliderChanged, false);
     }
     return true;

@@ -11,14 +11,10 @@
 #include "objects/CEventsManager.h"
 #include "objects/names/GuiTypeNames.h"
 #include "xml/GameParams.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
-constexpr int kNameEventAccepted = 13;
-constexpr int kNameEventCancelled = 14;
-constexpr int kNameEventTyped = 15;
-constexpr int kNameEventErased = 16;
-constexpr int kNameEventCaretMoved = 17;
 
 template <class T>
 T* NameDialogOf(void* context)
@@ -119,7 +115,7 @@ bool CNewProfileDialog::Init()
     if (m_pEdit) {
         const CEventObject* self = this;
         CEventsManager::AddListener(
-            0, kNameEventAccepted, m_pEdit, self,
+            0, GUI_EVENT_EDIT_ACCEPTED, m_pEdit, self,
             [](void*, void* context) {
                 auto* dialog = NameDialogOf<CNewProfileDialog>(context);
                 if (dialog->IsNameValid()) {
@@ -131,7 +127,7 @@ bool CNewProfileDialog::Init()
             },
             false);
         CEventsManager::AddListener(
-            0, kNameEventCancelled, m_pEdit, self,
+            0, GUI_EVENT_EDIT_CANCELLED, m_pEdit, self,
             [](void*, void* context) { NameDialogOf<CNewProfileDialog>(context)->m_pEdit->BeginEdit(); }, false);
     }
     return true;
@@ -193,9 +189,9 @@ void CNewProfileDialog::SetSuggestionMode(bool on)
     if (!on)
         return;
     const CEventObject* self = this;
-    CEventsManager::AddListener(0, kNameEventTyped, m_pEdit, self, &NameOnTypedEvent, false);
-    CEventsManager::AddListener(0, kNameEventErased, m_pEdit, self, &NameOnErasedEvent, false);
-    CEventsManager::AddListener(0, kNameEventCaretMoved, m_pEdit, self, &NameOnKeptEvent, false);
+    CEventsManager::AddListener(0, GUI_EVENT_CHAR_INSERTED, m_pEdit, self, &NameOnTypedEvent, false);
+    CEventsManager::AddListener(0, GUI_EVENT_CHAR_DELETED, m_pEdit, self, &NameOnErasedEvent, false);
+    CEventsManager::AddListener(0, GUI_EVENT_CARET_MOVED, m_pEdit, self, &NameOnKeptEvent, false);
 }
 
 void CNewProfileDialog::StopSuggestionListeners()
@@ -204,9 +200,9 @@ void CNewProfileDialog::StopSuggestionListeners()
         return;
     const CEventObject* self = this;
     const CEventObject* edit = m_pEdit;
-    CEventsManager::RemoveListener({0, kNameEventTyped, edit, self, &NameOnTypedEvent});
-    CEventsManager::RemoveListener({0, kNameEventErased, edit, self, &NameOnErasedEvent});
-    CEventsManager::RemoveListener({0, kNameEventCaretMoved, edit, self, &NameOnKeptEvent});
+    CEventsManager::RemoveListener({0, GUI_EVENT_CHAR_INSERTED, edit, self, &NameOnTypedEvent});
+    CEventsManager::RemoveListener({0, GUI_EVENT_CHAR_DELETED, edit, self, &NameOnErasedEvent});
+    CEventsManager::RemoveListener({0, GUI_EVENT_CARET_MOVED, edit, self, &NameOnKeptEvent});
 }
 
 void CNewProfileDialog::OnSuggestionTyped()
@@ -321,7 +317,7 @@ bool CEditProfileDialog::Init()
     m_pEdit = NameFindField(this);
     if (m_pEdit) {
         CEventsManager::AddListener(
-            0, kNameEventAccepted, m_pEdit, static_cast<const CEventObject*>(this),
+            0, GUI_EVENT_EDIT_ACCEPTED, m_pEdit, static_cast<const CEventObject*>(this),
             [](void*, void* context) {
                 auto* dialog = NameDialogOf<CEditProfileDialog>(context);
                 if (dialog->IsNameValid())

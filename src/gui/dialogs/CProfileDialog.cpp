@@ -12,6 +12,7 @@
 #include "objects/CEventsManager.h"
 #include "objects/names/GuiTypeNames.h"
 #include "xml/GameParams.h"
+#include "gui/core/GuiEvents.h"
 
 ProfileDialogHooks g_profileDialogHooks;
 
@@ -22,10 +23,6 @@ constexpr int kProfMenuSlot = 1;
 // Without a "max_list_profiles" the list holds five profiles.
 constexpr int kProfDefaultMaxProfiles = 5;
 
-constexpr int kProfEventClick = 1;
-constexpr int kProfEventClosedOk = 10;
-constexpr int kProfEventEditAccepted = 13;
-constexpr int kProfEventRowRemoved = 18;
 
 CProfileDialog* ProfDialogOf(void* context)
 {
@@ -66,14 +63,14 @@ bool CProfileDialog::Init()
         if (sender)
             CEventsManager::AddListener(0, eventId, sender, self, callback, true);
     };
-    listen(kProfEventEditAccepted, m_pList, [](void*, void* c) { ProfDialogOf(c)->OnEditAccepted(); });
-    listen(kProfEventRowRemoved, m_pList, [](void*, void* c) { ProfDialogOf(c)->OnRowRemoved(); });
-    listen(kProfEventClick, FindControl("button_rename"), [](void*, void* c) { ProfDialogOf(c)->OnRenameClicked(); });
-    listen(kProfEventClick, FindControl("button_new"), [](void*, void* c) { ProfDialogOf(c)->OnNewClicked(); });
-    listen(kProfEventClick, FindControl("button_delete"), [](void*, void* c) { ProfDialogOf(c)->OnDeleteClicked(); });
-    listen(kProfEventClosedOk, FindMainMenuDialog("delete_profile_confirm_dialog"),
+    listen(GUI_EVENT_EDIT_ACCEPTED, m_pList, [](void*, void* c) { ProfDialogOf(c)->OnEditAccepted(); });
+    listen(GUI_EVENT_ROW_REMOVING, m_pList, [](void*, void* c) { ProfDialogOf(c)->OnRowRemoved(); });
+    listen(GUI_EVENT_CLICKED, FindControl("button_rename"), [](void*, void* c) { ProfDialogOf(c)->OnRenameClicked(); });
+    listen(GUI_EVENT_CLICKED, FindControl("button_new"), [](void*, void* c) { ProfDialogOf(c)->OnNewClicked(); });
+    listen(GUI_EVENT_CLICKED, FindControl("button_delete"), [](void*, void* c) { ProfDialogOf(c)->OnDeleteClicked(); });
+    listen(GUI_EVENT_DIALOG_CLOSED_OK, FindMainMenuDialog("delete_profile_confirm_dialog"),
            [](void*, void* c) { ProfDialogOf(c)->DeleteSelectedProfile(); });
-    listen(kProfEventClosedOk, FindMainMenuDialog("new_profile_dialog"),
+    listen(GUI_EVENT_DIALOG_CLOSED_OK, FindMainMenuDialog("new_profile_dialog"),
            [](void*, void* c) { ProfDialogOf(c)->OnNewDialogClosed(); });
     return true;
 }

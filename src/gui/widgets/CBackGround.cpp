@@ -21,13 +21,10 @@
 #include "gui/widgets/PopupDialogs.h"
 #include "objects/CEventsManager.h"
 #include "scene/SceneHooks.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
-// Events the background sends (GUI group 0).
-constexpr int kBgEventClicked = 1;
-constexpr int kBgEventReleasedOverMask = 4;
-constexpr int kBgEventReleasedOverPicture = 5;
 
 // Only one background of the whole game shows as selected.
 CBackGround* g_pSelectedBackground = nullptr;
@@ -137,18 +134,18 @@ void CBackGround::Update(float dt)
 
     if (g_pHGE && g_pHGE->Input_KeyUp(HGEK_LBUTTON)) {
         bool maskHit = false;
-        if (CEventsManager::HasListener(0, kBgEventReleasedOverMask, this) ||
-            CEventsManager::HasListener(0, kBgEventReleasedOverPicture, this)) {
+        if (CEventsManager::HasListener(0, GUI_EVENT_RELEASED_OVER_MASK, this) ||
+            CEventsManager::HasListener(0, GUI_EVENT_RELEASED_OVER_PICTURE, this)) {
             maskHit = HitTestClickMask(mx, my);
             if (maskHit)
-                FireEvent(kBgEventReleasedOverMask);
+                FireEvent(GUI_EVENT_RELEASED_OVER_MASK);
         }
         if (HitTestPixels(mx, my, 0, 0, 0)) {
             if (maskHit) {
-                FireEvent(kBgEventReleasedOverPicture);
+                FireEvent(GUI_EVENT_RELEASED_OVER_PICTURE);
                 if (m_bSelectable) {
                     g_pSelectedBackground = this;
-                    FireEvent(kBgEventClicked);
+                    FireEvent(GUI_EVENT_CLICKED);
                 }
             }
             if (m_bMoviesFollowState)

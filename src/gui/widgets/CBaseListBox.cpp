@@ -20,6 +20,7 @@
 #include "objects/CEventsManager.h"
 #include "objects/RenderState.h"
 #include "objects/names/GuiTypeNames.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ void CBaseListBox::RemoveAt(int index)
 {
     auto it = RowIterator(index);
     if (it != m_lRows.end()) {
-        FireEvent(18);
+        FireEvent(GUI_EVENT_ROW_REMOVING);
         // A listener may have changed the rows: find the row again.
         it = RowIterator(index);
         if (it != m_lRows.end())
@@ -259,7 +260,7 @@ void CBaseListBox::AcceptEdit(bool cancelled)
     if (!cancelled) {
         row->text = edit->GetPlainText();
         // The owner takes the typed text here and gives the row its data.
-        FireEvent(13);
+        FireEvent(GUI_EVENT_EDIT_ACCEPTED);
         return;
     }
     // A row nobody backs yet (a new one) goes with its cancelled edit.
@@ -493,7 +494,7 @@ void CBaseListBox::Update(float dt)
                 m_nLastTooltip = hover;
                 if (CListBoxBaseElement* row = GetItem(hover)) {
                     m_pEventData = row->userData;
-                    FireEvent(24);
+                    FireEvent(GUI_EVENT_HOVERED_ROW_CHANGED);
                     m_pEventData = nullptr;
                 }
             }

@@ -27,6 +27,7 @@
 #include "objects/tween_templates.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/ObjectHints.h"
+#include "gui/core/GuiEvents.h"
 
 ButtonHooks g_buttonHooks;
 
@@ -36,10 +37,6 @@ namespace {
 constexpr int kBtnActionClick = 0;
 constexpr int kBtnActionIntersect = 2;
 constexpr int kBtnActionIntersectLost = 3;
-// GUI events (group 0, the button as sender).
-constexpr int kBtnEventPressed = 0;
-constexpr int kBtnEventClicked = 1;
-constexpr int kBtnEventEntered = 6;
 // The world-object event a button's press and click report.
 constexpr int kBtnWorldEventButton = 15;
 constexpr int kBtnKeyLeft = 1;
@@ -367,7 +364,7 @@ void CButton::StepState(bool inside, bool down, bool held, bool up)
     if (m_nState == kNormal) {
         if (inside) {
             OnEvent(kBtnActionIntersect);
-            FireEvent(kBtnEventEntered);
+            FireEvent(GUI_EVENT_ENTERED);
             SetState(kHover);
             if (!m_srOverSnd.empty())
                 m_pOverChannel = CSoundSystem::PlaySound(m_srOverSnd, false, GetName());
@@ -435,7 +432,7 @@ void CButton::OnWentDown()
         CSoundSystem::PlaySound(m_srPressSnd, false, GetName());
     if (g_buttonHooks.notePressed)
         g_buttonHooks.notePressed(GetUniqueName());
-    FireEvent(kBtnEventPressed);
+    FireEvent(GUI_EVENT_PRESSED);
     OpenClickLinks();
 }
 
@@ -508,7 +505,7 @@ void CButton::ApplyClickParams()
 void CButton::FinishClick(bool sendClickEvent)
 {
     if (sendClickEvent)
-        FireEvent(kBtnEventClicked);
+        FireEvent(GUI_EVENT_CLICKED);
     OnEvent(kBtnActionClick);
     GuiFrameState::ClickedControls().insert(GetUniqueName());
     CWorldObjectRegistry::FireEvent(kBtnWorldEventButton, GetName(), "");

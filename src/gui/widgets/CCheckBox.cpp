@@ -11,11 +11,10 @@
 #include "gui/widgets/PopupDialogs.h"
 #include "objects/names/GuiTypeNames.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
-constexpr int kChkEventClicked = 1;
-constexpr int kChkEventEntered = 6;
 constexpr int kChkWorldEventButton = 15;
 constexpr int kChkKeyLeft = 1;
 
@@ -98,7 +97,7 @@ void CCheckBox::ClickChecked(bool checked)
     CWorldObjectRegistry::FireEvent(kChkWorldEventButton, GetName(), "");
     if (g_buttonHooks.notePressed)
         g_buttonHooks.notePressed(GetUniqueName());
-    FireEvent(kChkEventClicked);
+    FireEvent(GUI_EVENT_CLICKED);
 }
 
 void CCheckBox::Update(float dt)
@@ -130,7 +129,7 @@ void CCheckBox::Update(float dt)
 
     bool tooltip = false;
     auto enter = [&](int hoverState) {
-        FireEvent(kChkEventEntered);
+        FireEvent(GUI_EVENT_ENTERED);
         SetState(hoverState);
         // Played and let go: leaving the box does not cut it short.
         if (!m_srOverSnd.empty())

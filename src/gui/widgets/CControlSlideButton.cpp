@@ -12,13 +12,12 @@
 #include "gui/widgets/CStatusCheck.h"
 #include "objects/CEventsManager.h"
 #include "objects/names/GuiTypeNames.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
 constexpr int kSlideGameGroup = 1;
 constexpr int kSlideGuiGroup = 0;
-constexpr int kSlideEventAtFirst = 26;
-constexpr int kSlideEventAtSecond = 27;
 constexpr int kSlideMsgClick = 58;  // "CSB_CLICK"
 constexpr int kSlideKeyLeft = 1;
 
@@ -166,9 +165,9 @@ void CControlSlideButton::PlaceControlsAtStart()
         control->SetSecondPosition(entry.defaultPosition == 1, true);
         if (!entry.enabledOnFirstPosOnly)
             continue;
-        CEventsManager::AddListener(kSlideGuiGroup, kSlideEventAtFirst, control, CEventsManager::Context(this),
+        CEventsManager::AddListener(kSlideGuiGroup, GUI_EVENT_AT_FIRST_POSITION, control, CEventsManager::Context(this),
                                     &CControlSlideButton::OnControlHome, false);
-        CEventsManager::AddListener(kSlideGuiGroup, kSlideEventAtSecond, control, CEventsManager::Context(this),
+        CEventsManager::AddListener(kSlideGuiGroup, GUI_EVENT_AT_SECOND_POSITION, control, CEventsManager::Context(this),
                                     &CControlSlideButton::OnControlOut, false);
         control->SetEnable(!control->IsAtSecondPosition());
     }

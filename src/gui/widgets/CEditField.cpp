@@ -11,6 +11,7 @@
 #include "gui/core/GuiActionHooks.h"
 #include "gui/fonts/BitMapFont.h"
 #include "objects/names/GuiTypeNames.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void CEditField::OnChar(int character)
         if (m_nCaret >= 0 && m_nCaret < length)
             text.erase(text.begin() + m_nCaret);
         SetEditText(text);
-        FireEvent(13);
+        FireEvent(GUI_EVENT_EDIT_ACCEPTED);
         ClearFocus();
         return;
     }
@@ -110,7 +111,7 @@ void CEditField::OnChar(int character)
             text.erase(text.begin() + (m_nCaret - 1));
             --m_nCaret;
             SetEditText(text);
-            FireEvent(16);
+            FireEvent(GUI_EVENT_CHAR_DELETED);
         }
         return;
     }
@@ -124,7 +125,7 @@ void CEditField::OnChar(int character)
     text.insert(text.begin() + at, static_cast<wchar_t>(unit));
     ++m_nCaret;
     SetEditText(text);
-    FireEvent(15);
+    FireEvent(GUI_EVENT_CHAR_INSERTED);
 }
 
 void CEditField::OnKey(int keyCode)
@@ -142,7 +143,7 @@ void CEditField::OnKey(int keyCode)
             text.erase(text.begin() + m_nCaret);
             m_nCaret = static_cast<int32_t>(text.size()) - 1;
             SetEditText(text);
-            FireEvent(17);
+            FireEvent(GUI_EVENT_CARET_MOVED);
         }
         break;
     case kEditKeyHome:
@@ -151,7 +152,7 @@ void CEditField::OnKey(int keyCode)
             text.insert(text.begin(), kCaretMark);
             m_nCaret = 0;
             SetEditText(text);
-            FireEvent(17);
+            FireEvent(GUI_EVENT_CARET_MOVED);
         }
         break;
     case kEditKeyLeft:
@@ -159,7 +160,7 @@ void CEditField::OnKey(int keyCode)
             std::swap(text[m_nCaret], text[m_nCaret - 1]);
             --m_nCaret;
             SetEditText(text);
-            FireEvent(17);
+            FireEvent(GUI_EVENT_CARET_MOVED);
         }
         break;
     case kEditKeyRight:
@@ -167,7 +168,7 @@ void CEditField::OnKey(int keyCode)
             std::swap(text[m_nCaret], text[m_nCaret + 1]);
             ++m_nCaret;
             SetEditText(text);
-            FireEvent(17);
+            FireEvent(GUI_EVENT_CARET_MOVED);
         }
         break;
     case kEditKeyDelete:
@@ -196,7 +197,7 @@ void CEditField::Update(float dt)
             m_nEditing = 0;
             ClearFocus();
             SetEditText(std::wstring());
-            FireEvent(13);
+            FireEvent(GUI_EVENT_EDIT_ACCEPTED);
         }
     }
     // The label's own step runs the element's per-frame work once more.

@@ -9,11 +9,11 @@
 #include "objects/CEventsManager.h"
 #include "objects/EaseKind.h"
 #include "objects/path_tweens.h"
+#include "gui/core/GuiEvents.h"
 
 namespace {
 
 constexpr int kPullGuiGroup = 0;
-constexpr int kPullEventClicked = 1;
 constexpr int kPullEventRetract = 28;
 constexpr int kPullKeyLeft = 1;
 
@@ -62,7 +62,7 @@ bool CPulloutBackGround::Init()
     if (const std::string& v = GetParamValue("tween_ease"); !v.empty())
         m_nEase = EaseTypeFromName(v.c_str());
 
-    CEventsManager::AddListener(kPullGuiGroup, kPullEventClicked, this, CEventsManager::Context(this),
+    CEventsManager::AddListener(kPullGuiGroup, GUI_EVENT_CLICKED, this, CEventsManager::Context(this),
                                 &CPulloutBackGround::OnOwnClick, false);
     CEventsManager::AddListener(kPullGuiGroup, kPullEventRetract, CEventsManager::AnySender,
                                 CEventsManager::Context(this), &CPulloutBackGround::OnRetractEvent, false);

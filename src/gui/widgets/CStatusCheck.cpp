@@ -16,6 +16,7 @@
 #include "objects/Matrix23.h"
 #include "objects/RenderState.h"
 #include "objects/names/GuiTypeNames.h"
+#include "gui/core/GuiEvents.h"
 
 
 namespace {
@@ -227,7 +228,7 @@ void CStatusCheck::Update(float dt)
             if (pressed && !m_bHandleWasPressed) {
                 m_vDragStart = hgeVector(mx, my);
                 m_bDragging = true;
-                FireEvent(19);
+                FireEvent(GUI_EVENT_DRAG_STARTED);
                 m_dragSound.Play();
             } else if (state == 0 && mouseDown && !m_bMouseWasDown && !m_bTrackClicksBlocked &&
                        HitTest(hgeVector(mx, my)) && (m_nType == 0 || m_nType == 1)) {
@@ -246,12 +247,12 @@ void CStatusCheck::Update(float dt)
                     handle->SetPosition(at.x, d);
                 }
                 if (m_fPosition != old)
-                    FireEvent(20);
+                    FireEvent(GUI_EVENT_VALUE_CHANGED);
             }
         } else {
             if (!mouseDown) {
                 m_bDragging = false;
-                FireEvent(21);
+                FireEvent(GUI_EVENT_DRAG_ENDED);
                 m_dragSound.Stop();
             }
             if (pressed) {
@@ -291,7 +292,7 @@ bool CStatusCheck::StepDrag(CBaseGui* handle, float dt)
     const float old = m_fPosition;
     m_fPosition = extent != 0.0f ? c / extent * 100.0f : 0.0f;
     if (m_fPosition != old)
-        FireEvent(20);
+        FireEvent(GUI_EVENT_VALUE_CHANGED);
     m_dragSound.Update(std::fabs(m_fPosition - old), dt);
     m_vDragStart = hgeVector(mx, my);
     if (horizontal)
