@@ -444,6 +444,7 @@ TEST_F(MenuControlsDemoTest, BrandingMenuPlayAndBackEndToEnd)
         step(10.0f, 10.0f);
     ASSERT_EQ(SceneSwitcher::GetCurrentKind(), 1);
     EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
+    EXPECT_EQ(g_guiManager->GetControl(0, "ButtonMenu"), nullptr) << "the game's buttons left with it";
     EXPECT_NE(dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()), nullptr);
 }
 
