@@ -4,6 +4,7 @@
  *   wind        two seconds of softly swelling filtered noise (ambience)
  *   menu_music  eight seconds of a slow four-chord loop that repeats
  *               without a seam (the menu's music)
+ *   game_start  a rising three-note arpeggio of 0.6 s (the menu appears)
  *
  * Build and run from the repository root:
  *   cc scripts/make_demo_sound.c -o /tmp/make_demo_sound \
@@ -12,6 +13,7 @@
  *   /tmp/make_demo_sound demo/Data/Sounds/chime.ogg chime
  *   /tmp/make_demo_sound demo/Data/Sounds/wind_env.ogg wind
  *   /tmp/make_demo_sound demo/Data/Music/menu_mus.ogg menu_music
+ *   /tmp/make_demo_sound demo/Data/Sounds/game_start.ogg game_start
  */
 #include <math.h>
 #include <stdio.h>
@@ -48,6 +50,8 @@ static long sample_count(const char* kind, long rate)
         return rate * 2;
     if (strcmp(kind, "menu_music") == 0)
         return rate * 8;
+    if (strcmp(kind, "game_start") == 0)
+        return rate * 3 / 5;
     return rate / 5; /* click: 0.2 s */
 }
 
@@ -91,6 +95,23 @@ static void synthesise(const char* kind, long rate, long samples, float* buffer)
             for (int n = 0; n < 3; ++n)
                 v += sin(2.0 * M_PI * chords[c][n] * t);
             buffer[i] = (float)(0.18 * envelope * v);
+        }
+        return;
+    }
+    if (strcmp(kind, "game_start") == 0) {
+        /* C, E, G: each note starts a fifth of a second after the last and
+         * rings on under the next, all fading out together at the end. */
+        static const double notes[3] = {523.25, 659.25, 783.99};
+        for (long i = 0; i < samples; ++i) {
+            const double t = (double)i / (double)rate;
+            const double tail = 1.0 - (double)i / (double)samples;
+            double v = 0.0;
+            for (int n = 0; n < 3; ++n) {
+                const double start = 0.2 * n;
+                if (t >= start)
+                    v += exp(-3.0 * (t - start)) * sin(2.0 * M_PI * notes[n] * (t - start));
+            }
+            buffer[i] = (float)(0.3 * v * tail);
         }
         return;
     }

@@ -101,7 +101,9 @@ CBaseGui* AuthDialogButton(const char* dialog, const char* button)
                 return gui;
         }
     }
-    return nullptr;
+    // A closed dialog keeps the controls of its own file off the display
+    // tree until it opens; they are in its child interface all the same.
+    return owner->FindControl(button);
 }
 
 void AuthShowDialog(const char* name)

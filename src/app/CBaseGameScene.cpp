@@ -128,6 +128,10 @@ void CBaseGameScene::Release()
 {
     CBaseScene::Release();
     m_nBehaviorMode = 0;
+    // The main interface leaves with the scene; otherwise its buttons would
+    // stay on the stage over the next scene (the menu's "ButtonMenu").
+    if (g_guiManager && g_guiManager->GetCurrentInterface() == kBaseGameSlot)
+        g_guiManager->ReleaseCurrentInterface();
 }
 
 bool CBaseInitializatorScene::Create(const char* scriptPath)

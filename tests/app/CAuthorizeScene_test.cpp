@@ -38,7 +38,7 @@ namespace {
 
 constexpr const char* kAuthTestAnimations = R"(<ctrls>
   <ctrl>
-    <name>button_play</name>
+    <name>Play</name>
     <default_alpha>128</default_alpha>
     <tweens_translate>
       <queue>
@@ -207,6 +207,8 @@ TEST_F(AuthorizeSceneTest, ContinueRunsTheAnimationsThenAsksForTheGameScene)
 
 TEST_F(AuthorizeSceneTest, ContinueWithoutAnimationsFadesToBlackFirst)
 {
+    // The demo's own start animations give way to a file that lists none.
+    tree->WriteText(StartAnimations::kFile, "<ctrls/>");
     Profile& profile = test::UseProfile(L"Ada");
     CAuthorizeScene* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
@@ -227,8 +229,8 @@ TEST_F(AuthorizeSceneTest, StartAnimationFilesThatGiveNoList)
         const char* text;
         bool box;
     } cases[] = {
-        {"<menu><ctrl><name>button_play</name></ctrl></menu>", false},
-        {"<ctrls><ctrl><name>button_play</name>", true},
+        {"<menu><ctrl><name>Play</name></ctrl></menu>", false},
+        {"<ctrls><ctrl><name>Play</name>", true},
     };
     for (const Case& c : cases) {
         tree->WriteText(StartAnimations::kFile, c.text);

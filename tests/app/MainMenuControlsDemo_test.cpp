@@ -14,10 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "app/CAuthorizeScene.h"
+#include "app/CSplashScene.h"
 #include "app/LayerHooks.h"
+#include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"
 #include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
 #include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
@@ -27,6 +31,7 @@
 #include "gui/core/GuiFrameState.h"
 #include "gui/core/GuiMovieLayer.h"
 #include "gui/dialogs/CChangeDifficultyDialog.h"
+#include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/dialogs/CProfileDialog.h"
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CBaseListBox.h"
@@ -36,12 +41,14 @@
 #include "gui/widgets/CPulloutBackGround.h"
 #include "gui/widgets/CTextBox.h"
 #include "objects/CActionHooks.h"
+#include "objects/CEventsManager.h"
 #include "objects/ObjectHooks.h"
 #include "objects/STDMaterial.h"
 #include "objects/names/GuiMessageNames.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
+#include "xml/GameParams.h"
 
 namespace {
 
@@ -89,6 +96,15 @@ protected:
     void TearDown() override
     {
         SetLeftButton(false, false, false);
+        // What a run through the menu scene leaves behind.
+        SceneSwitcher::ReleaseCurrentScene();
+        CEventsManager::RemoveAll();
+        BrandingShown = false;
+        MenuReached = false;
+        SkipNextFadeIn = false;
+        MenuPlayTransitionActive = false;
+        if (m_savedParams)
+            g_gameParams = *m_savedParams;
         if (g_guiManager)
             g_guiManager->ReleaseCurrentInterface();
         g_guiManager.reset();
@@ -177,6 +193,8 @@ protected:
     }
 
     std::unique_ptr<test::SoundDataTree> tree;
+    // Set by a test that reads the demo's game parameters.
+    std::optional<TGameParams> m_savedParams;
 
 private:
     std::optional<std::string> m_previousDataHome;
@@ -193,10 +211,10 @@ TEST_F(MenuControlsDemoTest, LabelledButtonsOpenTheirDialogs)
         const wchar_t* label;
         const char* dialog;
     } cases[] = {
-        {"button_play", L"Play", "play_game_confirm_dialog"},
-        {"button_profiles", L"Profiles", "profile_dialog"},
-        {"button_difficulty", L"Difficulty", "custom_difficulty_dialog"},
-        {"button_exit", L"Exit", "exit_dialog"},
+        {"ch_profile", L"Profiles", "profile_dialog"},
+        {"button_difficulty", L"Difficulty", "CustomDifficlutyDialog"},
+        {"Settings", L"Settings", "setting_dialog"},
+        {"Exit", L"Exit", "exit_dialog"},
     };
     g_guiManager->SwitchInterface(1);
     for (const Case& c : cases) {
@@ -225,6 +243,9 @@ TEST_F(MenuControlsDemoTest, LabelledButtonsOpenTheirDialogs)
             dialog->Animate(0.05f);
         ASSERT_EQ(dialog->GetState(), CXDialog::kClosed);
     }
+    // The settings are the main menu's own dialog, with the full-screen box.
+    EXPECT_NE(dynamic_cast<CMainSettingDialog*>(Dialog("setting_dialog")), nullptr);
+    EXPECT_NE(dynamic_cast<CCheckBox*>(Deep("ch_fullscreen")), nullptr);
 }
 
 // The profile button opens the list of the profiles on disk; New puts an
@@ -235,7 +256,7 @@ TEST_F(MenuControlsDemoTest, ProfileDialogListsTheProfilesAndATypedNameBecomesOn
     g_guiManager->SwitchInterface(1);
     auto* dialog = dynamic_cast<CProfileDialog*>(Dialog("profile_dialog"));
     ASSERT_NE(dialog, nullptr);
-    Click(g_guiManager->GetControl(1, "button_profiles"));
+    Click(g_guiManager->GetControl(1, "ch_profile"));
     Settle(dialog);
     ASSERT_TRUE(dialog->IsOpen());
     CBaseListBox* list = dialog->GetList();
@@ -330,7 +351,7 @@ TEST_F(MenuControlsDemoTest, DifficultyDialogOpensWithItsBoxesAndSliders)
 {
     test::UseProfile(L"Tester");
     g_guiManager->SwitchInterface(1);
-    auto* dialog = dynamic_cast<CCustomDifficultyDialog*>(Dialog("custom_difficulty_dialog"));
+    auto* dialog = dynamic_cast<CCustomDifficultyDialog*>(Dialog("CustomDifficlutyDialog"));
     ASSERT_NE(dialog, nullptr);
     Click(g_guiManager->GetControl(1, "button_difficulty"));
     Settle(dialog);
@@ -349,6 +370,82 @@ TEST_F(MenuControlsDemoTest, DifficultyDialogOpensWithItsBoxesAndSliders)
     const int32_t tutorial = dialog->settings.tutorial;
     Click(dialog->GetBox(CCustomDifficultyDialog::kTutorial));
     EXPECT_NE(dialog->settings.tutorial, tutorial);
+}
+
+// The whole way through the demo's menu, as a player goes: the branding
+// pictures, each skipped by a click in its hold, give way to the menu, which
+// greets the profile; Play with no saved game asks for the difficulty, a
+// level leads through the buttons' start animations into the game scene
+// (for now the base game), and its "ButtonMenu" comes back to the menu.
+TEST_F(MenuControlsDemoTest, BrandingMenuPlayAndBackEndToEnd)
+{
+    // The game's own parameters: the difficulty question is on.
+    m_savedParams = g_gameParams;
+    ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
+    ASSERT_TRUE(g_gameParams.hard_level_dialog);
+    std::filesystem::copy(std::filesystem::path(QUORVANE_SOURCE_DIR) / "demo" / "branding",
+                          std::filesystem::path(tree->Root()) / "branding");
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+    test::UseProfile(L"Ada");
+
+    // A frame of the game: the display tree, then the scenes.
+    auto step = [&](float x, float y, bool down = false, bool up = false, float dt = 0.05f) {
+        Frame(x, y, down, down, up, dt);
+        SceneSwitcher::Update(dt);
+    };
+    auto click = [&](CBaseGui* control) {
+        ASSERT_NE(control, nullptr);
+        const hgeVector at =
+            control->GetGlobalTransform().Map(hgeVector(control->GetWidth() * 0.5f, control->GetHeight() * 0.5f));
+        step(at.x, at.y);
+        step(at.x, at.y, true, false);
+        step(at.x, at.y, false, true);
+        step(at.x, at.y);
+    };
+
+    auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::SwitchTo(1, true));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->GetSplash(), nullptr);
+    EXPECT_EQ(menu->GetSplash()->GetPictureCount(), 2);
+    EXPECT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseSplash);
+    // Each picture fades in, then a click in its hold sends it away.
+    for (int picture = 0; picture < 2; ++picture) {
+        for (int i = 0; i < 40 && menu->GetSplash() &&
+                        menu->GetSplash()->GetPhase() != CSplashScene::kHolding;
+             ++i)
+            step(10.0f, 10.0f);
+        ASSERT_NE(menu->GetSplash(), nullptr);
+        ASSERT_EQ(menu->GetSplash()->GetPhase(), CSplashScene::kHolding) << "picture " << picture;
+        step(10.0f, 10.0f, true, false);
+        step(10.0f, 10.0f, false, true);
+    }
+    for (int i = 0; i < 60 && menu->GetIntroPhase() != CAuthorizeScene::kPhaseMenu; ++i)
+        step(10.0f, 10.0f);
+    ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseMenu);
+    EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
+    EXPECT_EQ(Deep("name_welcome")->GetText(), L"Ada");
+    ASSERT_EQ(menu->GetStartAnimations().size(), 4u) << "the demo's start_animations.xml";
+
+    click(g_guiManager->GetControl(1, "Play"));
+    CXDialog* offer = Dialog("offer_dialog");
+    Settle(offer);
+    ASSERT_TRUE(offer->IsOpen()) << "no saved game: the difficulty first";
+    click(offer->FindControl("button_norm"));
+    EXPECT_EQ(menu->GetPendingAction(), CAuthorizeScene::kPendingPlay);
+    EXPECT_TRUE(menu->IsMainMenu()) << "the buttons slide away";
+    for (int i = 0; i < 100 && SceneSwitcher::GetCurrentKind() != 3; ++i)
+        step(10.0f, 10.0f);
+    ASSERT_EQ(SceneSwitcher::GetCurrentKind(), 3);
+    EXPECT_EQ(g_guiManager->GetCurrentInterface(), 0);
+
+    click(g_guiManager->GetControl(0, "ButtonMenu"));
+    for (int i = 0; i < 40 && SceneSwitcher::GetCurrentKind() != 1; ++i)
+        step(10.0f, 10.0f);
+    ASSERT_EQ(SceneSwitcher::GetCurrentKind(), 1);
+    EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
+    EXPECT_EQ(g_guiManager->GetControl(0, "ButtonMenu"), nullptr) << "the game's buttons left with it";
+    EXPECT_NE(dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()), nullptr);
 }
 
 }  // namespace

@@ -83,8 +83,12 @@ TEST_F(MainMenuDemoTest, SwitchLoadsTheMenuWithItsNestedFileChildrenAndParallax)
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->m_srName, "main_menu");
     // Six backgrounds, three dialogs and the progress bar, then the
-    // controls' demo (MainMenuControlsDemo_test.cpp).
-    ASSERT_EQ(menu->m_vControls.size(), 25u);
+    // controls' demo (MainMenuControlsDemo_test.cpp) and the main menu's
+    // own buttons and dialogs.
+    ASSERT_EQ(menu->m_vControls.size(), 29u);
+    for (const char* name : {"Play", "Exit", "Settings", "ch_profile", "name_welcome", "exit_dialog", "setting_dialog",
+                             "play_game_confirm_dialog", "offer_dialog", "profile_dialog", "CustomDifficlutyDialog"})
+        EXPECT_NE(g_guiManager->GetControl(1, name), nullptr) << name;
     EXPECT_NE(menu->GetParallax(), nullptr);
     for (size_t i = 6; i < 9; ++i)
         EXPECT_NE(dynamic_cast<CXDialog*>(menu->m_vControls[i]), nullptr) << i;
