@@ -156,6 +156,8 @@ CAuthorizeScene::~CAuthorizeScene()
 bool CAuthorizeScene::Create(const char* scriptPath)
 {
     AppendProfileLog("CAuthorizeScene::Create");
+    // Each visit of the menu may play its first movie once.
+    CMovieImpl::ClearStartedNames();
     g_extraContentPlay = 0;
 
     // A companion ".extra" profile left current gives the menu back to its
@@ -215,7 +217,6 @@ bool CAuthorizeScene::Create(const char* scriptPath)
     AuthListen(kAuthGuiGroup, kAuthClick, m_pSkipButton, this, OnSkipIntro);
     AuthListen(kAuthGuiGroup, kAuthClick, m_pSkipToContinueButton, this, OnContinueMovie);
     HideSkipButtons();
-    m_bFirstMovieStarted = false;
 
     EnablePlayForProfile();
     ReadDifficultySettings(m_CustomDifficulty);
@@ -609,9 +610,9 @@ void CAuthorizeScene::StartNewGame()
         RunStartAnimations();
     } else {
         const bool firstMovieDue = !g_gameParams.first_movie.empty() &&
-                                   profile->GetProgress().m_mapGameRecords.empty() && !m_bFirstMovieStarted;
+                                   profile->GetProgress().m_mapGameRecords.empty() &&
+                                   !CMovieImpl::WasStarted(g_gameParams.first_movie);
         if (firstMovieDue) {
-            m_bFirstMovieStarted = true;
             m_pFirstMovie = CMovieManager::Instance().CreateMovie(g_gameParams.first_movie);
             if (m_pFirstMovie) {
                 if (CBaseGui* controller = AuthControl(g_gameParams.first_movie_gui_controller.c_str()))

@@ -164,8 +164,6 @@ private:
     SoundChannelPtr m_EnvChannel;
     CMovieImpl* m_pFirstMovie = nullptr;
     float m_fFirstMovieTimeLeft = 10.0f;
-    // The first movie plays once per menu visit.
-    bool m_bFirstMovieStarted = false;
     int m_nPendingAction = kPendingNone;
     intrusive_ptr<CSplashScene> m_pSplash;
     bool m_bStartScreenEntered = false;

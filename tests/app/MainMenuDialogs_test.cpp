@@ -6,6 +6,7 @@
 // flips full screen into the profile file only when there is a profile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@
 #include "gui/core/GuiMovieLayer.h"
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CCheckBox.h"
+#include "media/CMovieImpl.h"
+#include "media/CMovieManager.h"
 #include "objects/CActionHooks.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
@@ -37,6 +40,7 @@
 #include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
 #include "xml/GameParams.h"
+#include "xml/TVeskarMovie.h"
 
 extern AppFlags g_appFlags;
 
@@ -69,6 +73,7 @@ void MmdWriteMenu(const test::SoundDataTree& tree, bool latching)
     const char* latch = latching ? "<subsubtype>pressed</subsubtype>" : "";
     tree.WriteText("Data/Gui/Authorize/AuthorizeInterface.xml",
                    MmdGui(MmdButton("CButton", "Play", 10) + MmdButton("CButton", "Settings", 40) +
+                          MmdButton("CButton", "ButtonSkip", 130) + MmdButton("CButton", "ButtonSkipToContinue", 160) +
                           MmdButton("CButton", "ch_profile", 70) + MmdButton("CButton", "Exit", 100) +
                           MmdDialog("CXDialog", "exit_dialog") + MmdDialog("CXDialog", "profile_dialog") +
                           MmdDialog("CMainSettingDialog", "setting_dialog",
@@ -97,6 +102,22 @@ std::map<std::string, std::filesystem::file_time_type> MmdProfileFiles()
     return files;
 }
 
+// Hands out endless movies by any name and notes each name asked for.
+class MmdMovieManager : public CMovieManager {
+public:
+    MmdMovieManager() { endless.life_time = 1000.0f; }
+    CMovieImpl* CreateMovie(const std::string& name) override
+    {
+        asked.push_back(name);
+        auto* movie = new CMovieImpl();
+        movie->SetMovieName(name);
+        movie->SetTemplate(&endless);
+        return AdoptLive(name, movie);
+    }
+    TVeskarMovie endless;
+    std::vector<std::string> asked;
+};
+
 class MainMenuDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -114,7 +135,8 @@ protected:
         FontLibrary::Instance();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;
-        savedHardLevel = g_gameParams.hard_level_dialog;
+        savedParams = g_gameParams;
+        previousMovies = CMovieManager::SetInstance(&movies);
     }
     void TearDown() override
     {
@@ -125,7 +147,8 @@ protected:
         test::ClearProfiles();
         ResetGamePathCache();
         g_appFlags.noBranding = savedNoBranding;
-        g_gameParams.hard_level_dialog = savedHardLevel;
+        g_gameParams = savedParams;
+        CMovieManager::SetInstance(previousMovies);
         BrandingShown = false;
         MenuReached = false;
         g_guiManager->ReleaseCurrentInterface();
@@ -175,7 +198,9 @@ protected:
 
     std::unique_ptr<test::SoundDataTree> tree;
     bool savedNoBranding = false;
-    bool savedHardLevel = false;
+    TGameParams savedParams;
+    MmdMovieManager movies;
+    CMovieManager* previousMovies = nullptr;
 };
 
 TEST_F(MainMenuDialogsTest, MenuButtonsOpenTheirDialogs)
@@ -308,6 +333,78 @@ TEST_F(MainMenuDialogsTest, AltEnterWithoutAProfileDoesNothing)
     PressTogether({kMmdKeyAlt, kMmdKeyEnter});
     EXPECT_EQ(ProfileManager::GetCurrentProfile(), nullptr);
     EXPECT_EQ(MmdProfileFiles(), before) << "no profile file written";
+}
+
+}  // namespace
+
+namespace {
+
+// A new game with "first_movie" plays it and asks for the game scene when
+// it ends or its time is up; a second new game in the same visit fades.
+TEST_F(MainMenuDialogsTest, FirstMovieHoldsTheGameUntilItsTimeIsUp)
+{
+    g_gameParams.first_movie = "first";
+    g_gameParams.first_movie_max_time = 2.0f;
+    test::UseProfile(L"Ada");
+    CAuthorizeScene* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Click("Play");
+    ASSERT_NE(menu->GetFirstMovie(), nullptr);
+    EXPECT_EQ(std::count(movies.asked.begin(), movies.asked.end(), "first"), 1);
+    EXPECT_NE(menu->GetBlender().GetState(), CBlackBlender::kDarkening) << "the movie stands for the fade";
+    EXPECT_FALSE(menu->IsPlayTransitionFinished());
+
+    SceneSwitcher::Update(1.5f);
+    EXPECT_TRUE(MenuPlayTransitionActive);
+    EXPECT_NE(SceneSwitcher::GetPendingKind(), 3);
+    SceneSwitcher::Update(0.6f);
+    EXPECT_EQ(SceneSwitcher::GetPendingKind(), 3);
+    EXPECT_EQ(SceneSwitcher::GetState(), 2);
+    EXPECT_TRUE(SkipNextFadeIn);
+    SkipNextFadeIn = false;
+
+    menu->StartNewGame();
+    EXPECT_EQ(std::count(movies.asked.begin(), movies.asked.end(), "first"), 1) << "played once a visit";
+}
+
+// With "play_logo", a first game starts with the logo movie over the menu
+// (slot 5); the skip button, or a click when clicks skip it, leaves it for
+// the game scene; a click that may not skip leaves it playing.
+TEST_F(MainMenuDialogsTest, LogoBeforeTheFirstGameLeavesForTheGameOnlyWhenSkipped)
+{
+    enum Way { kByButton, kByClick, kByClickNotAllowed };
+    for (Way way : {kByButton, kByClick, kByClickNotAllowed}) {
+        SCOPED_TRACE(way);
+        g_gameParams.play_logo = true;
+        g_gameParams.movie_name = "logo";
+        g_gameParams.skip_logo_by_lbm = way == kByClick;
+        test::UseProfile(L"Logo");
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        // A player whose game state cannot be read (arriving in the menu
+        // wrote one).
+        std::filesystem::remove(GetProfilesFolder() + "/Logo/Logo.save");
+        Click("Play");
+        CEventsManager::SendEvent(1, CBlackBlender::kEventBlack, &menu->GetBlender());
+        ASSERT_NE(menu->GetIntroMovie(), nullptr);
+        EXPECT_EQ(movies.asked.back(), "logo");
+        EXPECT_EQ(g_guiManager->GetCurrentInterface(), CAuthorizeScene::kIntroSlot);
+        EXPECT_NE(SceneSwitcher::GetPendingKind(), 3) << "the logo plays first";
+
+        if (way == kByButton) {
+            Click("ButtonSkip");
+        } else {
+            test::InjectButton(1, true, false);
+            test::InjectButton(1, false, false);
+            test::RunFrames(3, [](int) { SceneSwitcher::Update(0.01f); });
+        }
+        const bool left = way != kByClickNotAllowed;
+        EXPECT_EQ(SceneSwitcher::GetPendingKind() == 3, left);
+        EXPECT_EQ(menu->GetIntroMovie() == nullptr, left);
+        EXPECT_EQ(g_guiManager->GetCurrentInterface(), left ? 1 : CAuthorizeScene::kIntroSlot);
+        SceneSwitcher::ReleaseCurrentScene();
+        test::ClearProfiles();
+    }
 }
 
 }  // namespace
