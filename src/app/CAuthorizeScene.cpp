@@ -11,6 +11,8 @@
 #include "engine/core/hge.h"
 #include "engine/render/debug_draw.h"
 #include "engine/resources/hgeResourceManager.h"
+#include "game/CGameControlCenter.h"
+#include "game/MenuReturn.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gui/core/CBaseGui.h"
@@ -26,6 +28,7 @@
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
+#include "media/LoopingSounds.h"
 #include "objects/CEventsManager.h"
 #include "platform/Platform.h"
 #include "scene/BaseStage.h"
@@ -217,6 +220,7 @@ bool CAuthorizeScene::Create(const char* scriptPath)
     AuthListen(kAuthGuiGroup, kAuthClick, m_pSkipButton, this, OnSkipIntro);
     AuthListen(kAuthGuiGroup, kAuthClick, m_pSkipToContinueButton, this, OnContinueMovie);
     HideSkipButtons();
+    GameFlowState = 0;
 
     EnablePlayForProfile();
     ReadDifficultySettings(m_CustomDifficulty);
@@ -245,6 +249,14 @@ bool CAuthorizeScene::Create(const char* scriptPath)
         }
     } else {
         EnterMenu();
+    }
+
+    // A replay started from the menu comes back to the dialogs it left.
+    if (MenuReturnCode == 5 || MenuReturnCode == 6) {
+        MenuReturnCode = 0;
+        for (const std::string& name : DialogsToReopen)
+            ShowDialog(name.c_str());
+        DialogsToReopen.clear();
     }
 
     LoadStartAnimations();
@@ -409,8 +421,9 @@ void CAuthorizeScene::Update(float dt)
         return;
     }
 
-    UpdateHeldIntroMovie(dt);
+    RestartStoppedLoopingSounds();
     CBaseScene::Update(dt);
+    UpdateHeldIntroMovie(dt);
     if (m_bStartScreenEntered)
         StartScreen::Update(dt);
 }
@@ -604,6 +617,7 @@ void CAuthorizeScene::StartNewGame()
     Profile* profile = ProfileManager::GetCurrentProfile();
     if (!m_bNewGameRequested || !profile)
         return;
+    StopLoopingSounds(false);
     profile->Save();
     LockMenuButtons(true);
     if (!g_extraContentPlay && !m_StartAnimations.empty()) {
@@ -865,6 +879,7 @@ void CAuthorizeScene::OnContinueGame(void*, void* scene)
 {
     AuthClose("play_game_confirm_dialog", 1);
     AuthCloseIfShown("play_game_confirm_dialog_extra", 0);
+    StopLoopingSounds(false);
     AuthScene(scene)->CastPlay(false);
 }
 
@@ -890,6 +905,7 @@ void CAuthorizeScene::OnQueryConfirmed(void*, void* scene)
             AuthClose(query.c_str(), 1);
         AuthClose("play_game_confirm_dialog", 1);
     }
+    StopLoopingSounds(false);
     AuthScene(scene)->RestartAndCastPlay();
 }
 

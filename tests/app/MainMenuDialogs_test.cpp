@@ -21,6 +21,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
+#include "game/MenuReturn.h"
 #include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
@@ -32,6 +33,7 @@
 #include "gui/widgets/CCheckBox.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
+#include "media/LoopingSounds.h"
 #include "objects/CActionHooks.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
@@ -405,6 +407,39 @@ TEST_F(MainMenuDialogsTest, LogoBeforeTheFirstGameLeavesForTheGameOnlyWhenSkippe
         SceneSwitcher::ReleaseCurrentScene();
         test::ClearProfiles();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A replay that returns with code 5 or 6 finds the dialogs it left open
+// again; any other code leaves the list for later.
+TEST_F(MainMenuDialogsTest, ReturnFromAReplayReopensTheListedDialogs)
+{
+    test::UseProfile(L"Ada");
+    for (int code : {0, 5, 6}) {
+        SCOPED_TRACE(code);
+        MenuReturnCode = code;
+        DialogsToReopen = {"profile_dialog", "no_such_dialog"};
+        ASSERT_NE(OpenMenu(), nullptr);
+        const bool reopen = code != 0;
+        EXPECT_EQ(Dialog("profile_dialog")->GetState() != CXDialog::kClosed, reopen);
+        EXPECT_EQ(DialogsToReopen.empty(), reopen);
+        EXPECT_EQ(MenuReturnCode, 0);
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+    DialogsToReopen.clear();
+}
+
+// Starting a new game ends the menu's loops.
+TEST_F(MainMenuDialogsTest, NewGameEmptiesTheLoopingSoundList)
+{
+    test::UseProfile(L"Ada");
+    ASSERT_NE(OpenMenu(), nullptr);
+    LoopingSounds().push_back({"menu_loop", true, nullptr});
+    Click("Play");
+    EXPECT_TRUE(LoopingSounds().empty());
 }
 
 }  // namespace
