@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/Application.h"
 #include "app/CSplashScene.h"
 #include "app/HardwareCursors.h"
 #include "app/SceneSwitcher.h"
@@ -10,23 +11,29 @@
 #include "engine/core/hge.h"
 #include "engine/render/debug_draw.h"
 #include "engine/resources/hgeResourceManager.h"
+#include "game/CGameControlCenter.h"
+#include "game/MenuReturn.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
+#include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
 #include "gui/dialogs/CChangeDifficultyDialog.h"
 #include "gui/dialogs/CNewProfileDialog.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CCheckBox.h"
 #include "gui/widgets/CPlayButton.h"
+#include "media/BaseMovie.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
+#include "media/LoopingSounds.h"
 #include "objects/CEventsManager.h"
 #include "platform/Platform.h"
 #include "scene/BaseStage.h"
 #include "xml/GameParams.h"
+#include "xml/TVeskarMovie.h"
 
 bool BrandingShown = false;
 bool MenuReached = false;
@@ -43,6 +50,10 @@ constexpr int kAuthClick = 1;
 constexpr int kAuthClosedOk = 10;
 constexpr int kAuthClosedCancel = 11;
 constexpr const char* kAuthLabel = "CAuthorizeScene";
+// The intro movie lies over the whole menu; its skip button over that.
+constexpr int kAuthIntroMovieLayer = 30000;
+constexpr int kAuthSkipButtonLayer = 32001;
+constexpr int kAuthNoMusicDelay = -1;
 
 // The menu buttons a play locks when "block_controls_after_play" names none.
 constexpr const char* kAuthMenuButtons[] = {"Play", "Rating", "Exit", "Settings", "ch_profile", "MGames", "Help",
@@ -95,15 +106,19 @@ CBaseGui* AuthDialogButton(const char* dialog, const char* button)
     CBaseGui* owner = AuthControl(dialog);
     if (!owner)
         return nullptr;
-    if (g_guiManager) {
-        for (const auto& child : owner->GetChildren(true)) {
-            if (auto* gui = dynamic_cast<CBaseGui*>(child.get()); gui && gui->GetName() == button)
-                return gui;
+    // A closed dialog holds its controls only in its own interface; they
+    // join its display children when it is shown.
+    if (CInterface* controls = owner->GetChildInterface()) {
+        for (CBaseGui* control : controls->m_vControls) {
+            if (control && control->GetName() == button)
+                return control;
         }
     }
-    // A closed dialog keeps the controls of its own file off the display
-    // tree until it opens; they are in its child interface all the same.
-    return owner->FindControl(button);
+    for (const auto& child : owner->GetChildren(true)) {
+        if (auto* gui = dynamic_cast<CBaseGui*>(child.get()); gui && gui->GetName() == button)
+            return gui;
+    }
+    return nullptr;
 }
 
 void AuthShowDialog(const char* name)
@@ -123,6 +138,7 @@ CAuthorizeScene::CAuthorizeScene() = default;
 
 CAuthorizeScene::~CAuthorizeScene()
 {
+    ReleaseFirstMovie();
     if (m_pSplash) {
         m_pSplash->RemoveFromParent();
         m_pSplash->Release();
@@ -133,12 +149,18 @@ CAuthorizeScene::~CAuthorizeScene()
         m_pMenuRoot->RemoveFromParent();
     m_pMenuRoot.reset();
     m_StartAnimations.clear();
+    if (m_pIntroMovieObject) {
+        m_pIntroMovieObject->RemoveFromParent();
+        m_pIntroMovieObject.reset();
+    }
     ReleaseIntroMovie();
 }
 
 bool CAuthorizeScene::Create(const char* scriptPath)
 {
     AppendProfileLog("CAuthorizeScene::Create");
+    // Each visit of the menu may play its first movie once.
+    CMovieImpl::ClearStartedNames();
     g_extraContentPlay = 0;
 
     // A companion ".extra" profile left current gives the menu back to its
@@ -195,15 +217,10 @@ bool CAuthorizeScene::Create(const char* scriptPath)
     CEventsManager::AddListener(kAuthGameGroup, CBlackBlender::kEventBlack, &m_Blender, this, OnScreenBlack, true);
     m_pSkipButton = AuthControl("ButtonSkip");
     m_pSkipToContinueButton = AuthControl("ButtonSkipToContinue");
-    if (m_pSkipButton) {
-        m_pSkipButton->RemoveFromParent();
-        m_pSkipButton->SetVisible(false);
-        m_pSkipButton->SetEnable(false);
-    }
-    if (m_pSkipToContinueButton) {
-        m_pSkipToContinueButton->SetVisible(false);
-        m_pSkipToContinueButton->SetEnable(false);
-    }
+    AuthListen(kAuthGuiGroup, kAuthClick, m_pSkipButton, this, OnSkipIntro);
+    AuthListen(kAuthGuiGroup, kAuthClick, m_pSkipToContinueButton, this, OnContinueMovie);
+    HideSkipButtons();
+    GameFlowState = 0;
 
     EnablePlayForProfile();
     ReadDifficultySettings(m_CustomDifficulty);
@@ -232,6 +249,14 @@ bool CAuthorizeScene::Create(const char* scriptPath)
         }
     } else {
         EnterMenu();
+    }
+
+    // A replay started from the menu comes back to the dialogs it left.
+    if (MenuReturnCode == 5 || MenuReturnCode == 6) {
+        MenuReturnCode = 0;
+        for (const std::string& name : DialogsToReopen)
+            ShowDialog(name.c_str());
+        DialogsToReopen.clear();
     }
 
     LoadStartAnimations();
@@ -294,14 +319,27 @@ void CAuthorizeScene::EnterMenu()
 
 void CAuthorizeScene::EndIntro()
 {
-    ReleaseIntroMovie();
+    if (m_pIntroMovieObject) {
+        m_pIntroMovieObject->RemoveFromParent();
+        m_pIntroMovieObject.reset();
+    }
+    HideSkipButtons();
+    if (g_gameParams.blender_after_intro)
+        m_Blender.Start(true, true, false);
     if (m_stage) {
         SetActive(m_stage.get(), true);
+        for (const auto& child : m_stage->GetChildren())
+            SetActive(child.get(), true);
     }
+    // The movie manager keeps a movie made when the splash had nothing to
+    // show; the menu no longer looks after it.
+    m_pIntroMovie = nullptr;
     m_nIntroPhase = kPhaseMenu;
     m_bSkipRequested = false;
-    if (g_guiManager)
+    if (g_guiManager) {
         g_guiManager->SetCurrentInterface(kMenuSlot);
+        g_guiManager->StopInterfaceSounds();
+    }
     EnterMenu();
     if (!ProfileManager::failedLoads.empty()) {
         ProfileManager::failedLoads.clear();
@@ -326,7 +364,14 @@ void CAuthorizeScene::Update(float dt)
 {
     m_Blender.Update(dt);
     MenuPlayTransitionActive = false;
-    if (!g_extraContentPlay && !m_StartAnimations.empty()) {
+    if (m_pFirstMovie) {
+        m_fFirstMovieTimeLeft -= dt;
+        m_pFirstMovie->Update(dt);
+    }
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    const bool firstMovieTransition =
+        !g_gameParams.first_movie.empty() && (!profile || profile->GetProgress().m_mapGameRecords.empty());
+    if ((!g_extraContentPlay && !m_StartAnimations.empty()) || firstMovieTransition) {
         MenuPlayTransitionActive = true;
         if (m_nPendingAction == kPendingPlay && IsPlayTransitionFinished()) {
             SkipNextFadeIn = true;
@@ -346,20 +391,39 @@ void CAuthorizeScene::Update(float dt)
             m_pSplash.reset();
         }
         m_nIntroPhase = kPhaseIntro;
-        if (!m_pIntroMovie && !g_gameParams.movie_name_first.empty())
-            m_pIntroMovie = CMovieManager::Instance().CreateMovie(g_gameParams.movie_name_first);
+        // The first intro plays in the display tree, above all of the menu.
+        m_pIntroMovieObject = intrusive_ptr<BaseMovie>(new BaseMovie());
+        m_pIntroMovieObject->SetMovie(g_gameParams.movie_name_first);
+        m_pIntroMovieObject->SetLayer(kAuthIntroMovieLayer);
+        if (m_stage) {
+            m_stage->AddChild(m_pIntroMovieObject.get());
+            if (g_gameParams.gui_under_movie_first && m_pMenuRoot)
+                m_stage->AddChild(m_pMenuRoot.get());
+            for (const auto& child : m_stage->GetChildren())
+                SetActive(child.get(), child.get() == m_pIntroMovieObject.get());
+        }
         return;
     }
     if (m_nIntroPhase == kPhaseIntro) {
-        if (m_pIntroMovie && !m_pIntroMovie->IsFinished() && !m_bSkipRequested) {
-            m_pIntroMovie->Update(dt);
-            return;
+        CMovieImpl* movie = m_pIntroMovieObject ? m_pIntroMovieObject->GetMovie() : nullptr;
+        if (movie) {
+            const float played = movie->GetElapsedTime();
+            if (g_gameParams.mainmenu_backmusic_start_delay != kAuthNoMusicDelay &&
+                played >= g_gameParams.mainmenu_backmusic_start_delay)
+                StartMenuMusic();
+            if (m_pSkipButton && !m_pSkipButton->IsVisible() && movie->GetTemplate() &&
+                played >= movie->GetTemplate()->button_skip)
+                ShowSkipButtons(true);
+            if (!movie->IsFinished() && !m_bSkipRequested)
+                return;
         }
         EndIntro();
         return;
     }
 
+    RestartStoppedLoopingSounds();
     CBaseScene::Update(dt);
+    UpdateHeldIntroMovie(dt);
     if (m_bStartScreenEntered)
         StartScreen::Update(dt);
 }
@@ -377,11 +441,14 @@ void CAuthorizeScene::RenderMiddle()
 {
     if (m_nIntroPhase == kPhaseSplash && m_pSplash) {
         m_pSplash->Render(RenderState());
-    } else if (m_nIntroPhase == kPhaseIntro && m_pIntroMovie) {
-        m_pIntroMovie->RenderAt(nullptr, nullptr, nullptr, nullptr);
-    } else if (m_bStartScreenEntered) {
+    } else if (m_nIntroPhase == kPhaseMenu && m_bStartScreenEntered) {
         StartScreen::Render();
     }
+    // The logo before the first game and the first movie lie over the menu.
+    if (m_pIntroMovie)
+        m_pIntroMovie->RenderAt(nullptr, nullptr, nullptr, nullptr);
+    if (m_pFirstMovie)
+        m_pFirstMovie->RenderAt(nullptr, nullptr, nullptr, nullptr);
     m_Blender.Render();
 }
 
@@ -416,6 +483,90 @@ void CAuthorizeScene::ReleaseIntroMovie()
     if (m_pIntroMovie)
         CMovieManager::Instance().ReleaseMovie(m_pIntroMovie);
     m_pIntroMovie = nullptr;
+}
+
+void CAuthorizeScene::ReleaseFirstMovie()
+{
+    if (m_pFirstMovie)
+        CMovieManager::Instance().ReleaseMovie(m_pFirstMovie);
+    m_pFirstMovie = nullptr;
+}
+
+// ---- intro movie and skip buttons
+
+void CAuthorizeScene::HideSkipButtons()
+{
+    if (m_pSkipButton) {
+        m_pSkipButton->RemoveFromParent();
+        m_pSkipButton->SetVisible(false);
+        m_pSkipButton->SetEnable(false);
+    }
+    if (m_pSkipToContinueButton) {
+        m_pSkipToContinueButton->SetVisible(false);
+        m_pSkipToContinueButton->SetEnable(false);
+    }
+}
+
+void CAuthorizeScene::ShowSkipButtons(bool show)
+{
+    if (!show) {
+        HideSkipButtons();
+        return;
+    }
+    if (m_pSkipButton) {
+        m_pSkipButton->SetLayer(kAuthSkipButtonLayer);
+        if (m_stage && m_pSkipButton->GetParent() != m_stage.get())
+            m_stage->AddChild(m_pSkipButton);
+        m_pSkipButton->SetVisible(true);
+        m_pSkipButton->SetEnable(true);
+    }
+    if (m_pSkipToContinueButton) {
+        m_pSkipToContinueButton->SetVisible(true);
+        m_pSkipToContinueButton->SetEnable(true);
+    }
+}
+
+void CAuthorizeScene::OnSkipIntro(void*, void* scene)
+{
+    CAuthorizeScene* self = AuthScene(scene);
+    self->HideSkipButtons();
+    self->m_Blender.Start(true, true, false);
+    self->m_bSkipRequested = true;
+    if (self->m_nIntroPhase == kPhaseMenu)
+        self->PerformPendingAction();
+}
+
+void CAuthorizeScene::OnContinueMovie(void*, void* scene)
+{
+    CAuthorizeScene* self = AuthScene(scene);
+    if (g_appHasFocus && self->m_pIntroMovie)
+        self->m_pIntroMovie->ContinueToNextLayer();
+}
+
+void CAuthorizeScene::EndIntroAndPlay()
+{
+    if (g_guiManager)
+        g_guiManager->SetCurrentInterface(kMenuSlot);
+    ReleaseIntroMovie();
+    SceneSwitcher::SwitchTo(3, false);
+    HideSkipButtons();
+    StartMenuMusic();
+}
+
+void CAuthorizeScene::UpdateHeldIntroMovie(float dt)
+{
+    if (!m_pIntroMovie || !g_pHGE)
+        return;
+    const bool released = g_pHGE->Input_KeyUp(HGEK_LBUTTON);
+    if (released && g_gameParams.skip_logo_by_lbm) {
+        EndIntroAndPlay();
+        return;
+    }
+    // A click beside the continue button moves the movie on as well.
+    if (released && m_pSkipToContinueButton && m_pSkipToContinueButton->IsVisible() &&
+        !m_pSkipToContinueButton->IsMouseInside(false))
+        m_pIntroMovie->ContinueToNextLayer();
+    m_pIntroMovie->Update(dt);
 }
 
 // ---- play
@@ -466,12 +617,29 @@ void CAuthorizeScene::StartNewGame()
     Profile* profile = ProfileManager::GetCurrentProfile();
     if (!m_bNewGameRequested || !profile)
         return;
+    StopLoopingSounds(false);
     profile->Save();
     LockMenuButtons(true);
-    if (!g_extraContentPlay && !m_StartAnimations.empty())
+    if (!g_extraContentPlay && !m_StartAnimations.empty()) {
         RunStartAnimations();
-    else
-        m_Blender.Start(false, false, false);
+    } else {
+        const bool firstMovieDue = !g_gameParams.first_movie.empty() &&
+                                   profile->GetProgress().m_mapGameRecords.empty() &&
+                                   !CMovieImpl::WasStarted(g_gameParams.first_movie);
+        if (firstMovieDue) {
+            m_pFirstMovie = CMovieManager::Instance().CreateMovie(g_gameParams.first_movie);
+            if (m_pFirstMovie) {
+                if (CBaseGui* controller = AuthControl(g_gameParams.first_movie_gui_controller.c_str()))
+                    controller->SetVisible(false);
+                m_fFirstMovieTimeLeft = g_gameParams.first_movie_max_time;
+                m_pFirstMovie->Start();
+            }
+        }
+        if (!m_pFirstMovie)
+            m_Blender.Start(false, false, false);
+        else
+            LockMenuButtons(true);
+    }
     m_nPendingAction = kPendingPlay;
 }
 
@@ -479,6 +647,8 @@ bool CAuthorizeScene::IsPlayTransitionFinished() const
 {
     if (g_extraContentPlay)
         return true;
+    if (m_pFirstMovie && !m_pFirstMovie->IsFinished() && m_fFirstMovieTimeLeft > 0.0f)
+        return false;
     return !StartAnimations::AnyRunning(m_StartAnimations);
 }
 
@@ -488,10 +658,16 @@ void CAuthorizeScene::PerformPendingAction()
     case kPendingPlay:
         MenuPlayTransitionActive = !g_extraContentPlay && !m_StartAnimations.empty();
         CEventsManager::SendEvent(kAuthGameGroup, kPlayEvent, CEventsManager::AnySender);
+        if (m_bSkipRequested) {
+            EndIntroAndPlay();
+            break;
+        }
         if (g_extraContentPlay) {
             if (Profile* profile = ProfileManager::GetCurrentProfile())
                 profile->GetProgress() = ProfileProgress();
         }
+        if (PlayLogoBeforeFirstGame())
+            break;
         SceneSwitcher::SwitchTo(3, false);
         break;
     case kPendingHelp:
@@ -509,6 +685,25 @@ void CAuthorizeScene::PerformPendingAction()
     default:
         break;
     }
+}
+
+bool CAuthorizeScene::PlayLogoBeforeFirstGame()
+{
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!g_gameParams.play_logo || g_extraContentPlay || (profile && profile->LoadGameState()))
+        return false;
+    // The logo plays over the menu until a click or the skip button leaves
+    // it for the game (EndIntroAndPlay).
+    ReleaseIntroMovie();
+    m_pIntroMovie = CMovieManager::Instance().CreateMovie(g_gameParams.movie_name);
+    if (!g_gameParams.music_movie_name.empty())
+        CSoundSystem::PlayMusic(g_gameParams.music_movie_name, 0.0f, true, false, false);
+    MuteParticleSounds();
+    if (g_guiManager) {
+        g_guiManager->StopInterfaceSounds();
+        g_guiManager->SetCurrentInterface(kIntroSlot);
+    }
+    return true;
 }
 
 void CAuthorizeScene::LoadStartAnimations()
@@ -684,6 +879,7 @@ void CAuthorizeScene::OnContinueGame(void*, void* scene)
 {
     AuthClose("play_game_confirm_dialog", 1);
     AuthCloseIfShown("play_game_confirm_dialog_extra", 0);
+    StopLoopingSounds(false);
     AuthScene(scene)->CastPlay(false);
 }
 
@@ -709,6 +905,7 @@ void CAuthorizeScene::OnQueryConfirmed(void*, void* scene)
             AuthClose(query.c_str(), 1);
         AuthClose("play_game_confirm_dialog", 1);
     }
+    StopLoopingSounds(false);
     AuthScene(scene)->RestartAndCastPlay();
 }
 

@@ -26,6 +26,7 @@
 #include "media/CSoundSystem.h"
 #include "scene/CBlackBlender.h"
 
+class BaseMovie;
 class CBaseGui;
 class CMovieImpl;
 class CSplashScene;
@@ -46,6 +47,8 @@ class CAuthorizeScene : public CBaseScene {
 public:
     static constexpr int kMenuSlot = 1;
     static constexpr int kSplashSlot = 4;
+    // The logo before the first game plays with this slot current.
+    static constexpr int kIntroSlot = 5;
     // Game event (group 1, any sender) sent each time the menu becomes
     // interactive.
     static constexpr int kMenuShownEvent = 31;
@@ -79,6 +82,12 @@ public:
     void LoadStartAnimations();
     void RunStartAnimations();
     void ReleaseIntroMovie();
+    // The intro's skip buttons shown (the plain one on top of the scene) or
+    // hidden and disabled.
+    void ShowSkipButtons(bool show);
+    // Leaves a playing intro for the game: back to the menu slot, the movie
+    // let go, the game scene asked for.
+    void EndIntroAndPlay();
 
     // Merges the ".extra" companion's achievements into the profile.
     static void SyncExtraProgress(Profile* profile);
@@ -102,6 +111,8 @@ public:
     static void OpenHelp(void* sender, void* scene);
     static void OnAchievements(void* sender, void* scene);
     static void OnFreePlay(void* sender, void* scene);
+    static void OnSkipIntro(void* sender, void* scene);
+    static void OnContinueMovie(void* sender, void* scene);
 
     int GetIntroPhase() const { return m_nIntroPhase; }
     int GetPendingAction() const { return m_nPendingAction; }
@@ -110,6 +121,9 @@ public:
     const CBlackBlender& GetBlender() const { return m_Blender; }
     const std::vector<GuiObjectTween>& GetStartAnimations() const { return m_StartAnimations; }
     CSplashScene* GetSplash() const { return m_pSplash.get(); }
+    CMovieImpl* GetIntroMovie() const { return m_pIntroMovie; }
+    BaseMovie* GetIntroMovieObject() const { return m_pIntroMovieObject.get(); }
+    CMovieImpl* GetFirstMovie() const { return m_pFirstMovie; }
     const CustomDifficultySettings& GetCustomDifficulty() const { return m_CustomDifficulty; }
 
 private:
@@ -118,6 +132,14 @@ private:
     // The menu becomes interactive: buttons wired, event 31, music.
     void EnterMenu();
     void EndIntro();
+    // The menu phase's part of an intro movie still held: a click skips it
+    // or moves it on, then it plays.
+    void UpdateHeldIntroMovie(float dt);
+    void HideSkipButtons();
+    // Starts the logo movie before the first game when it is wanted; true
+    // when it started (the game scene then waits for it).
+    bool PlayLogoBeforeFirstGame();
+    void ReleaseFirstMovie();
     void StartMenuMusic();
     void OnDifficultyButton(CBaseGui* sender, int type);
     void OpenNewProfileDialog();
@@ -130,6 +152,7 @@ private:
     CBaseGui* m_pDifficultyDialog = nullptr;
     int m_nPlayKind = 0;
     CMovieImpl* m_pIntroMovie = nullptr;
+    intrusive_ptr<BaseMovie> m_pIntroMovieObject;
     bool m_bSkipRequested = false;
     CBaseGui* m_pSkipButton = nullptr;
     CBaseGui* m_pSkipToContinueButton = nullptr;
@@ -139,6 +162,8 @@ private:
     std::vector<GuiObjectTween> m_StartAnimations;
     intrusive_ptr<BaseObject> m_pMenuRoot;
     SoundChannelPtr m_EnvChannel;
+    CMovieImpl* m_pFirstMovie = nullptr;
+    float m_fFirstMovieTimeLeft = 10.0f;
     int m_nPendingAction = kPendingNone;
     intrusive_ptr<CSplashScene> m_pSplash;
     bool m_bStartScreenEntered = false;

@@ -345,6 +345,9 @@ bool OnFrame()
     const float dtReal2 = g_pHGE->Timer_GetDelta(1);
     (void)dtReal;
     if (g_overlayMovie) {
+        // Testers end the overlay movie at once with E.
+        if (g_debugSwitches.eKey)
+            g_overlayMovie->SeekTo(9999.0f);
         g_overlayMovie->Update(dtReal2);
         if (g_overlayMovie->IsFinished()) {
             CMovieManager::Instance().ReleaseMovie(g_overlayMovie);

@@ -1,5 +1,6 @@
 #include "app/SceneSwitcher.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "app/CBaseGameScene.h"
 #include "app/CBaseScene.h"
 #include "app/CNextLocationScene.h"
+#include "engine/core/CommandLine.h"
 #include "engine/core/hge.h"
 #include "engine/render/debug_draw.h"
 #include "gamedata/Profile.h"
@@ -17,6 +19,8 @@
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
 #include "scene/BaseStage.h"
+#include "xml/GameParams.h"
+#include "xml/StaticText.h"
 
 namespace {
 
@@ -60,6 +64,31 @@ std::unique_ptr<CBaseScene> SwitcherMakeScene(int kind)
     default:
         return nullptr;
     }
+}
+
+// Virtual-key codes of the testers' keys.
+constexpr int kSwitcherKeyF10 = 121;
+constexpr int kSwitcherKeyF12 = 123;
+
+// The testers' keys of a running scene. The pets, the extra-content unlock
+// and the save-point keys wait for the subsystems they drive.
+void SwitcherDebugKeys()
+{
+    if (!g_pHGE)
+        return;
+    if (g_pHGE->Input_KeyDown(kSwitcherKeyF12)) {
+        if (Profile* profile = ProfileManager::GetCurrentProfile()) {
+            // A hundred of every counted resource; the progress announces
+            // each one.
+            char text[256];
+            for (const CBuyResource& resource : g_gameParams.resource_count) {
+                std::snprintf(text, sizeof text, "%s : %d", resource.name.c_str(), 100);
+                profile->GetProgress().AddResources(text, 0);
+            }
+        }
+    }
+    if (g_pHGE->Input_KeyDown(kSwitcherKeyF10))
+        g_debugOverlaySwitch = !g_debugOverlaySwitch;
 }
 
 void SwitcherDestroyCurrent()
@@ -167,6 +196,8 @@ void SceneSwitcher::Update(float dt)
         }
         return;
     }
+    if (g_appFlags.debug)
+        SwitcherDebugKeys();
     if (g_switcherScene) {
         g_switcherScene->Update(dt);
     }

@@ -19,6 +19,9 @@
 #include "media/ParticleSystems.h"
 #include "scene/CMouseParticleForce.h"
 #include "support/ParticleTreeKit.h"
+#include "engine/core/CommandLine.h"
+#include "support/EngineFixture.h"
+#include "xml/TVeskarMovie.h"
 
 namespace {
 
@@ -151,6 +154,43 @@ TEST(FrameCallbackTest, LoadingSceneHoldsTheSwitcherUntilTheLoadIsDone)
     SceneSwitcher::ReleaseCurrentScene();
     g_pHGE->Release();
     g_pHGE = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Testers end the overlay movie with E (debug flag on): it plays on
+// through frames without the key and is gone in the frame E is held.
+TEST(FrameCallbackTest, EKeyEndsTheOverlayMovie)
+{
+    test::SoundDataTree tree;
+    if (!tree.Engine())
+        GTEST_SKIP() << "no engine";
+    FrameMovieManager movies;
+    CMovieManager* previous = CMovieManager::SetInstance(&movies);
+    TVeskarMovie endless;
+    endless.life_time = 1000.0f;
+    CMovieImpl* movie = movies.Adopt("overlay");
+    movie->SetTemplate(&endless);
+    const AppFlags savedFlags = g_appFlags;
+    const bool savedFocus = g_appHasFocus;
+    g_appFlags.debug = true;
+    g_appHasFocus = true;
+    g_overlayMovie = movie;
+
+    test::RunFrames(3, [](int) { OnFrame(); });
+    EXPECT_EQ(g_overlayMovie, movie);
+    test::InjectKey('E', true);
+    test::RunFrames(2, [](int) { OnFrame(); });
+    EXPECT_EQ(g_overlayMovie, nullptr);
+    test::InjectKey('E', false);
+    test::RunFrames(1, [](int) { OnFrame(); });
+
+    g_overlayMovie = nullptr;
+    g_appFlags = savedFlags;
+    g_appHasFocus = savedFocus;
+    CMovieManager::SetInstance(previous);
 }
 
 }  // namespace

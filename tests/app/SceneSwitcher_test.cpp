@@ -2,6 +2,8 @@
 // tells who listens which kind came; a switch that is not immediate waits
 // half a second; a scene that cannot be created leaves none. The
 // next-location scene asks for the game scene a second after it appears.
+// With the debug flag, F12 gives the profile a hundred of every counted
+// resource and F10 flips the debug drawing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,7 +13,14 @@
 #include "app/CBaseScene.h"
 #include "app/CNextLocationScene.h"
 #include "app/SceneSwitcher.h"
+#include "engine/core/CommandLine.h"
+#include "engine/render/debug_draw.h"
+#include "gamedata/Profile.h"
+#include "support/EngineFixture.h"
+#include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
+#include "xml/GameParams.h"
+#include "xml/StaticText.h"
 #include "gamedata/StaticTextBox.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
@@ -166,6 +175,51 @@ TEST_F(SceneSwitcherFadeTest, NextLocationAsksForTheGameSceneAfterASecond)
     SceneSwitcher::Update(0.1f);
     EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 3);
     EXPECT_NE(SceneSwitcher::GetCurrentScene(), next);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kSwTestF10 = 121;
+constexpr int kSwTestF12 = 123;
+
+// One key pressed and let go, the switcher updated in every frame.
+void SwTestPress(int key)
+{
+    test::InjectKey(key, true);
+    test::InjectKey(key, false);
+    test::RunFrames(2, [](int) { SceneSwitcher::Update(0.0f); });
+}
+
+TEST(SceneSwitcherDebugKeysTest, F12GivesResourcesAndF10FlipsDebugDrawingOnlyWithTheDebugFlag)
+{
+    test::SoundDataTree tree;
+    if (!tree.Engine())
+        GTEST_SKIP() << "no engine";
+    const AppFlags savedFlags = g_appFlags;
+    const std::vector<CBuyResource> savedCounts = g_gameParams.resource_count;
+    const bool savedDrawing = g_debugOverlaySwitch;
+    g_gameParams.resource_count = {{"gold", 0}, {"gem", 5}};
+    Profile& profile = test::UseProfile(L"Tester");
+    profile.GetProgress().m_mapResources["gem"].count = 3;
+
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug);
+        g_appFlags.debug = debug;
+        const bool drawing = g_debugOverlaySwitch;
+        SwTestPress(kSwTestF12);
+        SwTestPress(kSwTestF10);
+        const auto& resources = profile.GetProgress().m_mapResources;
+        EXPECT_EQ(resources.count("gold") ? resources.at("gold").count : 0, debug ? 100 : 0);
+        EXPECT_EQ(resources.at("gem").count, debug ? 103 : 3) << "added to what is held";
+        EXPECT_EQ(g_debugOverlaySwitch, debug ? !drawing : drawing);
+    }
+
+    test::ClearProfiles();
+    g_debugOverlaySwitch = savedDrawing;
+    g_gameParams.resource_count = savedCounts;
+    g_appFlags = savedFlags;
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#include "game/MenuReturn.h"
+
+int MenuReturnCode = 0;
+std::vector<std::string> DialogsToReopen;

@@ -1,0 +1,448 @@
+// The main menu's dialogs over a small menu interface of our own (not the
+// demo's, whose controls change on their own schedule): the menu buttons
+// open their dialogs, the difficulty offer with latching buttons only
+// selects until "button_ok", Escape closes only the first dialog the
+// closing table finds and with none open shows "exit_dialog", and Alt+Enter
+// flips full screen into the profile file only when there is a profile.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/StartAnimations.h"
+#include "app/CAuthorizeScene.h"
+#include "app/FrameCallback.h"
+#include "app/LayerHooks.h"
+#include "app/SceneSwitcher.h"
+#include "app/Stage.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
+#include "game/MenuReturn.h"
+#include "gamedata/Localization.h"
+#include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CXDialog.h"
+#include "gui/core/GuiMovieLayer.h"
+#include "gui/fonts/FontLibrary.h"
+#include "gui/widgets/CCheckBox.h"
+#include "media/CMovieImpl.h"
+#include "media/CMovieManager.h"
+#include "media/LoopingSounds.h"
+#include "objects/CActionHooks.h"
+#include "objects/CEventObject.h"
+#include "objects/CEventsManager.h"
+#include "objects/names/GuiMessageNames.h"
+#include "support/EngineFixture.h"
+#include "support/ProfileTestKit.h"
+#include "support/SoundDataKit.h"
+#include "xml/GameParams.h"
+#include "xml/TVeskarMovie.h"
+
+extern AppFlags g_appFlags;
+
+namespace {
+
+constexpr int kMmdKeyEnter = 13;
+constexpr int kMmdKeyAlt = 18;
+constexpr int kMmdKeyEscape = 27;
+
+std::string MmdDialog(const char* cls, const char* name, const char* extra = "")
+{
+    return std::string("<ctrl><class_name>") + cls + "</class_name><name>" + name +
+           "</name><pos x=\"100\" y=\"100\"/><size x=\"200\" y=\"120\"/><visible>0</visible>" + extra + "</ctrl>\n";
+}
+
+std::string MmdButton(const char* cls, const char* name, int y, const char* extra = "")
+{
+    return std::string("<ctrl><class_name>") + cls + "</class_name><name>" + name + "</name><pos x=\"10\" y=\"" +
+           std::to_string(y) + "\"/><size x=\"60\" y=\"20\"/>" + extra + "</ctrl>\n";
+}
+
+std::string MmdGui(const std::string& controls)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<gui name=\"mmd\">\n<Resources>Data/Gui/gui.res</Resources>\n<ctrls>\n" + controls + "</ctrls>\n</gui>\n";
+}
+
+// The menu, its dialogs, and the offer's buttons latching or not.
+void MmdWriteMenu(const test::SoundDataTree& tree, bool latching)
+{
+    const char* latch = latching ? "<subsubtype>pressed</subsubtype>" : "";
+    // This menu has no start animations, whatever the demo's data holds.
+    tree.WriteText(StartAnimations::kFile, "<ctrls/>");
+    tree.WriteText("Data/Gui/Authorize/AuthorizeInterface.xml",
+                   MmdGui(MmdButton("CButton", "Play", 10) + MmdButton("CButton", "Settings", 40) +
+                          MmdButton("CButton", "ButtonSkip", 130) + MmdButton("CButton", "ButtonSkipToContinue", 160) +
+                          MmdButton("CButton", "ch_profile", 70) + MmdButton("CButton", "Exit", 100) +
+                          MmdDialog("CXDialog", "exit_dialog") + MmdDialog("CXDialog", "profile_dialog") +
+                          MmdDialog("CMainSettingDialog", "setting_dialog",
+                                    "<ext_path>Data/Gui/Authorize/mmd_settings.xml</ext_path>") +
+                          MmdDialog("CXDialog", "offer_dialog",
+                                    "<no_dep>1</no_dep><ext_path>Data/Gui/Authorize/mmd_offer.xml</ext_path>")));
+    tree.WriteText("Data/Gui/Authorize/mmd_settings.xml", MmdGui(MmdButton("CCheckBox", "ch_fullscreen", 10)));
+    tree.WriteText("Data/Gui/Authorize/mmd_offer.xml",
+                   MmdGui(MmdButton("CCheckBox", "button_easy", 10, latch) +
+                          MmdButton("CCheckBox", "button_norm", 40, latch) +
+                          MmdButton("CCheckBox", "button_hard", 70, latch) + MmdButton("CButton", "button_ok", 100)));
+    // The file system lists the tree again, with these files in it.
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+}
+
+// Every file under the profiles folder with its last write time.
+std::map<std::string, std::filesystem::file_time_type> MmdProfileFiles()
+{
+    std::map<std::string, std::filesystem::file_time_type> files;
+    const std::filesystem::path folder = GetProfilesFolder();
+    if (std::filesystem::exists(folder)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            files[entry.path().string()] = entry.last_write_time();
+    }
+    return files;
+}
+
+// Hands out endless movies by any name and notes each name asked for.
+class MmdMovieManager : public CMovieManager {
+public:
+    MmdMovieManager() { endless.life_time = 1000.0f; }
+    CMovieImpl* CreateMovie(const std::string& name) override
+    {
+        asked.push_back(name);
+        auto* movie = new CMovieImpl();
+        movie->SetMovieName(name);
+        movie->SetTemplate(&endless);
+        return AdoptLive(name, movie);
+    }
+    TVeskarMovie endless;
+    std::vector<std::string> asked;
+};
+
+class MainMenuDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree = std::make_unique<test::SoundDataTree>();
+        if (!tree->Engine())
+            GTEST_SKIP() << "no engine";
+        tree->AddDemoData();
+        InstallLayerHooks();
+        SetRootStage(Stage::Create());
+        g_guiManager = std::make_unique<CGuiManager>();
+        RegisterCoreGuiClasses();
+        RegisterGuiMessageNames();
+        Localization::Load("Data/Scripts/System/Localization.xml");
+        FontLibrary::Instance();
+        savedNoBranding = g_appFlags.noBranding;
+        g_appFlags.noBranding = true;
+        savedParams = g_gameParams;
+        previousMovies = CMovieManager::SetInstance(&movies);
+    }
+    void TearDown() override
+    {
+        if (!tree || !tree->Engine())
+            return;
+        SceneSwitcher::ReleaseCurrentScene();
+        CEventsManager::RemoveAll();
+        test::ClearProfiles();
+        ResetGamePathCache();
+        g_appFlags.noBranding = savedNoBranding;
+        g_gameParams = savedParams;
+        CMovieManager::SetInstance(previousMovies);
+        BrandingShown = false;
+        MenuReached = false;
+        g_guiManager->ReleaseCurrentInterface();
+        g_guiManager.reset();
+        ReleaseGuiMovieLayer();
+        FontLibrary::Destroy();
+        SetRootStage(nullptr);
+        SetActionHooks(nullptr);
+        Localization::Reset();
+        tree.reset();
+    }
+
+    CAuthorizeScene* OpenMenu(bool latching = true)
+    {
+        MmdWriteMenu(*tree, latching);
+        return dynamic_cast<CAuthorizeScene*>(SceneSwitcher::SwitchTo(1, true));
+    }
+    static CBaseGui* Control(const char* name) { return g_guiManager->FindControlDeep(1, name); }
+    static CXDialog* Dialog(const char* name) { return dynamic_cast<CXDialog*>(Control(name)); }
+    // Shown without its opening animation, so it counts as open at once.
+    static void Open(const char* name)
+    {
+        CXDialog* dialog = Dialog(name);
+        ASSERT_NE(dialog, nullptr) << name;
+        dialog->Show();
+        dialog->ShowInstantly(255, 1.0f, true);
+        dialog->Animate(0.0f);
+        ASSERT_TRUE(dialog->IsOpen()) << name;
+    }
+    static void Click(const char* name)
+    {
+        CBaseGui* control = Control(name);
+        ASSERT_NE(control, nullptr) << name;
+        CEventsManager::SendEvent(0, 1, control);
+    }
+    // Keys go down one message a frame, the frame callback runs in each,
+    // and they come up again afterwards.
+    static void PressTogether(const std::vector<int>& keys)
+    {
+        for (int key : keys)
+            test::InjectKey(key, true);
+        test::RunFrames(static_cast<int>(keys.size()), [](int) { OnFrame(); });
+        for (int key : keys)
+            test::InjectKey(key, false);
+        test::RunFrames(static_cast<int>(keys.size()), [](int) { OnFrame(); });
+    }
+
+    std::unique_ptr<test::SoundDataTree> tree;
+    bool savedNoBranding = false;
+    TGameParams savedParams;
+    MmdMovieManager movies;
+    CMovieManager* previousMovies = nullptr;
+};
+
+TEST_F(MainMenuDialogsTest, MenuButtonsOpenTheirDialogs)
+{
+    test::UseProfile(L"Ada");
+    ASSERT_NE(OpenMenu(), nullptr);
+    const struct {
+        const char* button;
+        const char* dialog;
+    } cases[] = {{"Settings", "setting_dialog"}, {"ch_profile", "profile_dialog"}, {"Exit", "exit_dialog"}};
+    for (const auto& c : cases) {
+        ASSERT_NE(Dialog(c.dialog), nullptr) << c.dialog;
+        EXPECT_EQ(Dialog(c.dialog)->GetState(), CXDialog::kClosed) << c.dialog;
+        Click(c.button);
+        EXPECT_NE(Dialog(c.dialog)->GetState(), CXDialog::kClosed) << c.button;
+        Dialog(c.dialog)->Close(0);
+    }
+}
+
+TEST_F(MainMenuDialogsTest, LatchingDifficultyButtonsOnlySelectUntilOk)
+{
+    g_gameParams.hard_level_dialog = true;
+    Profile& profile = test::UseProfile(L"Ada");
+    profile.settings.level_difficulty = 1;
+    CAuthorizeScene* menu = OpenMenu(true);
+    ASSERT_NE(menu, nullptr);
+
+    Click("Play");
+    CXDialog* offer = Dialog("offer_dialog");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_NE(offer->GetState(), CXDialog::kClosed) << "a new game asks for the difficulty";
+    // The profile's difficulty is the one shown latched.
+    auto* norm = dynamic_cast<CCheckBox*>(Control("button_norm"));
+    ASSERT_NE(norm, nullptr);
+    EXPECT_TRUE(norm->IsChecked());
+
+    Click("button_hard");
+    Click("button_easy");
+    EXPECT_NE(offer->GetState(), CXDialog::kClosed) << "a latching button only selects";
+    EXPECT_EQ(profile.settings.level_difficulty, 1);
+    EXPECT_FALSE(menu->HasPendingAction());
+    EXPECT_EQ(menu->GetSelectedDifficulty(), 0);
+
+    Click("button_ok");
+    EXPECT_EQ(ProfileManager::GetCurrentProfile()->settings.level_difficulty, 0) << "the last choice counts";
+    EXPECT_EQ(offer->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(menu->GetPendingAction(), CAuthorizeScene::kPendingPlay);
+}
+
+TEST_F(MainMenuDialogsTest, PlainDifficultyButtonAppliesAtOnce)
+{
+    g_gameParams.hard_level_dialog = true;
+    Profile& profile = test::UseProfile(L"Ada");
+    CAuthorizeScene* menu = OpenMenu(false);
+    ASSERT_NE(menu, nullptr);
+    Click("Play");
+    Click("button_hard");
+    EXPECT_EQ(profile.settings.level_difficulty, 2);
+    EXPECT_EQ(Dialog("offer_dialog")->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(menu->GetPendingAction(), CAuthorizeScene::kPendingPlay);
+}
+
+TEST_F(MainMenuDialogsTest, EscapeClosesOnlyTheFirstDialogOfTheTable)
+{
+    test::UseProfile(L"Ada");
+    ASSERT_NE(OpenMenu(), nullptr);
+    // The profile dialog below, the exit question on top: only the top one
+    // goes, with the answer 0 (so the game goes on).
+    Open("profile_dialog");
+    Open("exit_dialog");
+    PressTogether({kMmdKeyEscape});
+    EXPECT_EQ(Dialog("exit_dialog")->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(Dialog("exit_dialog")->GetResult(), 0);
+    EXPECT_TRUE(Dialog("profile_dialog")->IsOpen());
+
+    PressTogether({kMmdKeyEscape});
+    EXPECT_EQ(Dialog("profile_dialog")->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(Dialog("exit_dialog")->GetState(), CXDialog::kClosed) << "a closed dialog is not reopened";
+}
+
+TEST_F(MainMenuDialogsTest, EscapeAnswersTheNonBlockingOfferWithOne)
+{
+    test::UseProfile(L"Ada");
+    ASSERT_NE(OpenMenu(), nullptr);
+    // Not blocking, so no top dialog takes the key: the table closes the
+    // offer as accepted.
+    Open("offer_dialog");
+    PressTogether({kMmdKeyEscape});
+    EXPECT_EQ(Dialog("offer_dialog")->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(Dialog("offer_dialog")->GetResult(), 1);
+    EXPECT_EQ(Dialog("exit_dialog")->GetState(), CXDialog::kClosed) << "one Escape, one dialog";
+}
+
+TEST_F(MainMenuDialogsTest, EscapeWithNothingOpenAsksBeforeLeaving)
+{
+    test::UseProfile(L"Ada");
+    ASSERT_NE(OpenMenu(), nullptr);
+    PressTogether({kMmdKeyEscape});
+    EXPECT_NE(Dialog("exit_dialog")->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(Dialog("profile_dialog")->GetState(), CXDialog::kClosed);
+}
+
+TEST_F(MainMenuDialogsTest, AltEnterFlipsFullScreenIntoTheProfileFile)
+{
+    Profile& profile = test::UseProfile(L"Ada");
+    profile.settings.full_screen = 0;
+    ASSERT_NE(OpenMenu(), nullptr);
+    Open("setting_dialog");
+    auto* box = dynamic_cast<CCheckBox*>(Control("ch_fullscreen"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->IsChecked());
+
+    PressTogether({kMmdKeyAlt, kMmdKeyEnter});
+    EXPECT_EQ(profile.settings.full_screen, 1);
+    EXPECT_TRUE(box->IsChecked()) << "the shown settings follow";
+    Profile stored;
+    ASSERT_TRUE(stored.Read(GetProfilesFolder() + "/Ada/Ada.prf"));
+    EXPECT_EQ(stored.settings.full_screen, 1);
+
+    // Enter alone does nothing.
+    PressTogether({kMmdKeyEnter});
+    EXPECT_EQ(profile.settings.full_screen, 1);
+}
+
+TEST_F(MainMenuDialogsTest, AltEnterWithoutAProfileDoesNothing)
+{
+    ASSERT_NE(OpenMenu(), nullptr);
+    ASSERT_EQ(ProfileManager::GetCurrentProfile(), nullptr);
+    const auto before = MmdProfileFiles();
+    PressTogether({kMmdKeyAlt, kMmdKeyEnter});
+    EXPECT_EQ(ProfileManager::GetCurrentProfile(), nullptr);
+    EXPECT_EQ(MmdProfileFiles(), before) << "no profile file written";
+}
+
+}  // namespace
+
+namespace {
+
+// A new game with "first_movie" plays it and asks for the game scene when
+// it ends or its time is up; a second new game in the same visit fades.
+TEST_F(MainMenuDialogsTest, FirstMovieHoldsTheGameUntilItsTimeIsUp)
+{
+    g_gameParams.first_movie = "first";
+    g_gameParams.first_movie_max_time = 2.0f;
+    test::UseProfile(L"Ada");
+    CAuthorizeScene* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    Click("Play");
+    ASSERT_NE(menu->GetFirstMovie(), nullptr);
+    EXPECT_EQ(std::count(movies.asked.begin(), movies.asked.end(), "first"), 1);
+    EXPECT_NE(menu->GetBlender().GetState(), CBlackBlender::kDarkening) << "the movie stands for the fade";
+    EXPECT_FALSE(menu->IsPlayTransitionFinished());
+
+    SceneSwitcher::Update(1.5f);
+    EXPECT_TRUE(MenuPlayTransitionActive);
+    EXPECT_NE(SceneSwitcher::GetPendingKind(), 3);
+    SceneSwitcher::Update(0.6f);
+    EXPECT_EQ(SceneSwitcher::GetPendingKind(), 3);
+    EXPECT_EQ(SceneSwitcher::GetState(), 2);
+    EXPECT_TRUE(SkipNextFadeIn);
+    SkipNextFadeIn = false;
+
+    menu->StartNewGame();
+    EXPECT_EQ(std::count(movies.asked.begin(), movies.asked.end(), "first"), 1) << "played once a visit";
+}
+
+// With "play_logo", a first game starts with the logo movie over the menu
+// (slot 5); the skip button, or a click when clicks skip it, leaves it for
+// the game scene; a click that may not skip leaves it playing.
+TEST_F(MainMenuDialogsTest, LogoBeforeTheFirstGameLeavesForTheGameOnlyWhenSkipped)
+{
+    enum Way { kByButton, kByClick, kByClickNotAllowed };
+    for (Way way : {kByButton, kByClick, kByClickNotAllowed}) {
+        SCOPED_TRACE(way);
+        g_gameParams.play_logo = true;
+        g_gameParams.movie_name = "logo";
+        g_gameParams.skip_logo_by_lbm = way == kByClick;
+        test::UseProfile(L"Logo");
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        // A player whose game state cannot be read (arriving in the menu
+        // wrote one).
+        std::filesystem::remove(GetProfilesFolder() + "/Logo/Logo.save");
+        Click("Play");
+        CEventsManager::SendEvent(1, CBlackBlender::kEventBlack, &menu->GetBlender());
+        ASSERT_NE(menu->GetIntroMovie(), nullptr);
+        EXPECT_EQ(movies.asked.back(), "logo");
+        EXPECT_EQ(g_guiManager->GetCurrentInterface(), CAuthorizeScene::kIntroSlot);
+        EXPECT_NE(SceneSwitcher::GetPendingKind(), 3) << "the logo plays first";
+
+        if (way == kByButton) {
+            Click("ButtonSkip");
+        } else {
+            test::InjectButton(1, true, false);
+            test::InjectButton(1, false, false);
+            test::RunFrames(3, [](int) { SceneSwitcher::Update(0.01f); });
+        }
+        const bool left = way != kByClickNotAllowed;
+        EXPECT_EQ(SceneSwitcher::GetPendingKind() == 3, left);
+        EXPECT_EQ(menu->GetIntroMovie() == nullptr, left);
+        EXPECT_EQ(g_guiManager->GetCurrentInterface(), left ? 1 : CAuthorizeScene::kIntroSlot);
+        SceneSwitcher::ReleaseCurrentScene();
+        test::ClearProfiles();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A replay that returns with code 5 or 6 finds the dialogs it left open
+// again; any other code leaves the list for later.
+TEST_F(MainMenuDialogsTest, ReturnFromAReplayReopensTheListedDialogs)
+{
+    test::UseProfile(L"Ada");
+    for (int code : {0, 5, 6}) {
+        SCOPED_TRACE(code);
+        MenuReturnCode = code;
+        DialogsToReopen = {"profile_dialog", "no_such_dialog"};
+        ASSERT_NE(OpenMenu(), nullptr);
+        const bool reopen = code != 0;
+        EXPECT_EQ(Dialog("profile_dialog")->GetState() != CXDialog::kClosed, reopen);
+        EXPECT_EQ(DialogsToReopen.empty(), reopen);
+        EXPECT_EQ(MenuReturnCode, 0);
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+    DialogsToReopen.clear();
+}
+
+// Starting a new game ends the menu's loops.
+TEST_F(MainMenuDialogsTest, NewGameEmptiesTheLoopingSoundList)
+{
+    test::UseProfile(L"Ada");
+    ASSERT_NE(OpenMenu(), nullptr);
+    LoopingSounds().push_back({"menu_loop", true, nullptr});
+    Click("Play");
+    EXPECT_TRUE(LoopingSounds().empty());
+}
+
+}  // namespace
