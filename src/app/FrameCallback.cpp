@@ -18,6 +18,10 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "game/CGameControlCenter.h"
+#include "features/CExtraLevelDialogController.h"
+#include "features/CExtraContentManager.h"
+#include "features/CAchievementManager.h"
+#include "features/CAchievementDialogManager.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CXDialog.h"
 #include "gui/widgets/CCheckBox.h"
@@ -284,6 +288,11 @@ bool OnFrame()
     CMovieManager::ReleaseQueued();
     // Removals queued during the last frame take effect once, here.
     CEventsManager::Update(dtGame);
+    CExtraContentManager::Update(dtGame);
+    if (g_achievementDialogManager)
+        g_achievementDialogManager->Update(dtGame);
+    if (g_extraLevelDialogController)
+        g_extraLevelDialogController->Update(dtGame);
     if (g_guiManager) {
         // The interface drifts with the mouse only while nothing blocks it.
         if (g_guiManager->GetBlockingDialogCount() == 0) {
@@ -304,6 +313,7 @@ bool OnFrame()
     if (g_rootStage) {
         g_rootStage->Update(dtGame);
     }
+    CAchievementManager::Update(dtGame);
     if (!g_sceneReady) {
         // Only the loading screen moves while a game scene loads.
         SceneSwitcher::UpdateLoading(dtGame);
