@@ -45,6 +45,7 @@
 #include "objects/ObjectHooks.h"
 #include "objects/STDMaterial.h"
 #include "objects/names/GuiMessageNames.h"
+#include "app/MenuGuiKit.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
@@ -82,15 +83,7 @@ protected:
             g_defaultMaterial = std::make_unique<STDMaterial>();
             m_ownMaterial = true;
         }
-        SetRootStage(Stage::Create());
-        g_guiManager = std::make_unique<CGuiManager>();
-        RegisterCoreGuiClasses();
-        RegisterGuiMessageNames();
-        Localization::Load("Data/Scripts/System/Localization.xml");
-        // A library an earlier test left behind knows none of the demo's
-        // fonts: start-up makes it afresh before the first interface loads.
-        FontLibrary::Destroy();
-        FontLibrary::Instance();
+        test::EnterMenuGui();
         ResetGuiFrameState();
     }
     void TearDown() override
@@ -105,16 +98,9 @@ protected:
         MenuPlayTransitionActive = false;
         if (m_savedParams)
             g_gameParams = *m_savedParams;
-        if (g_guiManager)
-            g_guiManager->ReleaseCurrentInterface();
-        g_guiManager.reset();
-        ReleaseGuiMovieLayer();
-        FontLibrary::Destroy();
-        SetRootStage(nullptr);
+        test::LeaveMenuGui();
         if (m_ownMaterial)
             g_defaultMaterial.reset();
-        SetActionHooks(nullptr);
-        Localization::Reset();
         ResetGuiFrameState();
         g_objectHooks = m_savedObjectHooks;
         test::ClearProfiles();

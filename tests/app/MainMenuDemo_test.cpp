@@ -31,6 +31,7 @@
 #include "objects/CActionHooks.h"
 #include "objects/names/GuiMessageNames.h"
 #include "support/SoundDataKit.h"
+#include "app/MenuGuiKit.h"
 
 namespace fs = std::filesystem;
 
@@ -44,24 +45,11 @@ protected:
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
         InstallLayerHooks();
-        SetRootStage(Stage::Create());
-        g_guiManager = std::make_unique<CGuiManager>();
-        RegisterCoreGuiClasses();
-        RegisterGuiMessageNames();
-        Localization::Load("Data/Scripts/System/Localization.xml");
-        // Start-up makes the font library before the first interface loads.
-        FontLibrary::Instance();
+        test::EnterMenuGui();
     }
     void TearDown() override
     {
-        if (g_guiManager)
-            g_guiManager->ReleaseCurrentInterface();
-        g_guiManager.reset();
-        ReleaseGuiMovieLayer();
-        FontLibrary::Destroy();
-        SetRootStage(nullptr);
-        SetActionHooks(nullptr);
-        Localization::Reset();
+        test::LeaveMenuGui();
         tree.reset();
     }
 
