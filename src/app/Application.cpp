@@ -358,6 +358,15 @@ bool RunApplication()
         }
     }
 
+    // One animation instance and one particle system per cursor name; a
+    // name that makes nothing keeps its place as -1.
+    g_gameParams.cursor_anims.clear();
+    for (const std::string& name : g_gameParams.Cursors_Anims)
+        g_gameParams.cursor_anims.push_back(CAnimationLibrary::Instance().CreateInstance(name.c_str()));
+    g_gameParams.cursor_particles.clear();
+    for (const std::string& name : g_gameParams.Cursors_Particles)
+        g_gameParams.cursor_particles.push_back(ParticleSystems::Create(name, false));
+
     RenderTargetList::Load();
 
     CursorSprites::Select(0);
