@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 
 #include "app/StartAnimations.h"
 #include "app/CAuthorizeScene.h"
+#include "app/CSplashScene.h"
+#include "app/FpsOverlay.h"
 #include "app/FrameCallback.h"
 #include "app/LayerHooks.h"
 #include "app/SceneSwitcher.h"
@@ -33,6 +37,7 @@
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CCheckBox.h"
 #include "media/CMovieImpl.h"
+#include "media/BaseMovie.h"
 #include "media/CMovieManager.h"
 #include "media/LoopingSounds.h"
 #include "objects/CActionHooks.h"
@@ -443,6 +448,160 @@ TEST_F(MainMenuDialogsTest, NewGameEmptiesTheLoopingSoundList)
     LoopingSounds().push_back({"menu_loop", true, nullptr});
     Click("Play");
     EXPECT_TRUE(LoopingSounds().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The first visit's intro: with or without a (tiny) splash before it, the
+// intro plays through its movie object over the menu and the menu becomes
+// interactive when it ends; the skip button and the automatic test's skip
+// end it early; an intro held in the menu phase is let go by the automatic
+// skip, its text tokens written to the voice-over list under "auto_test".
+class MainMenuIntroTest : public MainMenuDialogsTest {
+protected:
+    void SetUp() override
+    {
+        MainMenuDialogsTest::SetUp();
+        if (IsSkipped())
+            return;
+        savedFlags = g_appFlags;
+        g_appFlags.noBranding = false;
+        BrandingShown = false;
+        MenuReached = false;
+        g_gameParams.branding_folder = "mmi_no_pictures";
+        g_gameParams.movie_name_first = "intro_first";
+        tree->WriteText(CSplashScene::kBrandingFile, "<branding><actions></actions></branding>");
+    }
+    void TearDown() override
+    {
+        if (tree && tree->Engine()) {
+            g_appFlags = savedFlags;
+            AutoTestSkipIntro = false;
+            g_debugSwitches.fToggle = false;
+        }
+        MainMenuDialogsTest::TearDown();
+    }
+    // Frames of the scene switcher and the root stage (which steps the
+    // intro's movie object) until the menu is interactive or time is up.
+    static int FramesUntilMenu(CAuthorizeScene* menu, int limit)
+    {
+        for (int frame = 1; frame <= limit; ++frame) {
+            g_rootStage->Update(0.25f);
+            SceneSwitcher::Update(0.25f);
+            if (menu->GetIntroPhase() == CAuthorizeScene::kPhaseMenu)
+                return frame;
+        }
+        return -1;
+    }
+    AppFlags savedFlags;
+};
+
+TEST_F(MainMenuIntroTest, IntroPlaysThroughItsMovieObjectThenTheMenuOpens)
+{
+    struct Case {
+        const char* name;
+        const char* branding;
+        int phase;
+    } cases[] = {
+        {"nothing to show", "<branding><actions></actions></branding>", CAuthorizeScene::kPhaseIntro},
+        {"one branding movie",
+         "<branding><actions><action><movie_name>brand</movie_name></action></actions></branding>",
+         CAuthorizeScene::kPhaseSplash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrandingShown = false;
+        MenuReached = false;
+        movies.asked.clear();
+        movies.endless.life_time = 1.0f;
+        tree->WriteText(CSplashScene::kBrandingFile, c.branding);
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->GetIntroPhase(), c.phase);
+        EXPECT_EQ(menu->GetIntroMovie(), nullptr) << "no movie held aside unshown";
+        EXPECT_FALSE(MenuReached);
+
+        // The splash (if any) gives way to the intro, shown by its object.
+        for (int frame = 0; frame < 40 && menu->GetIntroPhase() == CAuthorizeScene::kPhaseSplash; ++frame) {
+            g_rootStage->Update(0.25f);
+            SceneSwitcher::Update(0.25f);
+        }
+        ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseIntro);
+        ASSERT_NE(menu->GetIntroMovieObject(), nullptr);
+        CMovieImpl* intro = menu->GetIntroMovieObject()->GetMovie();
+        ASSERT_NE(intro, nullptr);
+        EXPECT_EQ(movies.asked.back(), "intro_first");
+        EXPECT_EQ(std::count(movies.asked.begin(), movies.asked.end(), "intro_first"), 1);
+
+        // It plays its second, then ends; the menu is then interactive.
+        const int frames = FramesUntilMenu(menu, 20);
+        EXPECT_GE(frames, 4) << "the intro ran its length";
+        EXPECT_TRUE(MenuReached);
+        EXPECT_EQ(menu->GetIntroMovieObject(), nullptr);
+        EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+}
+
+TEST_F(MainMenuIntroTest, SkipButtonAndAutomaticSkipEndTheIntroEarly)
+{
+    for (bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        BrandingShown = false;
+        MenuReached = false;
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseIntro);
+        EXPECT_EQ(FramesUntilMenu(menu, 3), -1) << "an endless intro keeps playing";
+        if (automatic)
+            AutoTestSkipIntro = true;
+        else
+            Click("ButtonSkip");
+        EXPECT_EQ(FramesUntilMenu(menu, 1), 1);
+        EXPECT_TRUE(MenuReached);
+        AutoTestSkipIntro = false;
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+}
+
+TEST_F(MainMenuIntroTest, AutomaticSkipLetsTheLogoGoAndListsItsTokensOnlyUnderAutoTest)
+{
+    const std::string log = tree->Root() + "/Logs/vo.xml";
+    TLayerMovie spoken;
+    spoken.resource_text = "mmi_line & <more>";
+    movies.endless.Layers = {TLayerMovie(), spoken};
+    g_gameParams.play_logo = true;
+    g_gameParams.movie_name = "logo";
+    for (bool autoTest : {false, true}) {
+        SCOPED_TRACE(autoTest);
+        std::filesystem::remove(log);
+        g_appFlags.autoTest = autoTest;
+        g_appFlags.noBranding = true;
+        test::UseProfile(L"Logo");
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        std::filesystem::remove(GetProfilesFolder() + "/Logo/Logo.save");
+        Click("Play");
+        CEventsManager::SendEvent(1, CBlackBlender::kEventBlack, &menu->GetBlender());
+        ASSERT_NE(menu->GetIntroMovie(), nullptr);
+
+        AutoTestSkipIntro = true;
+        SceneSwitcher::Update(0.01f);
+        EXPECT_EQ(menu->GetIntroMovie(), nullptr);
+        EXPECT_FALSE(AutoTestSkipIntro) << "cleared once the held intro went";
+        ASSERT_EQ(std::filesystem::exists(log), autoTest);
+        if (autoTest) {
+            std::ifstream in(log);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text.find("<Element> \n\t<Token>mmi_line &amp; &lt;more&gt;</Token> \n"), 0u) << text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << "one entry: the other layer has no token";
+        }
+        SceneSwitcher::ReleaseCurrentScene();
+        test::ClearProfiles();
+    }
+    std::filesystem::remove(log);
 }
 
 }  // namespace
