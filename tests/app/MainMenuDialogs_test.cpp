@@ -26,6 +26,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
+#include "game/CGameControlCenter.h"
 #include "game/MenuReturn.h"
 #include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
@@ -43,6 +44,7 @@
 #include "objects/CActionHooks.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
+#include "objects/Material.h"
 #include "objects/names/GuiMessageNames.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
@@ -602,6 +604,81 @@ TEST_F(MainMenuIntroTest, AutomaticSkipLetsTheLogoGoAndListsItsTokensOnlyUnderAu
         test::ClearProfiles();
     }
     std::filesystem::remove(log);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's own steps on arrival and in each menu frame: saved control
+// states come back, the control center's name list is emptied, the debug
+// unlock enables "FreePlay", and a game's scroll offset never reaches it.
+TEST_F(MainMenuDialogsTest, ArrivalRestoresSavedControlsAndFramesKeepTheMenuPlain)
+{
+    MmdWriteMenu(*tree, false);
+    tree->WriteText("Data/Gui/Authorize/AuthorizeInterface.xml",
+                    MmdGui(MmdButton("CButton", "Play", 10) + MmdButton("CButton", "FreePlay", 40) +
+                           MmdButton("CButton", "mmd_saved", 70) + MmdButton("CButton", "mmd_unsaved", 100) +
+                           MmdButton("CButton", "mmd_unlisted", 130)));
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+    g_gameParams.save_gui_objects = {"mmd_saved", "mmd_unsaved", "mmd_missing"};
+    Profile& profile = test::UseProfile(L"Saved");
+    NamedEntry hidden;
+    hidden.flagA = 0;
+    hidden.flagB = 0;
+    profile.GetProgress().m_mapNamedEntries["mmd_saved"] = hidden;
+    profile.GetProgress().m_mapNamedEntries["mmd_unlisted"] = hidden;
+    profile.GetProgress().m_mapNamedEntries["mmd_missing"] = hidden;
+    PendingNameList = {"left_by_a_game"};
+
+    auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::SwitchTo(1, true));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(PendingNameList.empty());
+    ASSERT_NE(Control("mmd_saved"), nullptr);
+    EXPECT_FALSE(Control("mmd_saved")->IsVisible());
+    EXPECT_FALSE(Control("mmd_saved")->IsEnabled());
+    EXPECT_TRUE(Control("mmd_unsaved")->IsVisible()) << "listed without an entry";
+    EXPECT_TRUE(Control("mmd_unlisted")->IsVisible()) << "an entry not listed";
+
+    CBaseGui* freePlay = Control("FreePlay");
+    ASSERT_NE(freePlay, nullptr);
+    ASSERT_FALSE(freePlay->IsEnabled()) << "a fresh profile has no free play";
+    g_sceneOffset = hgeVector(40.0f, -12.0f);
+    SceneSwitcher::Update(0.01f);
+    EXPECT_FALSE(freePlay->IsEnabled());
+    EXPECT_EQ(g_sceneOffset.x, 0.0f);
+    EXPECT_EQ(g_sceneOffset.y, 0.0f);
+    g_debugSwitches.fToggle = true;
+    SceneSwitcher::Update(0.01f);
+    g_debugSwitches.fToggle = false;
+    EXPECT_TRUE(freePlay->IsEnabled());
+}
+
+// The game menu stays shut over a cut scene of the game; other movies and
+// a finished cut scene do not count.
+TEST_F(MainMenuDialogsTest, ControlCenterPlaysAMovieOnlyWhileACutSceneRuns)
+{
+    CGameControlCenter center;
+    EXPECT_FALSE(center.IsMoviePlaying());
+    movies.endless.life_time = 0.5f;
+    CMovieImpl* plain = movies.CreateMovie("plain");
+    ASSERT_NE(plain, nullptr);
+    plain->Start();
+    plain->Update(0.1f);
+    EXPECT_FALSE(center.IsMoviePlaying()) << "not a cut scene";
+    // Both movies share the manager's one template.
+    movies.ReleaseMovie(plain);
+    movies.endless.cut_scene = true;
+    CMovieImpl* cut = movies.CreateMovie("cut");
+    cut->Start();
+    cut->Update(0.1f);
+    EXPECT_TRUE(center.IsMoviePlaying());
+    for (int frame = 0; frame < 10 && !cut->IsFinished(); ++frame)
+        cut->Update(0.1f);
+    ASSERT_TRUE(cut->IsFinished());
+    EXPECT_FALSE(center.IsMoviePlaying());
+    movies.ReleaseMovie(cut);
 }
 
 }  // namespace
