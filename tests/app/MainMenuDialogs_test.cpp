@@ -568,6 +568,49 @@ TEST_F(MainMenuIntroTest, SkipButtonAndAutomaticSkipEndTheIntroEarly)
     }
 }
 
+// When the intro ends, a refused profile file is told before a first-run
+// profile is named; naming then waits for the notice to close.
+TEST_F(MainMenuIntroTest, RefusedProfileNoticeComesBeforeNaming)
+{
+    MmdWriteMenu(*tree, false);
+    tree->WriteText("Data/Gui/Authorize/AuthorizeInterface.xml",
+                    MmdGui(MmdButton("CButton", "Play", 10) + MmdButton("CButton", "ButtonSkip", 40) +
+                           MmdDialog("CXDialog", "corrupted_profile_dialog") +
+                           MmdDialog("CNewProfileDialog", "new_profile_dialog")));
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+    const bool savedFirstRun = ProfileManager::defaultProfileOnFirstRun;
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        BrandingShown = false;
+        ProfileManager::defaultProfileOnFirstRun = true;
+        ProfileManager::failedLoads.clear();
+        if (refused)
+            ProfileManager::failedLoads[L"Broken"] = 1;
+        auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::SwitchTo(1, true));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseIntro);
+        CXDialog* naming = Dialog("new_profile_dialog");
+        CXDialog* notice = Dialog("corrupted_profile_dialog");
+        ASSERT_NE(naming, nullptr);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(naming->IsVisible()) << "nothing is named while the intro plays";
+
+        AutoTestSkipIntro = true;
+        ASSERT_EQ(FramesUntilMenu(menu, 1), 1);
+        AutoTestSkipIntro = false;
+        EXPECT_TRUE(ProfileManager::failedLoads.empty());
+        EXPECT_EQ(notice->IsVisible(), refused);
+        EXPECT_EQ(naming->IsVisible(), !refused);
+        if (refused) {
+            notice->Close(1);
+            EXPECT_TRUE(naming->IsVisible()) << "named once the notice closed";
+        }
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+    ProfileManager::defaultProfileOnFirstRun = savedFirstRun;
+}
+
 TEST_F(MainMenuIntroTest, AutomaticSkipLetsTheLogoGoAndListsItsTokensOnlyUnderAutoTest)
 {
     const std::string log = tree->Root() + "/Logs/vo.xml";
