@@ -13,6 +13,8 @@
 #include "engine/resources/hgeResourceManager.h"
 #include "game/CGameControlCenter.h"
 #include "game/MenuReturn.h"
+#include "app/FpsOverlay.h"
+#include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gui/core/CBaseGui.h"
@@ -29,7 +31,10 @@
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
 #include "media/LoopingSounds.h"
+#include "media/VoiceOverLog.h"
+#include "media/CLayer.h"
 #include "objects/CEventsManager.h"
+#include "objects/Material.h"
 #include "platform/Platform.h"
 #include "scene/BaseStage.h"
 #include "xml/GameParams.h"
@@ -39,6 +44,7 @@ bool BrandingShown = false;
 bool MenuReached = false;
 bool MenuPlayTransitionActive = false;
 bool SkipNextFadeIn = false;
+bool AutoTestSkipIntro = false;
 
 extern AppFlags g_appFlags;
 
@@ -191,6 +197,7 @@ bool CAuthorizeScene::Create(const char* scriptPath)
     if (!CBaseScene::Create(scriptPath))
         return false;
 
+    PendingNameList.clear();
     m_Blender.Cancel();
     LockMenuButtons(false);
     if (m_resources) {
@@ -235,20 +242,20 @@ bool CAuthorizeScene::Create(const char* scriptPath)
         if (g_guiManager)
             g_guiManager->SetCurrentInterface(kSplashSlot);
         if (m_pSplash->HasNothingToShow()) {
-            m_nIntroPhase = kPhaseIntro;
-            if (!g_gameParams.movie_name_first.empty())
-                m_pIntroMovie = CMovieManager::Instance().CreateMovie(g_gameParams.movie_name_first);
+            // With no branding to show, the first intro plays at once, the
+            // same way it follows a splash: a movie made here and dropped on
+            // the next frame would sit in the movie manager never shown.
+            StartFirstIntro();
         } else {
             m_nIntroPhase = kPhaseSplash;
-            if (m_stage)
+            if (m_stage) {
                 m_stage->AddChild(m_pSplash.get());
-        }
-        if (m_stage) {
-            for (const auto& child : m_stage->GetChildren())
-                SetActive(child.get(), false);
+                for (const auto& child : m_stage->GetChildren())
+                    SetActive(child.get(), false);
+            }
         }
     } else {
-        EnterMenu();
+        EnterMenu(true);
     }
 
     // A replay started from the menu comes back to the dialogs it left.
@@ -259,8 +266,48 @@ bool CAuthorizeScene::Create(const char* scriptPath)
         DialogsToReopen.clear();
     }
 
+    RestoreSavedGuiStates();
     LoadStartAnimations();
     return true;
+}
+
+void CAuthorizeScene::RestoreSavedGuiStates()
+{
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!profile || !g_guiManager)
+        return;
+    const std::map<std::string, NamedEntry>& saved = profile->GetProgress().m_mapNamedEntries;
+    if (saved.empty())
+        return;
+    for (const std::string& name : g_gameParams.save_gui_objects) {
+        CBaseGui* control = g_guiManager->FindControlDeep(kMenuSlot, name.c_str());
+        auto entry = saved.find(name);
+        if (!control || entry == saved.end())
+            continue;
+        control->SetVisible(entry->second.flagA != 0);
+        control->SetEnable(entry->second.flagB != 0);
+    }
+}
+
+void CAuthorizeScene::StartFirstIntro()
+{
+    if (m_pSplash) {
+        m_pSplash->RemoveFromParent();
+        m_pSplash->Release();
+        m_pSplash.reset();
+    }
+    m_nIntroPhase = kPhaseIntro;
+    // The first intro plays in the display tree, above all of the menu.
+    m_pIntroMovieObject = intrusive_ptr<BaseMovie>(new BaseMovie());
+    m_pIntroMovieObject->SetMovie(g_gameParams.movie_name_first);
+    m_pIntroMovieObject->SetLayer(kAuthIntroMovieLayer);
+    if (m_stage) {
+        m_stage->AddChild(m_pIntroMovieObject.get());
+        if (g_gameParams.gui_under_movie_first && m_pMenuRoot)
+            m_stage->AddChild(m_pMenuRoot.get());
+        for (const auto& child : m_stage->GetChildren())
+            SetActive(child.get(), child.get() == m_pIntroMovieObject.get());
+    }
 }
 
 void CAuthorizeScene::RegisterDialogListeners()
@@ -305,7 +352,7 @@ void CAuthorizeScene::RegisterMenuButtons()
     AuthListen("Achievments", kAuthClick, this, OnAchievements);
 }
 
-void CAuthorizeScene::EnterMenu()
+void CAuthorizeScene::EnterMenu(bool openNaming)
 {
     if (m_stage && m_pMenuRoot)
         m_stage->AddChild(m_pMenuRoot.get());
@@ -313,7 +360,7 @@ void CAuthorizeScene::EnterMenu()
     CEventsManager::SendEvent(kAuthGameGroup, kMenuShownEvent, CEventsManager::AnySender);
     MenuReached = true;
     StartMenuMusic();
-    if (ProfileManager::defaultProfileOnFirstRun || ProfileManager::defaultProfileAfterLoss)
+    if (openNaming && (ProfileManager::defaultProfileOnFirstRun || ProfileManager::defaultProfileAfterLoss))
         OpenNewProfileDialog();
 }
 
@@ -331,8 +378,8 @@ void CAuthorizeScene::EndIntro()
         for (const auto& child : m_stage->GetChildren())
             SetActive(child.get(), true);
     }
-    // The movie manager keeps a movie made when the splash had nothing to
-    // show; the menu no longer looks after it.
+    // The first intro played through its display object; no held movie of
+    // the manager belongs to this phase.
     m_pIntroMovie = nullptr;
     m_nIntroPhase = kPhaseMenu;
     m_bSkipRequested = false;
@@ -340,7 +387,8 @@ void CAuthorizeScene::EndIntro()
         g_guiManager->SetCurrentInterface(kMenuSlot);
         g_guiManager->StopInterfaceSounds();
     }
-    EnterMenu();
+    EnterMenu(false);
+    // A refused profile file is told first; naming waits for its close.
     if (!ProfileManager::failedLoads.empty()) {
         ProfileManager::failedLoads.clear();
         if (CXDialog* corrupted = AuthDialog("corrupted_profile_dialog")) {
@@ -348,6 +396,10 @@ void CAuthorizeScene::EndIntro()
             return;
         }
     }
+    if (ProfileManager::defaultProfileOnFirstRun || ProfileManager::defaultProfileAfterLoss)
+        OpenNewProfileDialog();
+    if (g_pHGE && g_pHGE->System_GetStateBool(HGE_NOSOUND_DEVICE))
+        ShowDialog("dlg_no_soundcard");
 }
 
 void CAuthorizeScene::StartMenuMusic()
@@ -385,23 +437,7 @@ void CAuthorizeScene::Update(float dt)
             m_pSplash->Update(dt);
             return;
         }
-        if (m_pSplash) {
-            m_pSplash->RemoveFromParent();
-            m_pSplash->Release();
-            m_pSplash.reset();
-        }
-        m_nIntroPhase = kPhaseIntro;
-        // The first intro plays in the display tree, above all of the menu.
-        m_pIntroMovieObject = intrusive_ptr<BaseMovie>(new BaseMovie());
-        m_pIntroMovieObject->SetMovie(g_gameParams.movie_name_first);
-        m_pIntroMovieObject->SetLayer(kAuthIntroMovieLayer);
-        if (m_stage) {
-            m_stage->AddChild(m_pIntroMovieObject.get());
-            if (g_gameParams.gui_under_movie_first && m_pMenuRoot)
-                m_stage->AddChild(m_pMenuRoot.get());
-            for (const auto& child : m_stage->GetChildren())
-                SetActive(child.get(), child.get() == m_pIntroMovieObject.get());
-        }
+        StartFirstIntro();
         return;
     }
     if (m_nIntroPhase == kPhaseIntro) {
@@ -414,7 +450,7 @@ void CAuthorizeScene::Update(float dt)
             if (m_pSkipButton && !m_pSkipButton->IsVisible() && movie->GetTemplate() &&
                 played >= movie->GetTemplate()->button_skip)
                 ShowSkipButtons(true);
-            if (!movie->IsFinished() && !m_bSkipRequested)
+            if (!movie->IsFinished() && !m_bSkipRequested && !AutoTestSkipIntro)
                 return;
         }
         EndIntro();
@@ -423,7 +459,19 @@ void CAuthorizeScene::Update(float dt)
 
     RestartStoppedLoopingSounds();
     CBaseScene::Update(dt);
+    if (AutoTestSkipIntro && m_pIntroMovie && !m_pIntroMovie->IsFinished()) {
+        if (g_appFlags.autoTest)
+            WriteIntroVoiceOver();
+        ReleaseIntroMovie();
+        AutoTestSkipIntro = false;
+    }
     UpdateHeldIntroMovie(dt);
+    if (g_debugSwitches.fToggle) {
+        if (CBaseGui* freePlay = AuthControl("FreePlay"))
+            freePlay->SetEnable(true);
+    }
+    // The menu never shows a game's scroll.
+    g_sceneOffset = hgeVector(0.0f, 0.0f);
     if (m_bStartScreenEntered)
         StartScreen::Update(dt);
 }
@@ -483,6 +531,16 @@ void CAuthorizeScene::ReleaseIntroMovie()
     if (m_pIntroMovie)
         CMovieManager::Instance().ReleaseMovie(m_pIntroMovie);
     m_pIntroMovie = nullptr;
+}
+
+void CAuthorizeScene::WriteIntroVoiceOver() const
+{
+    if (!m_pIntroMovie)
+        return;
+    for (const CLayer* layer : m_pIntroMovie->GetLayers()) {
+        if (layer && !layer->m_textToken.empty())
+            AppendVoiceOverEntry(layer->m_textToken, Localization::GetText(layer->m_textToken.c_str()));
+    }
 }
 
 void CAuthorizeScene::ReleaseFirstMovie()
@@ -988,7 +1046,7 @@ void CAuthorizeScene::RefreshProfileView()
     ApplyProfileSettings(profile);
     if (CBaseGui* freePlay = AuthControl("FreePlay")) {
         const ProfileProgress& progress = profile->GetProgress();
-        freePlay->SetEnable(progress.m_bGameFinished != 0 || progress.m_bFlagA != 0);
+        freePlay->SetEnable(progress.m_bGameFinished != 0 || g_gameParams.inventory_type == 2 || progress.m_bFlagA != 0);
     }
 }
 

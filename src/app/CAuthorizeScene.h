@@ -42,6 +42,11 @@ extern bool MenuReached;
 extern bool MenuPlayTransitionActive;
 // The game scene then starts without its fade in from black (and clears it).
 extern bool SkipNextFadeIn;
+// Raised by the automatic test to skip the intro: the first intro ends at
+// once, and an intro before the first game is let go (its text tokens are
+// written to the voice-over list first under "auto_test"); the menu clears
+// it once it let a held intro go.
+extern bool AutoTestSkipIntro;
 
 class CAuthorizeScene : public CBaseScene {
 public:
@@ -130,7 +135,16 @@ private:
     void RegisterMenuButtons();
     void RegisterDialogListeners();
     // The menu becomes interactive: buttons wired, event 31, music.
-    void EnterMenu();
+    // openNaming: a first-run profile is named at once (arrival without an
+    // intro; after an intro the refused-profile notice goes first).
+    void EnterMenu(bool openNaming);
+    // The first intro movie in the display tree over the menu (after the
+    // splash, or at once when the splash has nothing to show).
+    void StartFirstIntro();
+    // The profile's saved states of the "save_gui_objects" controls.
+    void RestoreSavedGuiStates();
+    // The intro's text tokens and their texts into the voice-over list.
+    void WriteIntroVoiceOver() const;
     void EndIntro();
     // The menu phase's part of an intro movie still held: a click skips it
     // or moves it on, then it plays.

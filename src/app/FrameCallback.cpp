@@ -231,6 +231,9 @@ void FrameHandleEscape()
             break;
         if (GameFlowState == 1 || GameFlowState == 5 || GameFlowState == 6)
             break;
+        // The menu never opens over a movie of the game.
+        if (CGameControlCenter* center = SceneSwitcher::GetControlCenter(); center && center->IsMoviePlaying())
+            break;
         menu->Show();
         break;
     }

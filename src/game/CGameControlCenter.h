@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gamedata/PlayState.h"
@@ -21,6 +22,9 @@ extern int GameFlowState;
 // there are no such dialogs: always false.
 bool IsBlockingDialogOpen();
 
+// Names left for the control center to consume; the main menu empties it
+// on arrival so that nothing of a game left behind carries into the next.
+extern std::vector<std::string> PendingNameList;
 
 class CGameControlCenter {
 public:
@@ -36,6 +40,10 @@ public:
     CBaseGame* GetCurrentGame() const { return m_currentGame; }
     // The games of this scene, oldest first.
     const std::vector<CBaseGame*>& GetGames() const { return m_games; }
+    // A movie of the game plays: for now a cut scene of the movie manager
+    // (the game's global movies); the movie layer comes with the
+    // controller. Escape leaves the game menu shut while it plays.
+    bool IsMoviePlaying() const;
 
 private:
     CBaseGame* m_currentGame = nullptr;

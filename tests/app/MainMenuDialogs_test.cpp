@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 
 #include "app/StartAnimations.h"
 #include "app/CAuthorizeScene.h"
+#include "app/CSplashScene.h"
+#include "app/FpsOverlay.h"
 #include "app/FrameCallback.h"
 #include "app/LayerHooks.h"
 #include "app/SceneSwitcher.h"
@@ -22,6 +26,7 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
+#include "game/CGameControlCenter.h"
 #include "game/MenuReturn.h"
 #include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
@@ -33,11 +38,13 @@
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CCheckBox.h"
 #include "media/CMovieImpl.h"
+#include "media/BaseMovie.h"
 #include "media/CMovieManager.h"
 #include "media/LoopingSounds.h"
 #include "objects/CActionHooks.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
+#include "objects/Material.h"
 #include "objects/names/GuiMessageNames.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
@@ -443,6 +450,278 @@ TEST_F(MainMenuDialogsTest, NewGameEmptiesTheLoopingSoundList)
     LoopingSounds().push_back({"menu_loop", true, nullptr});
     Click("Play");
     EXPECT_TRUE(LoopingSounds().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The first visit's intro: with or without a (tiny) splash before it, the
+// intro plays through its movie object over the menu and the menu becomes
+// interactive when it ends; the skip button and the automatic test's skip
+// end it early; an intro held in the menu phase is let go by the automatic
+// skip, its text tokens written to the voice-over list under "auto_test".
+class MainMenuIntroTest : public MainMenuDialogsTest {
+protected:
+    void SetUp() override
+    {
+        MainMenuDialogsTest::SetUp();
+        if (IsSkipped())
+            return;
+        savedFlags = g_appFlags;
+        g_appFlags.noBranding = false;
+        BrandingShown = false;
+        MenuReached = false;
+        g_gameParams.branding_folder = "mmi_no_pictures";
+        g_gameParams.movie_name_first = "intro_first";
+        tree->WriteText(CSplashScene::kBrandingFile, "<branding><actions></actions></branding>");
+    }
+    void TearDown() override
+    {
+        if (tree && tree->Engine()) {
+            g_appFlags = savedFlags;
+            AutoTestSkipIntro = false;
+            g_debugSwitches.fToggle = false;
+        }
+        MainMenuDialogsTest::TearDown();
+    }
+    // Frames of the scene switcher and the root stage (which steps the
+    // intro's movie object) until the menu is interactive or time is up.
+    static int FramesUntilMenu(CAuthorizeScene* menu, int limit)
+    {
+        for (int frame = 1; frame <= limit; ++frame) {
+            g_rootStage->Update(0.25f);
+            SceneSwitcher::Update(0.25f);
+            if (menu->GetIntroPhase() == CAuthorizeScene::kPhaseMenu)
+                return frame;
+        }
+        return -1;
+    }
+    AppFlags savedFlags;
+};
+
+TEST_F(MainMenuIntroTest, IntroPlaysThroughItsMovieObjectThenTheMenuOpens)
+{
+    struct Case {
+        const char* name;
+        const char* branding;
+        int phase;
+    } cases[] = {
+        {"nothing to show", "<branding><actions></actions></branding>", CAuthorizeScene::kPhaseIntro},
+        {"one branding movie",
+         "<branding><actions><action><movie_name>brand</movie_name></action></actions></branding>",
+         CAuthorizeScene::kPhaseSplash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrandingShown = false;
+        MenuReached = false;
+        movies.asked.clear();
+        movies.endless.life_time = 1.0f;
+        tree->WriteText(CSplashScene::kBrandingFile, c.branding);
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->GetIntroPhase(), c.phase);
+        EXPECT_EQ(menu->GetIntroMovie(), nullptr) << "no movie held aside unshown";
+        EXPECT_FALSE(MenuReached);
+
+        // The splash (if any) gives way to the intro, shown by its object.
+        for (int frame = 0; frame < 40 && menu->GetIntroPhase() == CAuthorizeScene::kPhaseSplash; ++frame) {
+            g_rootStage->Update(0.25f);
+            SceneSwitcher::Update(0.25f);
+        }
+        ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseIntro);
+        ASSERT_NE(menu->GetIntroMovieObject(), nullptr);
+        CMovieImpl* intro = menu->GetIntroMovieObject()->GetMovie();
+        ASSERT_NE(intro, nullptr);
+        EXPECT_EQ(movies.asked.back(), "intro_first");
+        EXPECT_EQ(std::count(movies.asked.begin(), movies.asked.end(), "intro_first"), 1);
+
+        // It plays its second, then ends; the menu is then interactive.
+        const int frames = FramesUntilMenu(menu, 20);
+        EXPECT_GE(frames, 4) << "the intro ran its length";
+        EXPECT_TRUE(MenuReached);
+        EXPECT_EQ(menu->GetIntroMovieObject(), nullptr);
+        EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+}
+
+TEST_F(MainMenuIntroTest, SkipButtonAndAutomaticSkipEndTheIntroEarly)
+{
+    for (bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic);
+        BrandingShown = false;
+        MenuReached = false;
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseIntro);
+        EXPECT_EQ(FramesUntilMenu(menu, 3), -1) << "an endless intro keeps playing";
+        if (automatic)
+            AutoTestSkipIntro = true;
+        else
+            Click("ButtonSkip");
+        EXPECT_EQ(FramesUntilMenu(menu, 1), 1);
+        EXPECT_TRUE(MenuReached);
+        AutoTestSkipIntro = false;
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+}
+
+// When the intro ends, a refused profile file is told before a first-run
+// profile is named; naming then waits for the notice to close.
+TEST_F(MainMenuIntroTest, RefusedProfileNoticeComesBeforeNaming)
+{
+    MmdWriteMenu(*tree, false);
+    tree->WriteText("Data/Gui/Authorize/AuthorizeInterface.xml",
+                    MmdGui(MmdButton("CButton", "Play", 10) + MmdButton("CButton", "ButtonSkip", 40) +
+                           MmdDialog("CXDialog", "corrupted_profile_dialog") +
+                           MmdDialog("CNewProfileDialog", "new_profile_dialog")));
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+    const bool savedFirstRun = ProfileManager::defaultProfileOnFirstRun;
+    for (bool refused : {true, false}) {
+        SCOPED_TRACE(refused);
+        BrandingShown = false;
+        ProfileManager::defaultProfileOnFirstRun = true;
+        ProfileManager::failedLoads.clear();
+        if (refused)
+            ProfileManager::failedLoads[L"Broken"] = 1;
+        auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::SwitchTo(1, true));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseIntro);
+        CXDialog* naming = Dialog("new_profile_dialog");
+        CXDialog* notice = Dialog("corrupted_profile_dialog");
+        ASSERT_NE(naming, nullptr);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(naming->IsVisible()) << "nothing is named while the intro plays";
+
+        AutoTestSkipIntro = true;
+        ASSERT_EQ(FramesUntilMenu(menu, 1), 1);
+        AutoTestSkipIntro = false;
+        EXPECT_TRUE(ProfileManager::failedLoads.empty());
+        EXPECT_EQ(notice->IsVisible(), refused);
+        EXPECT_EQ(naming->IsVisible(), !refused);
+        if (refused) {
+            notice->Close(1);
+            EXPECT_TRUE(naming->IsVisible()) << "named once the notice closed";
+        }
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+    ProfileManager::defaultProfileOnFirstRun = savedFirstRun;
+}
+
+TEST_F(MainMenuIntroTest, AutomaticSkipLetsTheLogoGoAndListsItsTokensOnlyUnderAutoTest)
+{
+    const std::string log = tree->Root() + "/Logs/vo.xml";
+    TLayerMovie spoken;
+    spoken.resource_text = "mmi_line & <more>";
+    movies.endless.Layers = {TLayerMovie(), spoken};
+    g_gameParams.play_logo = true;
+    g_gameParams.movie_name = "logo";
+    for (bool autoTest : {false, true}) {
+        SCOPED_TRACE(autoTest);
+        std::filesystem::remove(log);
+        g_appFlags.autoTest = autoTest;
+        g_appFlags.noBranding = true;
+        test::UseProfile(L"Logo");
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        std::filesystem::remove(GetProfilesFolder() + "/Logo/Logo.save");
+        Click("Play");
+        CEventsManager::SendEvent(1, CBlackBlender::kEventBlack, &menu->GetBlender());
+        ASSERT_NE(menu->GetIntroMovie(), nullptr);
+
+        AutoTestSkipIntro = true;
+        SceneSwitcher::Update(0.01f);
+        EXPECT_EQ(menu->GetIntroMovie(), nullptr);
+        EXPECT_FALSE(AutoTestSkipIntro) << "cleared once the held intro went";
+        ASSERT_EQ(std::filesystem::exists(log), autoTest);
+        if (autoTest) {
+            std::ifstream in(log);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text.find("<Element> \n\t<Token>mmi_line &amp; &lt;more&gt;</Token> \n"), 0u) << text;
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4) << "one entry: the other layer has no token";
+        }
+        SceneSwitcher::ReleaseCurrentScene();
+        test::ClearProfiles();
+    }
+    std::filesystem::remove(log);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu's own steps on arrival and in each menu frame: saved control
+// states come back, the control center's name list is emptied, the debug
+// unlock enables "FreePlay", and a game's scroll offset never reaches it.
+TEST_F(MainMenuDialogsTest, ArrivalRestoresSavedControlsAndFramesKeepTheMenuPlain)
+{
+    MmdWriteMenu(*tree, false);
+    tree->WriteText("Data/Gui/Authorize/AuthorizeInterface.xml",
+                    MmdGui(MmdButton("CButton", "Play", 10) + MmdButton("CButton", "FreePlay", 40) +
+                           MmdButton("CButton", "mmd_saved", 70) + MmdButton("CButton", "mmd_unsaved", 100) +
+                           MmdButton("CButton", "mmd_unlisted", 130)));
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+    g_gameParams.save_gui_objects = {"mmd_saved", "mmd_unsaved", "mmd_missing"};
+    Profile& profile = test::UseProfile(L"Saved");
+    NamedEntry hidden;
+    hidden.flagA = 0;
+    hidden.flagB = 0;
+    profile.GetProgress().m_mapNamedEntries["mmd_saved"] = hidden;
+    profile.GetProgress().m_mapNamedEntries["mmd_unlisted"] = hidden;
+    profile.GetProgress().m_mapNamedEntries["mmd_missing"] = hidden;
+    PendingNameList = {"left_by_a_game"};
+
+    auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::SwitchTo(1, true));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(PendingNameList.empty());
+    ASSERT_NE(Control("mmd_saved"), nullptr);
+    EXPECT_FALSE(Control("mmd_saved")->IsVisible());
+    EXPECT_FALSE(Control("mmd_saved")->IsEnabled());
+    EXPECT_TRUE(Control("mmd_unsaved")->IsVisible()) << "listed without an entry";
+    EXPECT_TRUE(Control("mmd_unlisted")->IsVisible()) << "an entry not listed";
+
+    CBaseGui* freePlay = Control("FreePlay");
+    ASSERT_NE(freePlay, nullptr);
+    ASSERT_FALSE(freePlay->IsEnabled()) << "a fresh profile has no free play";
+    g_sceneOffset = hgeVector(40.0f, -12.0f);
+    SceneSwitcher::Update(0.01f);
+    EXPECT_FALSE(freePlay->IsEnabled());
+    EXPECT_EQ(g_sceneOffset.x, 0.0f);
+    EXPECT_EQ(g_sceneOffset.y, 0.0f);
+    g_debugSwitches.fToggle = true;
+    SceneSwitcher::Update(0.01f);
+    g_debugSwitches.fToggle = false;
+    EXPECT_TRUE(freePlay->IsEnabled());
+}
+
+// The game menu stays shut over a cut scene of the game; other movies and
+// a finished cut scene do not count.
+TEST_F(MainMenuDialogsTest, ControlCenterPlaysAMovieOnlyWhileACutSceneRuns)
+{
+    CGameControlCenter center;
+    EXPECT_FALSE(center.IsMoviePlaying());
+    movies.endless.life_time = 0.5f;
+    CMovieImpl* plain = movies.CreateMovie("plain");
+    ASSERT_NE(plain, nullptr);
+    plain->Start();
+    plain->Update(0.1f);
+    EXPECT_FALSE(center.IsMoviePlaying()) << "not a cut scene";
+    // Both movies share the manager's one template.
+    movies.ReleaseMovie(plain);
+    movies.endless.cut_scene = true;
+    CMovieImpl* cut = movies.CreateMovie("cut");
+    cut->Start();
+    cut->Update(0.1f);
+    EXPECT_TRUE(center.IsMoviePlaying());
+    for (int frame = 0; frame < 10 && !cut->IsFinished(); ++frame)
+        cut->Update(0.1f);
+    ASSERT_TRUE(cut->IsFinished());
+    EXPECT_FALSE(center.IsMoviePlaying());
+    movies.ReleaseMovie(cut);
 }
 
 }  // namespace
