@@ -29,6 +29,7 @@
 #include "objects/CEventsManager.h"
 #include "objects/names/GuiMessageNames.h"
 #include "platform/Platform.h"
+#include "app/MenuGuiKit.h"
 #include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
 
@@ -77,12 +78,7 @@ protected:
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
         InstallLayerHooks();
-        SetRootStage(Stage::Create());
-        g_guiManager = std::make_unique<CGuiManager>();
-        RegisterCoreGuiClasses();
-        RegisterGuiMessageNames();
-        Localization::Load("Data/Scripts/System/Localization.xml");
-        FontLibrary::Instance();
+        test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;
         g_authMenuShown = 0;
@@ -98,14 +94,7 @@ protected:
         g_appFlags.noBranding = savedNoBranding;
         BrandingShown = false;
         MenuReached = false;
-        if (g_guiManager)
-            g_guiManager->ReleaseCurrentInterface();
-        g_guiManager.reset();
-        ReleaseGuiMovieLayer();
-        FontLibrary::Destroy();
-        SetRootStage(nullptr);
-        SetActionHooks(nullptr);
-        Localization::Reset();
+        test::LeaveMenuGui();
         tree.reset();
     }
 

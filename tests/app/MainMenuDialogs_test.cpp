@@ -46,6 +46,7 @@
 #include "objects/CEventsManager.h"
 #include "objects/Material.h"
 #include "objects/names/GuiMessageNames.h"
+#include "app/MenuGuiKit.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
@@ -139,12 +140,7 @@ protected:
             GTEST_SKIP() << "no engine";
         tree->AddDemoData();
         InstallLayerHooks();
-        SetRootStage(Stage::Create());
-        g_guiManager = std::make_unique<CGuiManager>();
-        RegisterCoreGuiClasses();
-        RegisterGuiMessageNames();
-        Localization::Load("Data/Scripts/System/Localization.xml");
-        FontLibrary::Instance();
+        test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;
         savedParams = g_gameParams;
@@ -163,13 +159,7 @@ protected:
         CMovieManager::SetInstance(previousMovies);
         BrandingShown = false;
         MenuReached = false;
-        g_guiManager->ReleaseCurrentInterface();
-        g_guiManager.reset();
-        ReleaseGuiMovieLayer();
-        FontLibrary::Destroy();
-        SetRootStage(nullptr);
-        SetActionHooks(nullptr);
-        Localization::Reset();
+        test::LeaveMenuGui();
         tree.reset();
     }
 
