@@ -44,7 +44,6 @@ bool BrandingShown = false;
 bool MenuReached = false;
 bool MenuPlayTransitionActive = false;
 bool SkipNextFadeIn = false;
-bool AutoTestSkipIntro = false;
 
 extern AppFlags g_appFlags;
 

@@ -21,6 +21,7 @@
 
 #include "app/CBaseScene.h"
 #include "app/StartAnimations.h"
+#include "debug/AutoTestDriver.h"
 #include "gamedata/PlayState.h"
 #include "gamedata/ProfileSettings.h"
 #include "media/CSoundSystem.h"
@@ -42,11 +43,7 @@ extern bool MenuReached;
 extern bool MenuPlayTransitionActive;
 // The game scene then starts without its fade in from black (and clears it).
 extern bool SkipNextFadeIn;
-// Raised by the automatic test to skip the intro: the first intro ends at
-// once, and an intro before the first game is let go (its text tokens are
-// written to the voice-over list first under "auto_test"); the menu clears
-// it once it let a held intro go.
-extern bool AutoTestSkipIntro;
+// AutoTestSkipIntro: debug/AutoTestDriver.h (the driver raises it).
 
 class CAuthorizeScene : public CBaseScene {
 public:

@@ -13,9 +13,12 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
+#include "gui/core/GameSelection.h"
 #include "gui/widgets/CButton.h"
 #include "media/CSoundSystem.h"
 #include "objects/CEventsManager.h"
+#include "objects/ScreenState.h"
+#include "scene/SceneFields.h"
 #include "xml/GameParams.h"
 
 uint8_t g_editKeyFlags[5] = {};
@@ -23,6 +26,7 @@ uint8_t g_editKeyFlags[5] = {};
 namespace {
 
 constexpr int kBaseGameSlot = 0;  // the main interface
+constexpr const char* kBaseGameWorldFields = "Data/Maps/World.xml";
 
 void BaseGameSetDefaultBackground(hgeResourceManager* resources)
 {
@@ -71,10 +75,15 @@ bool CBaseGameScene::Create(const char* scriptPath)
         g_guiManager->SwitchInterface(kBaseGameSlot);
     }
     BaseGameSetDefaultBackground(m_resources);
+    // A missing world layout leaves the scene empty; the buttons still work.
+    LoadSceneFieldsFile(kBaseGameWorldFields, 0, nullptr);
     // The pause button means nothing outside a game.
     if (auto* pause = dynamic_cast<CButton*>(BaseGameControl("ButtonPause"))) {
         pause->SetEnable(false);
         pause->SetState(2);
+    }
+    if (CBaseGui* games = BaseGameControl("list_comp")) {
+        games->SetFlagUpTree(1);
     }
     if (CBaseGui* menu = BaseGameControl("ButtonMenu")) {
         CEventsManager::AddListener(0, 1, menu, this, BaseGameOnMenuClick, true);
@@ -115,6 +124,9 @@ void CBaseGameScene::Update(float dt)
 
 void CBaseGameScene::RenderBack()
 {
+    if (m_nBehaviorMode != 1) {
+        ScreenState::Instance().Step();
+    }
     ApproachValue(m_fOverlayAlpha, m_nBehaviorMode == 1 ? m_fOverlayTarget : 0.0f, kOverlaySpeed);
     if (m_pOverlay) {
         const uint32_t color = (m_pOverlay->GetColor(0) & 0x00FFFFFFu) |
@@ -128,6 +140,8 @@ void CBaseGameScene::Release()
 {
     CBaseScene::Release();
     m_nBehaviorMode = 0;
+    g_nSelectedGame = -1;
+    g_pSelectedGame = nullptr;
     // The main interface leaves with the scene; otherwise its buttons would
     // stay on the stage over the next scene (the menu's "ButtonMenu").
     if (g_guiManager && g_guiManager->GetCurrentInterface() == kBaseGameSlot)

@@ -1,5 +1,7 @@
 #include "debug/AutoTestDriver.h"
 
+bool AutoTestSkipIntro = false;
+
 bool AutoTestDriver::FrameStep(float dt)
 {
     (void)dt;

@@ -6,6 +6,12 @@
 
 class CWorldObject;
 
+// Raised by the automatic test to skip the intro: the first intro ends at
+// once, and an intro before the first game is let go (its text tokens are
+// written to the voice-over list first under "auto_test"); the main menu
+// clears it once it let a held intro go.
+extern bool AutoTestSkipIntro;
+
 class AutoTestDriver {
 public:
     static bool FrameStep(float dt);

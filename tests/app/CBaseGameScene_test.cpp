@@ -2,7 +2,9 @@
 // and the default background, its menu button fades back to the main menu,
 // its settings button opens the settings dialog, and a switch away takes
 // its stage off the root. The initialisation scene keeps a background an
-// earlier scene set.
+// earlier scene set. The scene lays out the world's fields, marks the game
+// list, runs the screen-state step while the game does not darken the
+// picture, and forgets the chosen game when it leaves.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,11 +22,14 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
+#include "gui/core/GameSelection.h"
 #include "gui/fonts/FontLibrary.h"
 #include "objects/CEventsManager.h"
+#include "objects/ScreenState.h"
 #include "objects/names/GuiMessageNames.h"
 #include "scene/BaseSprite.h"
 #include "scene/BaseStage.h"
+#include "scene/CWorldObjectRegistry.h"
 #include "support/SoundDataKit.h"
 
 namespace {
@@ -38,6 +43,7 @@ constexpr const char* kBaseGameInterface = R"(<?xml version="1.0" encoding="utf-
     <ctrl><class_name>CButton</class_name><name>ButtonMenu</name><pos x="10" y="10"/></ctrl>
     <ctrl><class_name>CButton</class_name><name>ButtonSettings</name><pos x="100" y="10"/></ctrl>
     <ctrl><class_name>CXDialog</class_name><name>setting_dialog</name><pos x="200" y="200"/></ctrl>
+    <ctrl><class_name>CButton</class_name><name>list_comp</name><pos x="300" y="10"/></ctrl>
   </ctrls>
 </gui>
 )";
@@ -77,6 +83,8 @@ protected:
         FontLibrary::Destroy();
         SetRootStage(nullptr);
         ScreenBackground::SetSprite(nullptr, 0, 0);
+        CWorldObjectRegistry::ReleaseAllGames();
+        CWorldObjectRegistry::Clear();
         tree.reset();
     }
 
@@ -143,6 +151,80 @@ TEST_F(CBaseGameSceneTest, InitializatorSceneKeepsAnEarlierBackground)
     ASSERT_TRUE(fresh.Create("Data/Scripts/Scenes/BaseGameScene.res"));
     EXPECT_NE(ScreenBackground::GetSprite(), nullptr);
     fresh.Release();
+}
+
+// Two fields of the world layout; their records name nothing the scene
+// knows, so only the fields themselves are laid out.
+constexpr const char* kBaseGameWorldLayout = R"(<?xml version="1.0" encoding="utf-8"?>
+<Scene><fields>
+  <field><index>4</index><rect><left>10</left><top>20</top><right>30</right><bottom>40</bottom></rect>
+    <objects><object><name>no_such_object</name></object></objects></field>
+  <field><index>7</index><rect><left>1</left><top>2</top><right>3</right><bottom>4</bottom></rect></field>
+</fields></Scene>
+)";
+
+TEST_F(CBaseGameSceneTest, LaysOutTheWorldFieldsAndMarksTheGameList)
+{
+    tree->WriteText("Data/Maps/World.xml", kBaseGameWorldLayout);
+    ASSERT_NE(SceneSwitcher::SwitchTo(2, true), nullptr);
+    std::vector<int> numbers;
+    for (const auto& [key, entry] : CWorldObjectRegistry::GetEntries()) {
+        EXPECT_EQ(entry.game, nullptr) << "the base scene's fields belong to no game";
+        EXPECT_TRUE(entry.objects.empty());
+        numbers.push_back(entry.number);
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{4, 7}));
+    EXPECT_EQ(CWorldObjectRegistry::GetEntries().begin()->second.rect[2], 30.0f);
+
+    CBaseGui* games = g_guiManager->GetControl(0, "list_comp");
+    ASSERT_NE(games, nullptr);
+    EXPECT_EQ(games->GetDebugFlag(), 1);
+    EXPECT_EQ(g_guiManager->GetControl(0, "ButtonMenu")->GetDebugFlag(), 0) << "only the list is marked";
+}
+
+TEST_F(CBaseGameSceneTest, WithoutAWorldLayoutTheSceneStillComesUp)
+{
+    ASSERT_NE(SceneSwitcher::SwitchTo(2, true), nullptr);
+    EXPECT_TRUE(CWorldObjectRegistry::GetEntries().empty());
+    EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 2);
+}
+
+TEST_F(CBaseGameSceneTest, ScreenStateStepsOnlyWhileThePictureIsNotDarkened)
+{
+    ScreenState& state = ScreenState::Instance();
+    state.enabled = true;
+    auto* scene = dynamic_cast<CBaseGameScene*>(SceneSwitcher::SwitchTo(2, true));
+    ASSERT_NE(scene, nullptr);
+
+    struct Case {
+        int mode;
+        bool enabled;
+        bool stepped;
+    };
+    const Case cases[] = {{1, true, false}, {0, true, true}, {2, true, true}, {0, false, false}};
+    for (const Case& c : cases) {
+        state.enabled = c.enabled;
+        state.records.assign(2, ScreenStateRecord{"shown", 1.0f, 2.0f});
+        state.dirty = true;
+        scene->SetBehaviorMode(c.mode);
+        scene->RenderBack();
+        EXPECT_EQ(state.records.empty(), c.stepped) << "mode " << c.mode;
+        EXPECT_EQ(state.dirty, !c.stepped) << "mode " << c.mode;
+    }
+    state.enabled = false;
+    state.records.clear();
+    state.dirty = false;
+}
+
+TEST_F(CBaseGameSceneTest, LeavingForgetsTheChosenGame)
+{
+    ASSERT_NE(SceneSwitcher::SwitchTo(2, true), nullptr);
+    int marker = 0;
+    g_nSelectedGame = 3;
+    g_pSelectedGame = reinterpret_cast<SceneGame*>(&marker);
+    SceneSwitcher::ReleaseCurrentScene();
+    EXPECT_EQ(g_nSelectedGame, -1);
+    EXPECT_EQ(g_pSelectedGame, nullptr);
 }
 
 }  // namespace

@@ -140,6 +140,26 @@ TEST_F(CBaseGuiTest, VisibleUpTheTreeNeedsEveryAncestorShown)
         DestroyElement(element);
 }
 
+TEST_F(CBaseGuiTest, FlagUpTheTreeMarksTheElementAndItsAncestorsOnly)
+{
+    ElemCopyable* outer = MakeElement("outer");
+    ElemCopyable* middle = MakeElement("middle");
+    ElemCopyable* inner = MakeElement("inner");
+    ElemCopyable* sibling = MakeElement("sibling");
+    middle->SetParentElement(outer);
+    inner->SetParentElement(middle);
+    sibling->SetParentElement(middle);
+    middle->SetFlagUpTree(1);
+    EXPECT_EQ(outer->GetDebugFlag(), 1);
+    EXPECT_EQ(middle->GetDebugFlag(), 1);
+    EXPECT_EQ(inner->GetDebugFlag(), 0) << "children stay unmarked";
+    EXPECT_EQ(sibling->GetDebugFlag(), 0);
+    middle->SetFlagUpTree(0);
+    EXPECT_EQ(outer->GetDebugFlag(), 0);
+    for (CBaseGui* element : {outer, middle, inner, sibling})
+        DestroyElement(element);
+}
+
 TEST_F(CBaseGuiTest, ShowingAttachesToTheParentElementOrTheSceneRoot)
 {
     intrusive_ptr<BaseObject> root(new BaseObject());

@@ -850,3 +850,9 @@ void DestroyElement(CBaseGui* element)
     if (element)
         element->DropSelfReference();
 }
+
+void CBaseGui::SetFlagUpTree(int flag)
+{
+    for (CBaseGui* element = this; element; element = element->m_pParentElement)
+        element->m_nDebugFlag = flag;
+}

@@ -168,6 +168,10 @@ public:
     std::string GetPath() const;
     CBaseGui* GetRootElement();
     CBaseGui* GetParentElement() const { return m_pParentElement; }
+    // The debug flag marks an element and every element above it, so a
+    // marked control's whole chain up to its dialog can be told apart.
+    void SetFlagUpTree(int flag);
+    int GetDebugFlag() const { return m_nDebugFlag; }
     void SetParentElement(CBaseGui* parent) { m_pParentElement = parent; }
     // The flag alone, or with upTheTree also every parent element's.
     bool IsVisible(bool upTheTree) const;
@@ -382,6 +386,7 @@ protected:
     std::map<std::string, std::string> m_mapLooseParams;
     CInterface* m_pChildInterface = nullptr;
     CBaseGui* m_pParentElement = nullptr;
+    int m_nDebugFlag = 0;
     bool m_bInitialised = true;
     intrusive_ptr<CBaseGui> m_pCloneSource;
     bool m_bLastHovered = true;
