@@ -1,8 +1,7 @@
 #include "objects/BannerController.h"
 
-#include <cctype>
-
 #include "objects/CEventsManager.h"
+#include "platform/Platform.h"
 
 BannerHooks g_bannerHooks;
 AdsController g_adsController;
@@ -14,23 +13,7 @@ constexpr int kBannerGroupGame = 1;
 constexpr int kBannerEventClick = 1;
 constexpr int kBannerEventMainMenuShown = 31;
 
-bool BannerHasPrefix(const std::string& url, const char* prefix)
-{
-    size_t i = 0;
-    for (; prefix[i]; ++i) {
-        if (i >= url.size() ||
-            std::tolower(static_cast<unsigned char>(url[i])) != static_cast<unsigned char>(prefix[i]))
-            return false;
-    }
-    return url.size() > i;
-}
-
 }  // namespace
-
-bool IsBannerAddressAllowed(const std::string& url)
-{
-    return BannerHasPrefix(url, "http://") || BannerHasPrefix(url, "https://");
-}
 
 void BannerController::Init()
 {
@@ -67,7 +50,7 @@ void BannerController::OnBannerClick(void* sender, void* context)
     if (url.empty())
         return;
     // Data may name anything; only web pages go to the browser.
-    if (!IsBannerAddressAllowed(url))
+    if (!platform::IsOpenableUrl(url))
         return;
     if (g_bannerHooks.openUrl)
         g_bannerHooks.openUrl(url);

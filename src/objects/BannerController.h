@@ -51,7 +51,3 @@ private:
 };
 
 extern AdsController g_adsController;
-
-// True for the addresses the banner may open: "http://" or "https://"
-// followed by something.
-bool IsBannerAddressAllowed(const std::string& url);

@@ -264,5 +264,8 @@ void ReleaseLockFile(int handle, const std::string& path);
 // Opens an http(s) URL in the desktop's browser without a shell. Answers
 // false for anything else.
 bool OpenUrl(const std::string& url);
+// True for the URLs OpenUrl may hand to the desktop: http:// or https://
+// (any case) followed by something, with no spaces or control characters.
+bool IsOpenableUrl(const std::string& url);
 
 }  // namespace platform

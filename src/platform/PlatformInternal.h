@@ -31,9 +31,6 @@ namespace platform {
 // physical position (scan code).
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scan);
 
-// True for the URLs OpenUrl may hand to the desktop: http:// or https://
-// (any case) followed by something, with no spaces or control characters.
-bool IsOpenableUrl(const std::string& url);
 
 // Folder-listing pattern match: '*' any run, '?' one character, compared
 // without regard to ASCII case. "*.*" matches every name, and a pattern

@@ -26,6 +26,7 @@
 #include "objects/names/GuiTypeNames.h"
 #include "objects/tween_templates.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "platform/Platform.h"
 #include "scene/ObjectHints.h"
 #include "gui/core/GuiEvents.h"
 
@@ -73,7 +74,7 @@ std::vector<std::string> BtnSplitTrimmed(const std::string& text, char delimiter
 // must never start programs.
 void BtnOpenWebAddress(const std::string& url, const char* source)
 {
-    if (!IsButtonWebUrl(url)) {
+    if (!platform::IsOpenableUrl(url)) {
         if (g_pHGE)
             g_pHGE->System_Log("CButton: %s '%s' is no http(s) address, ignored", source, url.c_str());
         return;
@@ -104,24 +105,6 @@ std::string BtnReadLinkFile(const std::string& path)
 }
 
 }  // namespace
-
-bool IsButtonWebUrl(const std::string& url)
-{
-    size_t scheme = 0;
-    if (url.rfind("http://", 0) == 0)
-        scheme = 7;
-    else if (url.rfind("https://", 0) == 0)
-        scheme = 8;
-    else
-        return false;
-    if (url.size() <= scheme)
-        return false;
-    for (unsigned char c : url) {
-        if (c <= 0x20 || c == 0x7f)
-            return false;
-    }
-    return true;
-}
 
 CButton::CButton()
 {

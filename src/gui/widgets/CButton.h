@@ -54,10 +54,6 @@ struct ButtonHooks {
 };
 extern ButtonHooks g_buttonHooks;
 
-// True for the only addresses a button hands on: http:// and https://
-// followed by something, with no blanks or control characters.
-bool IsButtonWebUrl(const std::string& url);
-
 class CButton : public CBaseGui, public IStatusCheckButton {
 public:
     enum State { kNormal = 0, kHover = 1, kPressed = 2, kPressedChecked = 3, kDisabled = 4 };
