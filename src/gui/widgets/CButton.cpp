@@ -3,6 +3,7 @@
 
 #include "gui/widgets/CButton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -43,29 +44,12 @@ constexpr int kBtnWorldEventButton = 15;
 constexpr int kBtnKeyLeft = 1;
 constexpr int kBtnKeyA = 65;
 
-// Splits at the delimiter and trims blanks off every piece; empty pieces
-// are dropped.
+// Parameter lists: white space removed, split at the delimiter, empty
+// pieces dropped.
 std::vector<std::string> BtnSplitTrimmed(const std::string& text, char delimiter)
 {
-    std::vector<std::string> out;
-    std::string piece;
-    auto flush = [&]() {
-        std::string trimmed;
-        for (char c : piece) {
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-                trimmed += c;
-        }
-        if (!trimmed.empty())
-            out.push_back(trimmed);
-        piece.clear();
-    };
-    for (char c : text) {
-        if (c == delimiter)
-            flush();
-        else
-            piece += c;
-    }
-    flush();
+    std::vector<std::string> out = SplitParamString(text, std::string(1, delimiter), true);
+    out.erase(std::remove(out.begin(), out.end(), std::string()), out.end());
     return out;
 }
 
