@@ -132,6 +132,16 @@ void AuthShowDialog(const char* name)
         dialog->Show();
 }
 
+// FreePlay opens once the game was finished, or always in a free game.
+void AuthEnableFreePlay(Profile& profile)
+{
+    if (CBaseGui* freePlay = AuthControl("FreePlay")) {
+        const ProfileProgress& progress = profile.GetProgress();
+        freePlay->SetEnable(progress.m_bGameFinished != 0 || g_gameParams.inventory_type == 2 ||
+                            progress.m_bFlagA != 0);
+    }
+}
+
 bool AuthIsLatching(CBaseGui* control)
 {
     return control && control->GetParamValue("subsubtype") == "pressed";
@@ -228,6 +238,7 @@ bool CAuthorizeScene::Create(const char* scriptPath)
     HideSkipButtons();
     GameFlowState = 0;
 
+    LoadFreePlayState();
     EnablePlayForProfile();
     ReadDifficultySettings(m_CustomDifficulty);
 
@@ -333,6 +344,22 @@ void CAuthorizeScene::RegisterDialogListeners()
                    OnCancelPlay);
         const std::string& query = confirm->GetParamValue("dlg_query");
         if (!query.empty())
+            AuthListen(kAuthGuiGroup, kAuthClick, AuthDialogButton(query.c_str(), "button_ok"), this,
+                       OnQueryConfirmed);
+    }
+    if (CBaseGui* extra = AuthControl("play_game_confirm_dialog_extra")) {
+        constexpr const char* kExtra = "play_game_confirm_dialog_extra";
+        AuthListen(kAuthGuiGroup, kAuthClick, AuthDialogButton(kExtra, "button_new_game"), this, OnNewGame);
+        AuthListen(kAuthGuiGroup, kAuthClick, AuthDialogButton(kExtra, "button_continue_game"), this, OnContinueGame);
+        AuthListen(kAuthGuiGroup, kAuthClick, AuthDialogButton(kExtra, "button_cancel"), this, OnCancelPlay);
+        AuthListen(kAuthGuiGroup, kAuthClick, AuthDialogButton(kExtra, "button_new_game_extra"), this, OnNewGameExtra);
+        AuthListen(kAuthGuiGroup, kAuthClick, AuthDialogButton(kExtra, "button_continue_game_extra"), this,
+                   OnConfirmExtraPlay);
+        // A query of its own answers too; one shared with the main dialog
+        // is already heard.
+        const std::string& query = extra->GetParamValue("dlg_query");
+        CBaseGui* main = AuthControl("play_game_confirm_dialog");
+        if (!query.empty() && (!main || main->GetParamValue("dlg_query") != query))
             AuthListen(kAuthGuiGroup, kAuthClick, AuthDialogButton(query.c_str(), "button_ok"), this,
                        OnQueryConfirmed);
     }
@@ -821,7 +848,7 @@ void CAuthorizeScene::OpenDifficultyDialog(bool fastOpen)
     }
     dialog->Show();
     if (fastOpen)
-        dialog->ShowInstantly(255, 1.0f, !dialog->GetParamValue("no_fast_start").empty());
+        dialog->ShowInstantly(255, 100.0f, !dialog->GetParamValue("no_fast_start").empty());
 }
 
 void CAuthorizeScene::ApplyDifficulty(int type)
@@ -831,8 +858,11 @@ void CAuthorizeScene::ApplyDifficulty(int type)
         return;
     profile->settings.level_difficulty = type;
     profile->ApplyDifficultyPreset(profile->settings, &m_CustomDifficulty);
-    if (!profile->GetProgress().m_srLocation.empty())
+    if (!profile->GetProgress().m_srLocation.empty()) {
+        if (int32_t* counter = profile->GetProgress().DifficultyChoiceCounter(type))
+            ++*counter;
         profile->SaveGameState();
+    }
     if (m_nPlayKind == 2)
         StartFade(kPendingExtra);
     else
@@ -940,30 +970,78 @@ void CAuthorizeScene::OnContinueGame(void*, void* scene)
     AuthScene(scene)->CastPlay(false);
 }
 
+namespace {
+
+// A confirm dialog's "dlg_query" asks once more before a restart; true when
+// that question was put.
+bool AuthAskQueryOf(const char* confirmName)
+{
+    CBaseGui* confirm = AuthControl(confirmName);
+    if (!confirm)
+        return false;
+    const std::string& query = confirm->GetParamValue("dlg_query");
+    CXDialog* dialog = query.empty() ? nullptr : AuthDialog(query.c_str());
+    if (!dialog)
+        return false;
+    dialog->Show();
+    return true;
+}
+
+}  // namespace
+
 void CAuthorizeScene::OnNewGame(void*, void* scene)
 {
     CAuthorizeScene* self = AuthScene(scene);
     self->m_nPlayKind = 1;
-    if (CBaseGui* confirm = AuthControl("play_game_confirm_dialog")) {
-        const std::string& query = confirm->GetParamValue("dlg_query");
-        if (CXDialog* dialog = query.empty() ? nullptr : AuthDialog(query.c_str())) {
-            dialog->Show();
-            return;
-        }
-    }
-    self->RestartAndCastPlay();
+    if (!AuthAskQueryOf("play_game_confirm_dialog"))
+        self->RestartAndCastPlay();
+}
+
+void CAuthorizeScene::OnNewGameExtra(void*, void* scene)
+{
+    CAuthorizeScene* self = AuthScene(scene);
+    self->m_nPlayKind = 2;
+    if (!AuthAskQueryOf("play_game_confirm_dialog_extra"))
+        self->RestartAndCastPlayExtra();
 }
 
 void CAuthorizeScene::OnQueryConfirmed(void*, void* scene)
 {
-    if (CBaseGui* confirm = AuthControl("play_game_confirm_dialog")) {
+    for (const char* name : {"play_game_confirm_dialog", "play_game_confirm_dialog_extra"}) {
+        CBaseGui* confirm = AuthControl(name);
+        if (!confirm)
+            continue;
         const std::string& query = confirm->GetParamValue("dlg_query");
         if (!query.empty())
             AuthClose(query.c_str(), 1);
-        AuthClose("play_game_confirm_dialog", 1);
+        AuthClose(name, 1);
     }
     StopLoopingSounds(false);
-    AuthScene(scene)->RestartAndCastPlay();
+    CAuthorizeScene* self = AuthScene(scene);
+    if (self->m_nPlayKind == 2)
+        self->RestartAndCastPlayExtra();
+    else
+        self->RestartAndCastPlay();
+}
+
+void CAuthorizeScene::OnConfirmExtraPlay(void*, void* scene)
+{
+    AuthCloseIfShown("play_game_confirm_dialog_extra", 0);
+    AuthScene(scene)->CastPlayExtraContent();
+}
+
+void CAuthorizeScene::RestartAndCastPlayExtra()
+{
+    AuthClose("play_game_confirm_dialog_extra", 1);
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!profile)
+        return;
+    ProfileManager::PrepareExtraContentProfile(profile);
+    AppendProfileLog("CAuthorizeScene::RestartAndCastPlayExtra");
+    if (g_gameParams.hard_level_dialog)
+        OpenDifficultyDialog(false);
+    else
+        CastPlayExtraContent();
 }
 
 void CAuthorizeScene::OnCancelPlay(void*, void*)
@@ -1043,10 +1121,19 @@ void CAuthorizeScene::RefreshProfileView()
     if (welcome)
         welcome->SetText(profile->name);
     ApplyProfileSettings(profile);
-    if (CBaseGui* freePlay = AuthControl("FreePlay")) {
-        const ProfileProgress& progress = profile->GetProgress();
-        freePlay->SetEnable(progress.m_bGameFinished != 0 || g_gameParams.inventory_type == 2 || progress.m_bFlagA != 0);
+    AuthEnableFreePlay(*profile);
+}
+
+void CAuthorizeScene::LoadFreePlayState()
+{
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!profile)
+        return;
+    if (profile->LoadGameState()) {
+        if (Profile* companion = ProfileManager::FindProfile(profile->name + L".extra"))
+            companion->LoadGameState();
     }
+    AuthEnableFreePlay(*profile);
 }
 
 void CAuthorizeScene::EnablePlayForProfile()

@@ -76,6 +76,7 @@ public:
     void ApplyDifficulty(int type);
     void StartNewGame();
     void RestartAndCastPlay();
+    void RestartAndCastPlayExtra();
     void RefreshProfileView();
     bool HasPendingAction() const { return m_nPendingAction != kPendingNone; }
     bool IsPlayTransitionFinished() const;
@@ -106,6 +107,8 @@ public:
     static void OnPlayClicked(void* sender, void* scene);
     static void OnContinueGame(void* sender, void* scene);
     static void OnNewGame(void* sender, void* scene);
+    static void OnNewGameExtra(void* sender, void* scene);
+    static void OnConfirmExtraPlay(void* sender, void* scene);
     static void OnQueryConfirmed(void* sender, void* scene);
     static void OnCancelPlay(void* sender, void* scene);
     static void OnScreenBlack(void* sender, void* scene);
@@ -157,6 +160,9 @@ private:
     void ShowDialog(const char* name);
     void StartFade(int pending);
     void EnablePlayForProfile();
+    // Loads the saved games behind Play and FreePlay: the profile's, then its
+    // ".extra" companion's, and enables FreePlay from them.
+    void LoadFreePlayState();
 
     bool m_bNewGameRequested = false;
     CBlackBlender m_Blender;

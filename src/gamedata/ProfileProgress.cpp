@@ -380,6 +380,14 @@ int32_t ProfileProgress::GetGameDifficultyFlag(int32_t key)
     return current->settings.level_difficulty != 0 ? 1 : 0;
 }
 
+int32_t* ProfileProgress::DifficultyChoiceCounter(int difficulty)
+{
+    if (difficulty < 0 || difficulty > 3) {
+        return nullptr;
+    }
+    return &m_mapCounters["difficulty_choice_" + std::to_string(difficulty)];
+}
+
 // ------------------------------------------ one-time events, text tables --
 
 void ProfileProgress::AddFlag(const std::string& text)

@@ -171,6 +171,12 @@ struct ProfileProgress {
     bool GetGameTextB(int32_t gameNumber, int32_t key, std::string& out) const;
     int32_t GetGameDifficultyFlag(int32_t key);
 
+    // How often each difficulty (0 easy, 1 normal, 2 hard, 3 custom) was
+    // chosen while a game was under way. Kept among the named counters, so
+    // the save file carries them without a field of their own; another
+    // difficulty number has no counter (null).
+    int32_t* DifficultyChoiceCounter(int difficulty);
+
     // ---- one-time events and text tables
     void AddFlag(const std::string& text);
     bool HasFlag(const std::string& text) const;

@@ -92,12 +92,17 @@ void MmdWriteMenu(const test::SoundDataTree& tree, bool latching)
                           MmdDialog("CMainSettingDialog", "setting_dialog",
                                     "<ext_path>Data/Gui/Authorize/mmd_settings.xml</ext_path>") +
                           MmdDialog("CXDialog", "offer_dialog",
-                                    "<no_dep>1</no_dep><ext_path>Data/Gui/Authorize/mmd_offer.xml</ext_path>")));
+                                    "<no_dep>1</no_dep><ext_path>Data/Gui/Authorize/mmd_offer.xml</ext_path>") +
+                          MmdDialog("CXDialog", "play_game_confirm_dialog_extra",
+                                    "<ext_path>Data/Gui/Authorize/mmd_extra.xml</ext_path>")));
     tree.WriteText("Data/Gui/Authorize/mmd_settings.xml", MmdGui(MmdButton("CCheckBox", "ch_fullscreen", 10)));
     tree.WriteText("Data/Gui/Authorize/mmd_offer.xml",
                    MmdGui(MmdButton("CCheckBox", "button_easy", 10, latch) +
                           MmdButton("CCheckBox", "button_norm", 40, latch) +
                           MmdButton("CCheckBox", "button_hard", 70, latch) + MmdButton("CButton", "button_ok", 100)));
+    tree.WriteText("Data/Gui/Authorize/mmd_extra.xml",
+                   MmdGui(MmdButton("CButton", "button_new_game_extra", 10) +
+                          MmdButton("CButton", "button_continue_game_extra", 40)));
     // The file system lists the tree again, with these files in it.
     g_pVfs = CVfs::Create();
     g_pVfs->Init();
@@ -263,6 +268,68 @@ TEST_F(MainMenuDialogsTest, PlainDifficultyButtonAppliesAtOnce)
     EXPECT_EQ(profile.settings.level_difficulty, 2);
     EXPECT_EQ(Dialog("offer_dialog")->GetState(), CXDialog::kClosed);
     EXPECT_EQ(menu->GetPendingAction(), CAuthorizeScene::kPendingPlay);
+}
+
+TEST_F(MainMenuDialogsTest, DifficultyChosenDuringAGameIsCountedAndSaved)
+{
+    Profile& profile = test::UseProfile(L"Ada");
+    CAuthorizeScene* menu = OpenMenu(false);
+    ASSERT_NE(menu, nullptr);
+    menu->OpenDifficultyDialog(false);
+    Click("button_hard");
+    EXPECT_TRUE(profile.GetProgress().m_mapCounters.empty()) << "before the first game nothing is counted";
+
+    const std::string saved = GetProfilesFolder() + "/Ada/Ada.save";
+    const auto before = MmdProfileFiles();
+    profile.GetProgress().m_srLocation = "loc_1";
+    menu->OpenDifficultyDialog(false);
+    Click("button_norm");
+    menu->OpenDifficultyDialog(false);
+    Click("button_norm");
+    EXPECT_EQ(*profile.GetProgress().DifficultyChoiceCounter(1), 2);
+    EXPECT_EQ(*profile.GetProgress().DifficultyChoiceCounter(2), 0);
+    EXPECT_EQ(profile.GetProgress().DifficultyChoiceCounter(4), nullptr);
+    const auto after = MmdProfileFiles();
+    ASSERT_EQ(after.count(saved), 1u);
+    EXPECT_TRUE(before.count(saved) == 0 || before.at(saved) != after.at(saved)) << "the game state was written";
+}
+
+TEST_F(MainMenuDialogsTest, ExtraCompanionAsksAndItsButtonsPlayTheExtraContent)
+{
+    test::UseProfile(L"Ada.extra");
+    test::UseProfile(L"Ada");
+    CAuthorizeScene* menu = OpenMenu(false);
+    ASSERT_NE(menu, nullptr);
+    CXDialog* extra = Dialog("play_game_confirm_dialog_extra");
+    ASSERT_NE(extra, nullptr);
+
+    // With a companion Play asks even without a saved game.
+    Click("Play");
+    EXPECT_NE(extra->GetState(), CXDialog::kClosed);
+    EXPECT_FALSE(menu->HasPendingAction());
+    Click("button_continue_game_extra");
+    EXPECT_EQ(extra->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(menu->GetPlayKind(), 2);
+    EXPECT_EQ(menu->GetPendingAction(), CAuthorizeScene::kPendingExtra);
+}
+
+TEST_F(MainMenuDialogsTest, NewExtraGameAsksForTheDifficultyThenPlaysTheExtraContent)
+{
+    g_gameParams.hard_level_dialog = true;
+    test::UseProfile(L"Ada.extra");
+    test::UseProfile(L"Ada");
+    CAuthorizeScene* menu = OpenMenu(false);
+    ASSERT_NE(menu, nullptr);
+    Click("Play");
+    Click("button_new_game_extra");
+    EXPECT_EQ(Dialog("play_game_confirm_dialog_extra")->GetState(), CXDialog::kClosed);
+    CXDialog* offer = Dialog("offer_dialog");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_NE(offer->GetState(), CXDialog::kClosed);
+    EXPECT_FALSE(menu->HasPendingAction());
+    Click("button_easy");
+    EXPECT_EQ(ProfileManager::GetCurrentProfile()->settings.level_difficulty, 0);
+    EXPECT_EQ(menu->GetPendingAction(), CAuthorizeScene::kPendingExtra) << "not the main game";
 }
 
 TEST_F(MainMenuDialogsTest, EscapeClosesOnlyTheFirstDialogOfTheTable)
