@@ -9,11 +9,14 @@
 #include "app/CBaseScene.h"
 #include "app/CNextLocationScene.h"
 #include "engine/core/CommandLine.h"
+#include "debug/SavePoints.h"
 #include "engine/core/hge.h"
 #include "engine/render/debug_draw.h"
+#include "features/CExtraContentManager.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/StaticTextBox.h"
+#include "gui/core/CGuiManager.h"
 #include "gui/widgets/CControlSlideButton.h"
 #include "gui/widgets/PopupDialogs.h"
 #include "objects/CAnimationLibrary.h"
@@ -69,9 +72,24 @@ std::unique_ptr<CBaseScene> SwitcherMakeScene(int kind)
 // Virtual-key codes of the testers' keys.
 constexpr int kSwitcherKeyF10 = 121;
 constexpr int kSwitcherKeyF12 = 123;
+constexpr int kSwitcherKeyU = 'U';
+constexpr int kSwitcherKeyX = 'X';
+constexpr int kSwitcherKeyZ = 'Z';
 
-// The testers' keys of a running scene. The pets, the extra-content unlock
-// and the save-point keys wait for the subsystems they drive.
+// Either profile dialog being typed into keeps the letter keys for it.
+bool SwitcherProfileDialogShown()
+{
+    if (!g_guiManager)
+        return false;
+    for (const char* name : {"new_profile_dialog", "edit_profile_dialog"}) {
+        if (CBaseGui* dialog = g_guiManager->GetControl(g_guiManager->GetCurrentInterface(), name); dialog && dialog->IsVisible())
+            return true;
+    }
+    return false;
+}
+
+// The testers' keys of a running scene. The pets key waits for the pets
+// dialog.
 void SwitcherDebugKeys()
 {
     if (!g_pHGE)
@@ -87,6 +105,18 @@ void SwitcherDebugKeys()
             }
         }
     }
+    // No hidden-object game runs yet, so none holds inventory items.
+    if (g_pHGE->Input_KeyDown(kSwitcherKeyU) && !SwitcherProfileDialogShown()) {
+        AppendProfileLog("CHEAT button HGEK_U used");
+        for (int id = 0; CExtraContentManager::FindItem(0, id); ++id)
+            CExtraContentManager::UnlockItem(0, id);
+        CExtraContentManager::Refresh();
+    }
+    const bool menuFree = SceneSwitcher::GetCurrentKind() == 1 && (!g_guiManager || g_guiManager->GetBlockingDialogCount() == 0);
+    if (menuFree && g_pHGE->Input_KeyDown(kSwitcherKeyZ))
+        SavePoints::SelectPrevious();
+    if (menuFree && g_pHGE->Input_KeyDown(kSwitcherKeyX) && !g_pHGE->Input_GetKeyState(kSwitcherKeyZ))
+        SavePoints::SelectNext();
     if (g_pHGE->Input_KeyDown(kSwitcherKeyF10))
         g_debugOverlaySwitch = !g_debugOverlaySwitch;
 }

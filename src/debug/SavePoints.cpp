@@ -3,3 +3,13 @@
 void SavePoints::Load()
 {
 }
+
+bool SavePoints::SelectPrevious()
+{
+    return false;
+}
+
+bool SavePoints::SelectNext()
+{
+    return false;
+}

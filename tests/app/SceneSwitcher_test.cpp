@@ -3,7 +3,8 @@
 // half a second; a scene that cannot be created leaves none. The
 // next-location scene asks for the game scene a second after it appears.
 // With the debug flag, F12 gives the profile a hundred of every counted
-// resource and F10 flips the debug drawing.
+// resource, F10 flips the debug drawing and U notes the extras cheat in the
+// profile's log.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -192,7 +193,7 @@ void SwTestPress(int key)
     test::RunFrames(2, [](int) { SceneSwitcher::Update(0.0f); });
 }
 
-TEST(SceneSwitcherDebugKeysTest, F12GivesResourcesAndF10FlipsDebugDrawingOnlyWithTheDebugFlag)
+TEST(SceneSwitcherDebugKeysTest, F12GivesResourcesF10FlipsDebugDrawingAndULogsOnlyWithTheDebugFlag)
 {
     test::SoundDataTree tree;
     if (!tree.Engine())
@@ -210,10 +211,12 @@ TEST(SceneSwitcherDebugKeysTest, F12GivesResourcesAndF10FlipsDebugDrawingOnlyWit
         const bool drawing = g_debugOverlaySwitch;
         SwTestPress(kSwTestF12);
         SwTestPress(kSwTestF10);
+        SwTestPress('U');
         const auto& resources = profile.GetProgress().m_mapResources;
         EXPECT_EQ(resources.count("gold") ? resources.at("gold").count : 0, debug ? 100 : 0);
         EXPECT_EQ(resources.at("gem").count, debug ? 103 : 3) << "added to what is held";
         EXPECT_EQ(g_debugOverlaySwitch, debug ? !drawing : drawing);
+        EXPECT_EQ(profile.GetProgress().m_srProgressLog.find("CHEAT button HGEK_U used") != std::string::npos, debug);
     }
 
     test::ClearProfiles();
