@@ -38,6 +38,7 @@
 #include "gui/core/GuiFrameState.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDeluxeButton.h"
+#include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
@@ -290,4 +291,6 @@ void InstallLayerHooks()
         if (g_mouseParticleForce)
             g_mouseParticleForce->RemoveHandle(handle);
     };
+    g_particleHooks.bindStatusCheck = CParticleControllerStatusCheck::BindFromParticles;
+    g_particleHooks.unbindStatusCheck = CParticleControllerStatusCheck::UnbindFromParticles;
 }

@@ -18,6 +18,9 @@
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CClickerGui.h"
+#include "gui/widgets/CClipButton.h"
+#include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
 #include "objects/names/GuiTypeNames.h"
@@ -44,8 +47,9 @@ protected:
                                                         "CBaseListBox", "CCompositeListBox", "CEditField",
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
-                                                        "CEditProfileDialog", "CEditProfileDialogEx"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21};
+                                                        "CEditProfileDialog", "CEditProfileDialogEx",
+                                                        "CClipButton"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 20, 21, 22};
 
     void SetUp() override
     {
@@ -209,6 +213,14 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     ASSERT_NE(dynamic_cast<CButton*>(button), nullptr);
     EXPECT_EQ(button->GetKind(), EGT_Button);
     EXPECT_NE(dynamic_cast<CButton*>(ByType("bUTTON")), nullptr);
+
+    EXPECT_NE(dynamic_cast<CClipButton*>(ByClass("CClipButton")), nullptr);
+    CBaseGui* clicker = ByType("clickerbackobject");
+    ASSERT_NE(dynamic_cast<CClickerGui*>(clicker), nullptr);
+    EXPECT_EQ(clicker->GetKind(), EGT_ClickerGui);
+    CBaseGui* particles = ByType("ParticleControllerStatusCheck");
+    ASSERT_NE(dynamic_cast<CParticleControllerStatusCheck*>(particles), nullptr);
+    EXPECT_EQ(particles->GetKind(), EGT_ParticleControllerStatusCheck);
 }
 
 TEST_F(GuiControlFactoryTest, TheLogTellsAnUnregisteredClassFromAnUnknownName)

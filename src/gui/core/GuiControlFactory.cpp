@@ -25,8 +25,11 @@
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CCheckBox.h"
+#include "gui/widgets/CClickerGui.h"
+#include "gui/widgets/CClipButton.h"
 #include "gui/widgets/CControlSlideButton.h"
 #include "gui/widgets/CDeluxeButton.h"
+#include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CPulloutBackGround.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CEditField.h"
@@ -232,4 +235,8 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CNewProfileDialogEx", []() -> CBaseGui* { return new CNewProfileDialogEx(); });
     RegisterGuiClass("CEditProfileDialog", []() -> CBaseGui* { return new CEditProfileDialog(); });
     RegisterGuiClass("CEditProfileDialogEx", []() -> CBaseGui* { return new CEditProfileDialogEx(); });
+    RegisterGuiClass("CClipButton", []() -> CBaseGui* { return new CClipButton(); });
+    RegisterGuiType(EGT_ClickerGui, []() -> CBaseGui* { return new CClickerGui(); });
+    RegisterGuiType(EGT_ParticleControllerStatusCheck,
+                    []() -> CBaseGui* { return new CParticleControllerStatusCheck(); });
 }

@@ -107,8 +107,11 @@ public:
     hgeSprite* GetBackSprite() const { return m_pBackSprite; }
     const SpeedSound& GetDragSound() const { return m_dragSound; }
 
-private:
+protected:
+    // Every slider field, for the Clone of this class and of its subclasses.
     void CopyStatusCheckFields(const CStatusCheck& source);
+
+private:
     void PlaceHandle();
     // The bar's full width and height: the stored texture rectangle's
     // right and bottom edges.
