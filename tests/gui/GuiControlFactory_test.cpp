@@ -44,8 +44,9 @@ protected:
                                                         "CBaseListBox", "CCompositeListBox", "CEditField",
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
-                                                        "CEditProfileDialog", "CEditProfileDialogEx"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21};
+                                                        "CEditProfileDialog", "CEditProfileDialogEx",
+                                                        "CBox", "CImageBox"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 18, 21};
 
     void SetUp() override
     {
