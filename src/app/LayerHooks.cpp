@@ -17,6 +17,7 @@
 #include "debug/AutoTestDriver.h"
 #include "engine/core/CommandLine.h"
 #include "engine/render/debug_draw.h"
+#include "features/CAchievementDialogManager.h"
 #include "features/CExtraContentManager.h"
 #include "features/CExtraLevelDialogController.h"
 #include "features/GlobalMapLocations.h"
@@ -227,6 +228,7 @@ void InstallLayerHooks()
     // Movies show their texts and pictures through GUI controls.
     InstallGuiMovieLayer();
     InstallGuiMovieButtons();
+    InstallAchievementPopupHooks();
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
     g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;

@@ -2,17 +2,41 @@
 // obtained resources.
 //
 // One global, created by start-up and deleted by shutdown; main thread. For
-// now it shows nothing; its dialogs and the handler of game event 27 will
-// live here.
+// now it keeps only the pop-ups handed to it (TrackPopup) and ends them;
+// its dialogs and the handler of game event 27 will live here. The GUI
+// reaches it through g_achievementPopupHooks (gui/core/CXDialog.h), which
+// InstallAchievementPopupHooks fills.
 #pragma once
 
 #include <memory>
+#include <vector>
+
+class CXDialog;
 
 class CAchievementDialogManager {
 public:
     // Registers the handler for game event 27.
     void LoadDialogs();
     void Update(float dt);
+
+    // A pop-up on screen that the manager answers for.
+    void TrackPopup(CXDialog* dialog);
+    bool IsTracked(const CXDialog* dialog) const;
+    // Closes every tracked pop-up that is shown and forgets them all.
+    void CloseAllPopups();
+    // The dialog is being destroyed: no pointer to it stays.
+    void ForgetPopup(CXDialog* dialog);
+    // A pop-up has ended: one that came out to a second position glides
+    // back; any other closes with 1 and, without a closing tween, is
+    // forgotten at once.
+    void OnPopupFinished(CXDialog* dialog);
+
+private:
+    std::vector<CXDialog*> m_vPopups;
 };
 
 extern std::unique_ptr<CAchievementDialogManager> g_achievementDialogManager;
+
+// Fills the GUI's pop-up slots (and the profile dialog's) with the global
+// manager; an absent manager makes them do nothing.
+void InstallAchievementPopupHooks();

@@ -15,7 +15,9 @@
 #include "DialogTestKit.h"
 #include "objects/CEventsManager.h"
 #include "objects/TweenPresets.h"
+#include "media/ParticleSystems.h"
 #include "support/EngineFixture.h"
+#include "support/ParticleTreeKit.h"
 #include "xml/TweensPoolXml.h"
 
 namespace {
@@ -237,6 +239,34 @@ TEST_F(DlgFixture, ACloneKeepsTheDescriptionAndStartsClosed)
     clone->Close(1);
     clone->DestroyChildren();
     DestroyElement(clone);
+}
+
+TEST_F(DlgFixture, ACloneMakesEmittersOfItsOwnAndFreesOnlyThose)
+{
+    test::ParticleTree tree({{"spark", test::StillEffect("spark", ""), ""}});
+    ASSERT_TRUE(tree.Ready());
+    auto* dialog = Make("sparkly", {{"particle", "spark"}, {"density_particle", "2"}});
+    // An emitter that exists answers its description, a freed one none.
+    const std::vector<int> own = dialog->GetParticleHandles();
+    ASSERT_EQ(own.size(), 2u);
+
+    CBaseGui* copy = nullptr;
+    dialog->CloneTree("copy", copy);
+    auto* clone = dynamic_cast<CXDialog*>(copy);
+    ASSERT_NE(clone, nullptr);
+    const std::vector<int> copied = clone->GetParticleHandles();
+    ASSERT_EQ(copied.size(), 2u);
+    for (int handle : copied) {
+        EXPECT_NE(ParticleSystems::GetDescription(handle), nullptr);
+        EXPECT_EQ(std::count(own.begin(), own.end(), handle), 0) << "the copy holds the source's emitter " << handle;
+    }
+
+    clone->DestroyChildren();
+    DestroyElement(clone);
+    for (int handle : own)
+        EXPECT_NE(ParticleSystems::GetDescription(handle), nullptr) << "the copy freed the source's emitter " << handle;
+    for (int handle : copied)
+        EXPECT_EQ(ParticleSystems::GetDescription(handle), nullptr);
 }
 
 TEST_F(DlgFixture, TheClosingOptionsReadFromTheParameters)

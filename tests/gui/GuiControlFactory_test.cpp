@@ -48,8 +48,8 @@ protected:
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
-                                                        "CClipButton"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 20, 21, 22};
+                                                        "CClipButton", "CBox", "CImageBox"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 18, 20, 21, 22};
 
     void SetUp() override
     {

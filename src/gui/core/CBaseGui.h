@@ -205,6 +205,8 @@ public:
     void SetUserValue(int value) { m_nKeptWord = value; }
     int GetUserValue() const { return m_nKeptWord; }
     void SetSpareByte(bool value) { m_bSpareByte = value; }
+    // Boxes mark the objects they hold shut in here.
+    bool GetSpareByte() const { return m_bSpareByte; }
 
     // ---------------------------------------------------------- identity
     void SetName(const std::string& name) { m_srName = name; }

@@ -21,6 +21,7 @@
 #include "gui/core/GuiEvents.h"
 
 DialogHooks g_dialogHooks;
+AchievementPopupHooks g_achievementPopupHooks;
 
 namespace {
 
@@ -56,6 +57,8 @@ CXDialog::CXDialog()
 
 CXDialog::~CXDialog()
 {
+    if (g_achievementPopupHooks.forgetPopup)
+        g_achievementPopupHooks.forgetPopup(this);
     for (int& handle : m_vParticleHandles)
         ParticleSystems::Destroy(handle);
     if (m_nArrowAnimation != -1)
@@ -625,7 +628,6 @@ CBaseGui* CXDialog::Clone()
 {
     auto* copy = new CXDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }
@@ -645,11 +647,50 @@ void CXDialog::CloneSubDialog(const char* name, CXDialog*& dialog)
     if (!dialog) {
         dialog = new CXDialog();
         dialog->CopyFrom(*this);
-        dialog->CopyDialogFields(*this);
         dialog->SetName(name ? name : "");
     }
     CBaseGui* element = dialog;
     CBaseGui::CloneTree(name ? name : "", element);
+}
+
+void CXDialog::CopyFrom(const CXDialog& source)
+{
+    if (&source == this)
+        return;
+    CBaseGui::CopyFrom(source);
+    CopyDialogFields(source);
+    m_nSavedState = source.m_nSavedState;
+    m_vAnchor = source.m_vAnchor;
+    m_nResult = source.m_nResult;
+    m_vHomePosition = source.m_vHomePosition;
+    m_fParticleAlpha = source.m_fParticleAlpha;
+    m_fParticleTimeLeft = source.m_fParticleTimeLeft;
+    m_fOpenTime = source.m_fOpenTime;
+    m_bMouseInside = source.m_bMouseInside;
+    m_srMusicToRestore = source.m_srMusicToRestore;
+    m_fPauseBeforeClosing = source.m_fPauseBeforeClosing;
+
+    // Emitters and the arrow animation of the copy's own, made as Init
+    // makes them; the source keeps and frees its handles.
+    for (int& handle : m_vParticleHandles)
+        ParticleSystems::Destroy(handle);
+    m_vParticleHandles.clear();
+    if (!source.m_vParticleHandles.empty()) {
+        const std::string& particle = GetParamValue("particle");
+        for (size_t i = 0; i < source.m_vParticleHandles.size(); ++i) {
+            const int handle = ParticleSystems::Create(particle, false);
+            if (handle != -1)
+                m_vParticleHandles.push_back(handle);
+        }
+    }
+    if (m_nArrowAnimation != -1)
+        CAnimationLibrary::Instance().ReleaseInstance(m_nArrowAnimation, true);
+    m_nArrowAnimation = -1;
+    if (source.m_nArrowAnimation != -1) {
+        m_nArrowAnimation = CAnimationLibrary::Instance().CreateInstance("translate_arrow");
+        if (m_nArrowAnimation != -1)
+            CAnimationLibrary::Instance().Play(m_nArrowAnimation, true, true, false);
+    }
 }
 
 void CXDialog::CopyDialogFields(const CXDialog& source)

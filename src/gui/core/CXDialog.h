@@ -28,6 +28,7 @@
 #include "objects/ref_counter.h"
 
 class BaseObject;
+class CXDialog;
 class SoundChannel;
 
 // An integer rectangle of a dialog's client area.
@@ -55,6 +56,19 @@ struct DialogHooks {
     void (*noteDialogClosed)(const std::string& name) = nullptr;
 };
 extern DialogHooks g_dialogHooks;
+
+// The achievement and resource pop-ups belong to the features above the
+// GUI; pop-up dialogs tell their manager through these slots, which
+// start-up fills. Empty slots do nothing.
+struct AchievementPopupHooks {
+    // Closes every achievement and resource pop-up on screen.
+    void (*closeAllPopups)() = nullptr;
+    // A pop-up dialog is going away: the manager lets go of it.
+    void (*forgetPopup)(CXDialog* dialog) = nullptr;
+    // A pop-up has shown what it had to show.
+    void (*onPopupFinished)(CXDialog* dialog) = nullptr;
+};
+extern AchievementPopupHooks g_achievementPopupHooks;
 
 class CXDialog : public CBaseGui {
 public:
@@ -133,6 +147,14 @@ public:
 
     static void OnOkClicked(void* sender, void* dialog);
     static void OnCancelClicked(void* sender, void* dialog);
+
+    // The element's description and every field of the dialog. The copy
+    // makes emitters and an arrow animation of its own from the same
+    // parameters: handles are never shared, so each is freed once.
+    using CBaseGui::CopyFrom;
+    void CopyFrom(const CXDialog& source);
+    const std::vector<int>& GetParticleHandles() const { return m_vParticleHandles; }
+    int GetArrowAnimation() const { return m_nArrowAnimation; }
 
 protected:
     void CopyDialogFields(const CXDialog& source);

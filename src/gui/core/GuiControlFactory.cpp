@@ -23,6 +23,8 @@
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/widgets/CBaseListBox.h"
+#include "gui/widgets/CBox.h"
+#include "gui/widgets/CImageBox.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CCheckBox.h"
 #include "gui/widgets/CClickerGui.h"
@@ -239,4 +241,8 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_ClickerGui, []() -> CBaseGui* { return new CClickerGui(); });
     RegisterGuiType(EGT_ParticleControllerStatusCheck,
                     []() -> CBaseGui* { return new CParticleControllerStatusCheck(); });
+    RegisterGuiClass("CBox", []() -> CBaseGui* { return new CBox(); });
+    RegisterGuiType(EGT_Box, []() -> CBaseGui* { return new CBox(); });
+    RegisterGuiClass("CImageBox", []() -> CBaseGui* { return new CImageBox(); });
+    RegisterGuiType(EGT_ImageBox, []() -> CBaseGui* { return new CImageBox(); });
 }
