@@ -20,6 +20,7 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
+#include "gui/widgets/CTextBoxAnimation.h"
 #include "objects/names/GuiTypeNames.h"
 #include "support/EngineFixture.h"
 
@@ -44,8 +45,9 @@ protected:
                                                         "CBaseListBox", "CCompositeListBox", "CEditField",
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
-                                                        "CEditProfileDialog", "CEditProfileDialogEx"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21};
+                                                        "CEditProfileDialog", "CEditProfileDialogEx",
+                                                        "CTextBoxAnimation"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 16, 21};
 
     void SetUp() override
     {
@@ -198,6 +200,8 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_EQ(box->GetKind(), EGT_TextBox);
     EXPECT_EQ(box->GetClassName(), "CTextBox");
     EXPECT_NE(dynamic_cast<CTextBox*>(ByType("textbox")), nullptr);
+    EXPECT_EQ(ByClass("CTextBoxAnimation")->GetClassName(), "CTextBoxAnimation");
+    EXPECT_NE(dynamic_cast<CTextBoxAnimation*>(ByType("TEXTBOXANIMATION")), nullptr);
 
     EXPECT_NE(dynamic_cast<CBaseListBox*>(ByClass("CBaseListBox")), nullptr);
     EXPECT_NE(dynamic_cast<CCompositeListBox*>(ByClass("CCompositeListBox")), nullptr);
