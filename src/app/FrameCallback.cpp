@@ -35,6 +35,7 @@
 #include "media/CMovieManager.h"
 #include "media/CMovieImpl.h"
 #include "media/CSoundSystem.h"
+#include "media/MouseState.h"
 #include "media/ParticleSystems.h"
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
@@ -330,6 +331,7 @@ bool OnFrame()
         if (const int key = g_pHGE->Input_GetKey())
             g_guiManager->OnKey(key);
     }
+    GetMouseState().Update();
     SceneSwitcher::Update(dtGame);
     // The flashlights follow the mouse and keep the cursor hidden.
     g_sceneEffects.Update(dtGame);

@@ -23,6 +23,7 @@
 #include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
+#include "gui/widgets/CTextBoxAnimation.h"
 #include "objects/names/GuiTypeNames.h"
 #include "support/EngineFixture.h"
 
@@ -48,8 +49,8 @@ protected:
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
-                                                        "CClipButton", "CBox", "CImageBox"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 18, 20, 21, 22};
+                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 18, 20, 21, 22};
 
     void SetUp() override
     {
@@ -202,6 +203,8 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_EQ(box->GetKind(), EGT_TextBox);
     EXPECT_EQ(box->GetClassName(), "CTextBox");
     EXPECT_NE(dynamic_cast<CTextBox*>(ByType("textbox")), nullptr);
+    EXPECT_EQ(ByClass("CTextBoxAnimation")->GetClassName(), "CTextBoxAnimation");
+    EXPECT_NE(dynamic_cast<CTextBoxAnimation*>(ByType("TEXTBOXANIMATION")), nullptr);
 
     EXPECT_NE(dynamic_cast<CBaseListBox*>(ByClass("CBaseListBox")), nullptr);
     EXPECT_NE(dynamic_cast<CCompositeListBox*>(ByClass("CCompositeListBox")), nullptr);

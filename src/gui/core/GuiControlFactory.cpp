@@ -38,6 +38,7 @@
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
+#include "gui/widgets/CTextBoxAnimation.h"
 #include "objects/names/GuiTypeNames.h"
 
 namespace {
@@ -212,6 +213,8 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_Text, []() -> CBaseGui* { return new CText(); });
     RegisterGuiClass("CTextBox", []() -> CBaseGui* { return new CTextBox(); });
     RegisterGuiType(EGT_TextBox, []() -> CBaseGui* { return new CTextBox(); });
+    RegisterGuiClass("CTextBoxAnimation", []() -> CBaseGui* { return new CTextBoxAnimation(); });
+    RegisterGuiType(EGT_TextBoxAnimation, []() -> CBaseGui* { return new CTextBoxAnimation(); });
     RegisterGuiClass("CDlgOpenPicture", []() -> CBaseGui* { return new CDlgOpenPicture(); });
     RegisterGuiClass("CFinalDialog", []() -> CBaseGui* { return new CFinalDialog(); });
     RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });

@@ -21,78 +21,12 @@
 
 namespace {
 
-std::string SliderStripSpaces(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            out += c;
-    }
-    return out;
-}
-
 bool SliderIsPressed(int state)
 {
     return state == 2 || state == 3;
 }
 
 }  // namespace
-
-// ------------------------------------------------------------ drag sound --
-
-void SpeedSound::Parse(const std::string& value)
-{
-    const std::string text = SliderStripSpaces(value);
-    const size_t colon = text.find(':');
-    m_srName = text.substr(0, colon);
-    if (colon != std::string::npos) {
-        const std::string speed = text.substr(colon + 1);
-        if (!speed.empty())
-            m_fFullSpeed = std::strtof(speed.c_str(), nullptr);
-    }
-}
-
-void SpeedSound::Play()
-{
-    if (m_pChannel)
-        CSoundSystem::StopChannel(m_pChannel);
-    m_pChannel = nullptr;
-    if (!m_srName.empty())
-        m_pChannel = CSoundSystem::PlaySound(m_srName, true, "on_drag_sound");
-    m_fVolume = 100.0f;
-    m_fIdleTime = 0.0f;
-    ApplyVolume();
-}
-
-void SpeedSound::Update(float speed, float dt)
-{
-    if (speed > 0.0f) {
-        m_fIdleTime = 0.0f;
-        m_fVolume = m_fFullSpeed > 0.0f ? std::min(100.0f, speed / m_fFullSpeed * 100.0f) : 100.0f;
-    } else {
-        // A short pause in the drag must not chop the sound; a longer one
-        // lets it die away.
-        m_fIdleTime += dt;
-        if (m_fIdleTime > kFadeDelay)
-            m_fVolume = std::max(0.0f, m_fVolume - kFadeSpeed * dt);
-    }
-    ApplyVolume();
-}
-
-void SpeedSound::Stop()
-{
-    if (m_pChannel)
-        CSoundSystem::StopChannel(m_pChannel);
-    m_pChannel = nullptr;
-    m_fVolume = 0.0f;
-    m_fIdleTime = 0.0f;
-}
-
-void SpeedSound::ApplyVolume()
-{
-    if (m_pChannel)
-        SetChannelVolumePercent(m_pChannel, static_cast<int>(m_fVolume));
-}
 
 // ---------------------------------------------------------------- slider --
 
@@ -286,14 +220,14 @@ bool CStatusCheck::StepDrag(CBaseGui* handle, float dt)
     const float c = std::clamp(candidate, 0.0f, std::max(0.0f, extent));
     if (c != candidate && (now == 0.0f || now == extent)) {
         // Resting against an end: the drag goes on but nothing moves.
-        m_dragSound.Update(0.0f, dt);
+        m_dragSound.Update(dt, 0.0f);
         return false;
     }
     const float old = m_fPosition;
     m_fPosition = extent != 0.0f ? c / extent * 100.0f : 0.0f;
     if (m_fPosition != old)
         FireEvent(GUI_EVENT_VALUE_CHANGED);
-    m_dragSound.Update(std::fabs(m_fPosition - old), dt);
+    m_dragSound.Update(dt, std::fabs(m_fPosition - old));
     m_vDragStart = hgeVector(mx, my);
     if (horizontal)
         handle->SetPosition(c, at.y);

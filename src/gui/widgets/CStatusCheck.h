@@ -18,6 +18,7 @@
 #include "engine/geometry/hgeVector.h"
 #include "gui/core/CBaseGui.h"
 #include "media/CSoundSystem.h"
+#include "media/MouseState.h"
 
 class hgeSprite;
 
@@ -34,43 +35,6 @@ public:
 
 protected:
     ~IStatusCheckButton() = default;
-};
-
-// A looping sound whose volume follows a speed: full at the full-volume
-// speed, fading out shortly after the speed drops to 0. A copy shares the
-// channel; only Stop ends it.
-class SpeedSound {
-public:
-    static constexpr float kDefaultFullSpeed = 5.0f;
-    static constexpr float kFadeDelay = 0.1f;   // seconds at speed 0 before fading
-    static constexpr float kFadeSpeed = 200.0f; // volume units per second
-
-    SpeedSound() = default;
-    SpeedSound(const SpeedSound& other) = default;
-    SpeedSound& operator=(const SpeedSound& other) = default;
-
-    // "name" or "name:speed", white space ignored; the speed stays at its
-    // default when not given.
-    void Parse(const std::string& value);
-    // Restarts the channel at volume 100 (nothing plays without a known name).
-    void Play();
-    void Update(float speed, float dt);
-    void Stop();
-
-    const std::string& GetName() const { return m_srName; }
-    float GetFullSpeed() const { return m_fFullSpeed; }
-    // The volume in percent the sound is at (also without a channel).
-    float GetVolume() const { return m_fVolume; }
-    const SoundChannelPtr& GetChannel() const { return m_pChannel; }
-
-private:
-    void ApplyVolume();
-
-    std::string m_srName;
-    float m_fFullSpeed = kDefaultFullSpeed;
-    float m_fVolume = 0.0f;
-    float m_fIdleTime = 0.0f;
-    SoundChannelPtr m_pChannel;
 };
 
 class CStatusCheck : public CBaseGui {

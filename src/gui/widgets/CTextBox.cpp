@@ -1,6 +1,6 @@
 // The text box: styled-markup parsing, line breaking, the line layouts and
-// their placement, the settings read at start, and the plain drawing of
-// every line through the render state.
+// their placement and the settings read at start. Drawing and the effects
+// over time are in CTextBoxEffects.cpp.
 
 #include "gui/widgets/CTextBox.h"
 
@@ -338,26 +338,6 @@ bool CTextBox::Init()
     return true;
 }
 
-void CTextBox::Render(const RenderState& state)
-{
-    CBaseGui::Render(state);
-    if (!m_pFont || m_vLines.empty())
-        return;
-    // The plain look: every line where the layout put it, faded by the
-    // disappearing alpha.
-    RenderState lineState = state;
-    lineState.alpha = static_cast<uint8_t>(
-        std::clamp(static_cast<float>(state.alpha) * m_fDisappearAlpha / 255.0f, 0.0f, 255.0f));
-    for (const TextBoxLine& line : m_vLines) {
-        const float x = line.x + m_fTextDx;
-        const float y = line.y + m_fTextDy;
-        lineState.m[4] = state.MapX(x, y);
-        lineState.m[5] = state.MapY(x, y);
-        m_pFont->PrepareText(line.layout->GetText());
-        line.layout->Render(lineState);
-    }
-}
-
 CBaseGui* CTextBox::Clone()
 {
     auto* copy = new CTextBox();
@@ -593,6 +573,7 @@ void CTextBox::ApplyParams(const TTextBoxParams& params)
     m_fDisappearSpeed = params.text_disappear_speed;
     ParticleSystems::Destroy(m_nParticle);
     m_nParticle = ParticleSystems::Create(params.text_particle, false);
+    m_bParticleStarted = false;
     m_fParticleTimer = params.text_particle_timer;
     m_fParticleShiftX = params.text_particle_shift.x;
     m_fParticleShiftY = params.text_particle_shift.y;

@@ -5,9 +5,11 @@
 // styled runs that may carry a link text between two U+00AE characters,
 // alignment, a line height in pixels or in percent of the font, and an
 // auto-size mode that fits the element to its text. Each line is a
-// TextLayout drawn through the render state. Interface files make it by the
-// class name "CTextBox" or the type "TextBox"; labels of buttons, dialogs,
-// tasks and sign plates use it.
+// TextLayout. Over time the box reveals its text by one of six effects,
+// grows a strike-out line, fades out and runs its text particle; drawn
+// through the render state it can be skewed. Interface files make it by
+// the class name "CTextBox" or the type "TextBox"; labels of buttons,
+// dialogs, tasks and sign plates use it.
 //
 // Ownership: the box owns its line layouts and its text particle; the font
 // belongs to the font library and the image to the sprite registry. Lines
@@ -94,6 +96,17 @@ private:
     std::vector<Line> m_lines;
 };
 
+// What the box asks of the debug tools; start-up fills the slot. Empty: no
+// debug drawing.
+struct TextBoxHooks {
+    // The debug overlay's text-box bits (kTextBoxDebugFrame,
+    // kTextBoxDebugName), asked only while the debug flag is on.
+    int (*debugOverlayBits)() = nullptr;
+};
+extern TextBoxHooks g_textBoxHooks;
+constexpr int kTextBoxDebugFrame = 1;
+constexpr int kTextBoxDebugName = 2;
+
 class CTextBox : public CBaseGui {
 public:
     struct TextBoxLine {
@@ -116,6 +129,12 @@ public:
 
     // ------------------------------------------- element base overrides
     bool Init() override;
+    // The immediate drawing: lines turned by the element rotation, and the
+    // glyph motions of effects 3 to 5.
+    void Draw() override;
+    void Update(float dt) override;
+    void Animate(float dt) override;
+    // Through the render state, skewed: effects 0 to 2.
     void Render(const RenderState& state) override;
     CBaseGui* Clone() override;
     void OnChar(int character) override { CBaseGui::OnChar(character); }
@@ -154,6 +173,9 @@ public:
     void ApplyParams(const TTextBoxParams& params);
     Bounds GetTextBounds() const;
     float GetLineStep() const;
+    // The widest laid-out line and the height of all lines (line count x
+    // line step); sign plates and growing dialogs fit themselves to it.
+    void GetMaxTextWidth(float& width, float& height) const;
     int GetCharCount() const;
     BitMapFont* GetBitmapFont() const { return m_pFont; }
     const TextBoxLine* GetLine(int index) const;
@@ -170,6 +192,17 @@ public:
     float GetTextOffsetY() const { return m_fTextDy; }
     bool IsAutoSize() const { return m_bAutoSize; }
     bool IsCharWrap() const { return m_bCharWrap; }
+    int GetTypedCount() const { return m_nTypedCount; }
+    float GetDisappearAlpha() const { return m_fDisappearAlpha; }
+    bool IsOverflowFound() const { return m_bOverflowFound; }
+    // Overflow of the text areas (bit 0) and of the element (bit 1), from
+    // the last check.
+    int GetOverflowFlags() const { return m_nOverflowFlags; }
+
+    // The QA check of texts that leave their box; runs every quarter second
+    // while the "text_oob_check" option is on.
+    void CheckTextOverflow(float dt);
+    void DrawOverflowFrame(const RenderState& state);
 
 protected:
     void CopyFrom(const CTextBox& source);
@@ -218,4 +251,11 @@ protected:
 
 private:
     void SetBothSizes(int width, int height);
+    // The per-line settings handed to each layout before it is drawn.
+    void ApplyLayoutSettings(TextLayout& layout) const;
+    void DrawDebugOverlay(const RenderState* state);
+    void DrawImage();
+
+    int32_t m_nOverflowFlags = 0;
+    bool m_bParticleStarted = false;
 };
