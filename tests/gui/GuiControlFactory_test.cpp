@@ -14,6 +14,9 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
+#include "gui/dialogs/CExpandingDialog.h"
+#include "gui/dialogs/CPromtDialog.h"
+#include "gui/dialogs/Quiz.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CEditField.h"
@@ -49,7 +52,7 @@ protected:
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
-                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation"};
+                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation", "CExpandingDialog", "CPromtDialog", "Quiz"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 18, 20, 21, 22};
 
     void SetUp() override
@@ -211,6 +214,10 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_EQ(ByType("listbox")->GetKind(), EGT_ListBox);
     EXPECT_NE(dynamic_cast<CEditField*>(ByClass("CEditField")), nullptr);
     EXPECT_NE(dynamic_cast<CEditField*>(ByType("EDIT")), nullptr);
+
+    EXPECT_NE(dynamic_cast<CExpandingDialog*>(ByClass("CExpandingDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<CPromtDialog*>(ByClass("CPromtDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<Quiz*>(ByClass("Quiz")), nullptr);
 
     CBaseGui* button = ByClass("CButton");
     ASSERT_NE(dynamic_cast<CButton*>(button), nullptr);

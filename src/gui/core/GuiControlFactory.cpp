@@ -15,11 +15,14 @@
 #include "gui/core/CXDialog.h"
 #include "gui/dialogs/CChangeDifficultyDialog.h"
 #include "gui/dialogs/CDlgOpenPicture.h"
+#include "gui/dialogs/CExpandingDialog.h"
 #include "gui/dialogs/CFinalDialog.h"
 #include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/dialogs/CNewProfileDialog.h"
 #include "gui/dialogs/CPlayGameConfirmDialog.h"
 #include "gui/dialogs/CProfileDialog.h"
+#include "gui/dialogs/CPromtDialog.h"
+#include "gui/dialogs/Quiz.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/widgets/CBaseListBox.h"
@@ -248,4 +251,7 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_Box, []() -> CBaseGui* { return new CBox(); });
     RegisterGuiClass("CImageBox", []() -> CBaseGui* { return new CImageBox(); });
     RegisterGuiType(EGT_ImageBox, []() -> CBaseGui* { return new CImageBox(); });
+    RegisterGuiClass("CExpandingDialog", []() -> CBaseGui* { return new CExpandingDialog(); });
+    RegisterGuiClass("CPromtDialog", []() -> CBaseGui* { return new CPromtDialog(); });
+    RegisterGuiClass("Quiz", []() -> CBaseGui* { return new Quiz(); });
 }
