@@ -19,6 +19,8 @@
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CText.h"
+#include "gui/widgets/CScrollPanel.h"
+#include "gui/widgets/CSignPlate.h"
 #include "gui/widgets/CTextBox.h"
 #include "objects/names/GuiTypeNames.h"
 #include "support/EngineFixture.h"
@@ -44,8 +46,9 @@ protected:
                                                         "CBaseListBox", "CCompositeListBox", "CEditField",
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
-                                                        "CEditProfileDialog", "CEditProfileDialogEx"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21};
+                                                        "CEditProfileDialog", "CEditProfileDialogEx",
+                                                        "CSignPlate"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 17, 21};
 
     void SetUp() override
     {
@@ -209,6 +212,13 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     ASSERT_NE(dynamic_cast<CButton*>(button), nullptr);
     EXPECT_EQ(button->GetKind(), EGT_Button);
     EXPECT_NE(dynamic_cast<CButton*>(ByType("bUTTON")), nullptr);
+
+    CBaseGui* plate = ByClass("CSignPlate");
+    ASSERT_NE(dynamic_cast<CSignPlate*>(plate), nullptr);
+    EXPECT_EQ(plate->GetClassName(), "CSignPlate");
+    CBaseGui* panel = ByType("scrollpanel");
+    ASSERT_NE(dynamic_cast<CScrollPanel*>(panel), nullptr);
+    EXPECT_EQ(panel->GetKind(), EGT_ScrollPanel);
 }
 
 TEST_F(GuiControlFactoryTest, TheLogTellsAnUnregisteredClassFromAnUnknownName)

@@ -30,6 +30,8 @@
 #include "gui/widgets/CPulloutBackGround.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CEditField.h"
+#include "gui/widgets/CScrollPanel.h"
+#include "gui/widgets/CSignPlate.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
@@ -232,4 +234,6 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CNewProfileDialogEx", []() -> CBaseGui* { return new CNewProfileDialogEx(); });
     RegisterGuiClass("CEditProfileDialog", []() -> CBaseGui* { return new CEditProfileDialog(); });
     RegisterGuiClass("CEditProfileDialogEx", []() -> CBaseGui* { return new CEditProfileDialogEx(); });
+    RegisterGuiClass("CSignPlate", []() -> CBaseGui* { return new CSignPlate(); });
+    RegisterGuiType(EGT_ScrollPanel, []() -> CBaseGui* { return new CScrollPanel(); });
 }
