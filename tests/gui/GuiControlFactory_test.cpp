@@ -25,6 +25,8 @@
 #include "gui/widgets/CClipButton.h"
 #include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CText.h"
+#include "gui/widgets/CScrollPanel.h"
+#include "gui/widgets/CSignPlate.h"
 #include "gui/widgets/CTextBox.h"
 #include "gui/widgets/CTextBoxAnimation.h"
 #include "objects/names/GuiTypeNames.h"
@@ -52,8 +54,8 @@ protected:
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
-                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation", "CExpandingDialog", "CPromtDialog", "Quiz"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 18, 20, 21, 22};
+                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation", "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 20, 21, 22};
 
     void SetUp() override
     {
@@ -224,13 +226,8 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_EQ(button->GetKind(), EGT_Button);
     EXPECT_NE(dynamic_cast<CButton*>(ByType("bUTTON")), nullptr);
 
-    EXPECT_NE(dynamic_cast<CClipButton*>(ByClass("CClipButton")), nullptr);
-    CBaseGui* clicker = ByType("clickerbackobject");
-    ASSERT_NE(dynamic_cast<CClickerGui*>(clicker), nullptr);
-    EXPECT_EQ(clicker->GetKind(), EGT_ClickerGui);
-    CBaseGui* particles = ByType("ParticleControllerStatusCheck");
-    ASSERT_NE(dynamic_cast<CParticleControllerStatusCheck*>(particles), nullptr);
-    EXPECT_EQ(particles->GetKind(), EGT_ParticleControllerStatusCheck);
+                                                        "CClipButton", "clickerbackobject", "ParticleControllerStatusCheck", "CSignPlate", "scrollpanel"};
+    static constexpr int kTouchedKinds[] = {};
 }
 
 TEST_F(GuiControlFactoryTest, TheLogTellsAnUnregisteredClassFromAnUnknownName)

@@ -38,6 +38,8 @@
 #include "gui/widgets/CPulloutBackGround.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CEditField.h"
+#include "gui/widgets/CScrollPanel.h"
+#include "gui/widgets/CSignPlate.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
@@ -254,4 +256,6 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CExpandingDialog", []() -> CBaseGui* { return new CExpandingDialog(); });
     RegisterGuiClass("CPromtDialog", []() -> CBaseGui* { return new CPromtDialog(); });
     RegisterGuiClass("Quiz", []() -> CBaseGui* { return new Quiz(); });
+    RegisterGuiClass("CSignPlate", []() -> CBaseGui* { return new CSignPlate(); });
+    RegisterGuiType(EGT_ScrollPanel, []() -> CBaseGui* { return new CScrollPanel(); });
 }
