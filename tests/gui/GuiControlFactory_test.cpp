@@ -54,7 +54,8 @@ protected:
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
-                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation", "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate"};
+                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation",
+                                                        "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 20, 21, 22};
 
     void SetUp() override
@@ -226,8 +227,21 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_EQ(button->GetKind(), EGT_Button);
     EXPECT_NE(dynamic_cast<CButton*>(ByType("bUTTON")), nullptr);
 
-                                                        "CClipButton", "clickerbackobject", "ParticleControllerStatusCheck", "CSignPlate", "scrollpanel"};
-    static constexpr int kTouchedKinds[] = {};
+
+    EXPECT_NE(dynamic_cast<CClipButton*>(ByClass("CClipButton")), nullptr);
+    CBaseGui* clicker = ByType("clickerbackobject");
+    ASSERT_NE(dynamic_cast<CClickerGui*>(clicker), nullptr);
+    EXPECT_EQ(clicker->GetKind(), EGT_ClickerGui);
+    CBaseGui* particles = ByType("ParticleControllerStatusCheck");
+    ASSERT_NE(dynamic_cast<CParticleControllerStatusCheck*>(particles), nullptr);
+    EXPECT_EQ(particles->GetKind(), EGT_ParticleControllerStatusCheck);
+
+    CBaseGui* plate = ByClass("CSignPlate");
+    ASSERT_NE(dynamic_cast<CSignPlate*>(plate), nullptr);
+    EXPECT_EQ(plate->GetClassName(), "CSignPlate");
+    CBaseGui* panel = ByType("scrollpanel");
+    ASSERT_NE(dynamic_cast<CScrollPanel*>(panel), nullptr);
+    EXPECT_EQ(panel->GetKind(), EGT_ScrollPanel);
 }
 
 TEST_F(GuiControlFactoryTest, TheLogTellsAnUnregisteredClassFromAnUnknownName)

@@ -197,17 +197,6 @@ void CExpandingDialog::Close(int result)
     m_bLaidOut = false;
 }
 
-hgeVector CExpandingDialog::MaxTextExtent(CTextBox& box)
-{
-    float widest = 0.0f;
-    for (int i = 0; i < box.GetLineCount(); ++i) {
-        const CTextBox::TextBoxLine* line = box.GetLine(i);
-        if (line && line->layout)
-            widest = std::max(widest, line->layout->GetBounds().width);
-    }
-    return hgeVector(widest, static_cast<float>(box.GetLineCount()) * box.GetLineStep());
-}
-
 float CExpandingDialog::ComputeFitScale()
 {
     if (!m_pScaleControl || m_pScaleControl->GetKind() != EGT_TextBox)
@@ -224,9 +213,10 @@ float CExpandingDialog::ComputeFitScale()
     for (int step = 0; step < kMaxFitSteps; ++step) {
         ExpandSetIntegerSize(box, box->GetHitRect().width + stepWidth, box->GetHitRect().height + stepHeight);
         ExpandRelayText(box, text);
-        const hgeVector extent = MaxTextExtent(*box);
-        if (static_cast<float>(box->GetHitRect().width) > extent.x &&
-            static_cast<float>(box->GetHitRect().height) > extent.y)
+        float width = 0.0f;
+        float height = 0.0f;
+        box->GetMaxTextWidth(width, height);
+        if (static_cast<float>(box->GetHitRect().width) > width && static_cast<float>(box->GetHitRect().height) > height)
             break;
     }
     return static_cast<float>(box->GetHitRect().width) / static_cast<float>(m_rcSavedScale.width);

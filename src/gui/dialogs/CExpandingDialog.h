@@ -69,8 +69,6 @@ public:
     ExpandingSprite* GetExpandingSprite() const { return m_pExpandingSprite.get(); }
 
 private:
-    // The widest laid-out line and the lines times the line step.
-    static hgeVector MaxTextExtent(CTextBox& box);
     // What the layout measures against: the back control, or the dialog
     // itself when it has none.
     BaseObject* MeasuredObject();

@@ -94,18 +94,7 @@ void CSignPlate::SetText(const std::wstring& text)
 
 void CSignPlate::GetTextExtent(hgeVector& out) const
 {
-    out = MaxTextExtent();
-}
-
-hgeVector CSignPlate::MaxTextExtent() const
-{
-    float widest = 0.0f;
-    for (int i = 0; i < GetLineCount(); ++i) {
-        const TextBoxLine* line = GetLine(i);
-        if (m_pFont && line && line->layout)
-            widest = std::max(widest, m_pFont->GetTextWidth(line->layout->GetText(), 1.0f));
-    }
-    return hgeVector(widest, static_cast<float>(GetLineCount()) * GetLineStep());
+    GetMaxTextWidth(out.x, out.y);
 }
 
 void CSignPlate::ReadXmlParam(const pugi::xml_node& node)

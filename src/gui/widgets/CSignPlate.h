@@ -52,8 +52,6 @@ public:
     void SetSpacing(const Spacing& spacing) { m_spacing = spacing; }
 
 private:
-    // The widest laid-out line and the height of all lines.
-    hgeVector MaxTextExtent() const;
     // The width of both integer size records and of the display size.
     void SetPlateWidth(int width);
 
