@@ -18,6 +18,7 @@
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CRichText.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
 #include "objects/names/GuiTypeNames.h"
@@ -44,8 +45,10 @@ protected:
                                                         "CBaseListBox", "CCompositeListBox", "CEditField",
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
-                                                        "CEditProfileDialog", "CEditProfileDialogEx"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21};
+                                                        "CEditProfileDialog", "CEditProfileDialogEx",
+                                                        "CRichText"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21,
+                                            8};
 
     void SetUp() override
     {
@@ -204,6 +207,12 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_EQ(ByType("listbox")->GetKind(), EGT_ListBox);
     EXPECT_NE(dynamic_cast<CEditField*>(ByClass("CEditField")), nullptr);
     EXPECT_NE(dynamic_cast<CEditField*>(ByType("EDIT")), nullptr);
+
+    CBaseGui* rich = ByClass("CRichText");
+    ASSERT_NE(dynamic_cast<CRichText*>(rich), nullptr);
+    EXPECT_EQ(rich->GetKind(), EGT_RichText);
+    EXPECT_EQ(rich->GetClassName(), "CRichText");
+    EXPECT_NE(dynamic_cast<CRichText*>(ByType("richtext")), nullptr);
 
     CBaseGui* button = ByClass("CButton");
     ASSERT_NE(dynamic_cast<CButton*>(button), nullptr);

@@ -29,6 +29,7 @@
 #include "gui/widgets/CDeluxeButton.h"
 #include "gui/widgets/CPulloutBackGround.h"
 #include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CRichText.h"
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "gui/widgets/CText.h"
@@ -232,4 +233,6 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CNewProfileDialogEx", []() -> CBaseGui* { return new CNewProfileDialogEx(); });
     RegisterGuiClass("CEditProfileDialog", []() -> CBaseGui* { return new CEditProfileDialog(); });
     RegisterGuiClass("CEditProfileDialogEx", []() -> CBaseGui* { return new CEditProfileDialogEx(); });
+    RegisterGuiClass("CRichText", []() -> CBaseGui* { return new CRichText(); });
+    RegisterGuiType(EGT_RichText, []() -> CBaseGui* { return new CRichText(); });
 }
