@@ -84,6 +84,13 @@ TEST_F(CRichTextTest, WordsWrapToTheRectangleAndLineBreaksForceNewLines)
         Show(c.input, c.width);
         EXPECT_EQ(RichLineTexts(*text), c.lines) << c.name;
     }
+
+    // Kerning counts, at the joins between words too: unkerned, "aa bb "
+    // is 60 wide and "dd" would not fit.
+    font.pairs[{' ', 'b'}] = -10;
+    font.pairs[{'b', ' '}] = -10;
+    Show(L"aa bb dd", 60);
+    EXPECT_EQ(RichLineTexts(*text), std::vector<std::wstring>{L"aa bb dd"});
 }
 
 TEST_F(CRichTextTest, ColourSpansFollowTheTextAcrossLineBreaks)

@@ -18,22 +18,42 @@
 
 namespace {
 
-// Measures a text one character at a time exactly as the bitmap font
-// measures it whole (the same sums in the same order), so that a growing
-// line costs one step per character instead of a full measure per word.
+// Measures text exactly as the bitmap font measures it whole (the same
+// sums in the same order), but piecewise: a word is measured once, and its
+// glyphs and their kerned advances are then added to the line without
+// asking the font again. A growing line costs one step per character, and
+// kerning (slow in TrueType faces) is looked up once per pair.
 class RichTextMeter {
 public:
     RichTextMeter(BitMapFont* font, float scale) : m_font(font), m_scale(scale) {}
 
-    void Add(wchar_t unit)
+    // Measures a word on its own and keeps its glyphs for AddWord.
+    float MeasureWord(const wchar_t* word, size_t length)
     {
-        FontChar* glyph = m_font->GetChar(static_cast<uint16_t>(unit));
-        if (m_pending) {
-            const float kerning = glyph ? static_cast<float>(m_font->GetKerning(m_pending->code, glyph->code)) : 0.0f;
-            m_closed += m_pending->xadvance + kerning;
+        m_glyphs.clear();
+        m_advances.clear();
+        for (size_t i = 0; i < length; ++i)
+            m_glyphs.push_back(m_font->GetChar(static_cast<uint16_t>(word[i])));
+        float closed = 0.0f;
+        for (size_t i = 0; i + 1 < length; ++i) {
+            const float advance = Advance(m_glyphs[i], m_glyphs[i + 1]);
+            m_advances.push_back(advance);
+            closed += advance;
         }
-        m_pending = glyph;
+        FontChar* last = m_glyphs.empty() ? nullptr : m_glyphs.back();
+        return (last ? closed + last->xadvance : closed) * m_scale;
     }
+    // Adds the word last measured to the line.
+    void AddWord()
+    {
+        if (m_glyphs.empty())
+            return;
+        Add(m_glyphs.front());
+        for (size_t i = 0; i < m_advances.size(); ++i)
+            m_closed += m_advances[i];
+        m_pending = m_glyphs.back();
+    }
+    void AddUnit(wchar_t unit) { Add(m_font->GetChar(static_cast<uint16_t>(unit))); }
     void Reset()
     {
         m_closed = 0.0f;
@@ -42,10 +62,28 @@ public:
     float Width() const { return (m_pending ? m_closed + m_pending->xadvance : m_closed) * m_scale; }
 
 private:
+    // A glyph's advance with its kerning against the next character; a
+    // character without a glyph neither advances nor kerns.
+    float Advance(FontChar* glyph, FontChar* next)
+    {
+        if (!glyph)
+            return 0.0f;
+        const float kerning = next ? static_cast<float>(m_font->GetKerning(glyph->code, next->code)) : 0.0f;
+        return glyph->xadvance + kerning;
+    }
+    void Add(FontChar* glyph)
+    {
+        if (m_pending)
+            m_closed += Advance(m_pending, glyph);
+        m_pending = glyph;
+    }
+
     BitMapFont* m_font;
     float m_scale;
     float m_closed = 0.0f;           // characters whose follower is known
     FontChar* m_pending = nullptr;   // the last glyph, not yet kerned
+    std::vector<FontChar*> m_glyphs;  // of the word last measured
+    std::vector<float> m_advances;    // its kerned advances but the last
 };
 
 }  // namespace
@@ -204,14 +242,10 @@ void CRichText::WrapWords(BitMapFont* bitmap, hgeFont* engine)
     if (!bitmap)
         engine->SetScale(1.0f);
     RichTextMeter lineMeter(bitmap, bitmap ? bitmap->GetScale().x : 1.0f);
-    RichTextMeter wordMeter = lineMeter;
     auto measureWord = [&](size_t start, size_t length) {
         if (!bitmap)
             return engine->GetStringWidth(text.substr(start, length).c_str());
-        wordMeter.Reset();
-        for (size_t i = start; i < start + length; ++i)
-            wordMeter.Add(text[i]);
-        return wordMeter.Width();
+        return lineMeter.MeasureWord(text.data() + start, length);
     };
     const float available = static_cast<float>(GetTextRect().width);
 
@@ -237,9 +271,8 @@ void CRichText::WrapWords(BitMapFont* bitmap, hgeFont* engine)
         line.append(text, start, length);
         line.push_back(L' ');
         if (bitmap) {
-            for (size_t i = start; i < start + length; ++i)
-                lineMeter.Add(text[i]);
-            lineMeter.Add(L' ');
+            lineMeter.AddWord();
+            lineMeter.AddUnit(L' ');
             lineWidth = lineMeter.Width();
         } else {
             lineWidth = engine->GetStringWidth(line.c_str());
