@@ -3,6 +3,7 @@
 #include "gui/widgets/CRichText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <list>
 #include <string_view>
 #include <unordered_map>
@@ -85,6 +86,17 @@ private:
     std::vector<FontChar*> m_glyphs;  // of the word last measured
     std::vector<float> m_advances;    // its kerned advances but the last
 };
+
+// How many of the lines fit the height; none without a line height.
+int RichTextLinesThatFit(int lineCount, int32_t height, float lineHeight)
+{
+    if (lineHeight <= 0.0f)
+        return 0;
+    const float fit = static_cast<float>(height) / lineHeight;
+    if (fit >= static_cast<float>(lineCount))
+        return lineCount;
+    return fit > 0.0f ? static_cast<int>(fit) : 0;
+}
 
 }  // namespace
 
@@ -365,9 +377,7 @@ void CRichText::Draw()
     else if (m_pEngineFont)
         lineHeight = engine->GetScale() * engine->GetHeight();
     // Only the lines that fit the rectangle's height show here.
-    int visible = 0;
-    if (lineHeight > 0.0f)
-        visible = std::min(GetLineCount(), static_cast<int>(static_cast<float>(GetTextRect().height) / lineHeight));
+    const int visible = RichTextLinesThatFit(GetLineCount(), GetTextRect().height, lineHeight);
     for (int i = 0; i < visible; ++i)
         DrawTextLine(m_vLines[static_cast<size_t>(i)].text, i, visible, m_vLines[static_cast<size_t>(i)].spans);
 }
@@ -398,11 +408,7 @@ int CRichText::GetVisibleLineCount() const
     const hgeFont* engine = DrawingEngineFont();
     if (!engine)
         return 0;
-    const float lineHeight = engine->GetScale() * engine->GetHeight();
-    if (lineHeight <= 0.0f)
-        return 0;
-    const int fit = static_cast<int>(static_cast<float>(GetTextRect().height) / lineHeight);
-    return std::max(0, std::min(GetLineCount(), fit));
+    return RichTextLinesThatFit(GetLineCount(), GetTextRect().height, engine->GetScale() * engine->GetHeight());
 }
 
 CRichText::TextSize CRichText::GetTextSize()
