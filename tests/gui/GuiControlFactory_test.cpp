@@ -24,6 +24,7 @@
 #include "gui/widgets/CClickerGui.h"
 #include "gui/widgets/CClipButton.h"
 #include "gui/widgets/CParticleControllerStatusCheck.h"
+#include "gui/widgets/CRichText.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CScrollPanel.h"
 #include "gui/widgets/CSignPlate.h"
@@ -55,8 +56,9 @@ protected:
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
                                                         "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation",
-                                                        "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate"};
-    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 20, 21, 22};
+                                                        "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate",
+                                                        "CRichText"};
+    static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18, 20, 21, 22};
 
     void SetUp() override
     {
@@ -221,6 +223,11 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_NE(dynamic_cast<CExpandingDialog*>(ByClass("CExpandingDialog")), nullptr);
     EXPECT_NE(dynamic_cast<CPromtDialog*>(ByClass("CPromtDialog")), nullptr);
     EXPECT_NE(dynamic_cast<Quiz*>(ByClass("Quiz")), nullptr);
+    CBaseGui* rich = ByClass("CRichText");
+    ASSERT_NE(dynamic_cast<CRichText*>(rich), nullptr);
+    EXPECT_EQ(rich->GetKind(), EGT_RichText);
+    EXPECT_EQ(rich->GetClassName(), "CRichText");
+    EXPECT_NE(dynamic_cast<CRichText*>(ByType("richtext")), nullptr);
 
     CBaseGui* button = ByClass("CButton");
     ASSERT_NE(dynamic_cast<CButton*>(button), nullptr);

@@ -37,6 +37,7 @@
 #include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CPulloutBackGround.h"
 #include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CRichText.h"
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CScrollPanel.h"
 #include "gui/widgets/CSignPlate.h"
@@ -258,4 +259,6 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("Quiz", []() -> CBaseGui* { return new Quiz(); });
     RegisterGuiClass("CSignPlate", []() -> CBaseGui* { return new CSignPlate(); });
     RegisterGuiType(EGT_ScrollPanel, []() -> CBaseGui* { return new CScrollPanel(); });
+    RegisterGuiClass("CRichText", []() -> CBaseGui* { return new CRichText(); });
+    RegisterGuiType(EGT_RichText, []() -> CBaseGui* { return new CRichText(); });
 }

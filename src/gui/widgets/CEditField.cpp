@@ -222,17 +222,22 @@ void CEditField::CloneTree(const std::string& name, CBaseGui*& element)
         auto* copy = new CEditField();
         copy->CBaseGui::CopyFrom(*this);
         copy->CText::CopyFrom(*this);
-        copy->m_nEditing = m_nEditing;
-        copy->m_nCaret = m_nCaret;
-        copy->m_bAutoEdit = m_bAutoEdit;
-        copy->m_nCharLimit = m_nCharLimit;
-        copy->m_setAccepted = m_setAccepted;
-        copy->m_bEndOnOutsidePress = m_bEndOnOutsidePress;
-        copy->m_bExtraFlag = m_bExtraFlag;
-        copy->m_fBlinkCounter = m_fBlinkCounter;
+        copy->CopyFrom(*this);
         copy->SetName(name);
         FinishClone(copy);
         element = copy;
     }
     CText::CloneTree(name, element);
+}
+
+void CEditField::CopyFrom(const CEditField& source)
+{
+    m_nEditing = source.m_nEditing;
+    m_nCaret = source.m_nCaret;
+    m_bAutoEdit = source.m_bAutoEdit;
+    m_nCharLimit = source.m_nCharLimit;
+    m_setAccepted = source.m_setAccepted;
+    m_bEndOnOutsidePress = source.m_bEndOnOutsidePress;
+    m_bExtraFlag = source.m_bExtraFlag;
+    m_fBlinkCounter = source.m_fBlinkCounter;
 }

@@ -52,6 +52,10 @@ public:
     bool GetExtraFlag() const { return m_bExtraFlag; }
     const std::set<uint16_t>& GetAcceptedChars() const { return m_setAccepted; }
 
+protected:
+    // The field's own members; the label's are copied by CText::CopyFrom.
+    void CopyFrom(const CEditField& source);
+
 private:
     // The text as typed, caret mark included.
     std::wstring EditText() const { return GetText(); }
