@@ -23,6 +23,7 @@
 #include "gui/core/CXDialog.h"
 #include "gui/dialogs/CChangeDifficultyDialog.h"
 #include "gui/dialogs/CNewProfileDialog.h"
+#include "gui/dialogs/CSettingDialog.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CCheckBox.h"
 #include "gui/widgets/CPlayButton.h"
@@ -824,6 +825,13 @@ void CAuthorizeScene::OpenDifficultyDialog(bool fastOpen)
         dialog->ShowInstantly(255, 1.0f, !dialog->GetParamValue("no_fast_start").empty());
 }
 
+void CAuthorizeScene::OpenPlayModeChoice()
+{
+    m_bNewGameRequested = false;
+    m_nPlayKind = 0;
+    OpenDifficultyDialog(false);
+}
+
 void CAuthorizeScene::ApplyDifficulty(int type)
 {
     Profile* profile = ProfileManager::GetCurrentProfile();
@@ -831,6 +839,9 @@ void CAuthorizeScene::ApplyDifficulty(int type)
         return;
     profile->settings.level_difficulty = type;
     profile->ApplyDifficultyPreset(profile->settings, &m_CustomDifficulty);
+    // The settings dialog shows the level as a word.
+    if (auto* settings = dynamic_cast<CSettingDialog*>(AuthControl("setting_dialog")))
+        settings->UpdatePlayModeText();
     if (!profile->GetProgress().m_srLocation.empty())
         profile->SaveGameState();
     if (m_nPlayKind == 2)
