@@ -408,6 +408,57 @@ TEST_F(SettingsDialogDemoTest, TheDifficultyShowsAsItsWordOrTheFallback)
     }
 }
 
+// Outside the main menu (no menu scene runs here) a drag of a slider with
+// a preview sound pauses the game's sounds, loops the preview at once and
+// unmutes a muted profile; letting go resumes the sounds and ends the loop.
+TEST_F(SettingsDialogDemoTest, DraggingAVolumeOutsideTheMenuPausesTheGameAndLoopsItsPreview)
+{
+    Profile& profile = SavedProfile();
+    profile.settings.sound_mute = 1;
+    CSettingDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    CStatusCheck* slider = Slider(dialog, "sound_effects_status_check");
+    const hgeVector from = Middle(slider->GetHandle());
+    Frame(from.x, from.y);
+    Frame(from.x, from.y, true, true, false);
+    Frame(from.x + 12.0f, from.y, false, true, false);
+    EXPECT_TRUE(dialog->HasSuspendedSounds());
+    EXPECT_EQ(CSoundSystem::GetSystemState(), 3) << "the game's sounds are held";
+    EXPECT_TRUE(IsChannelPlaying(dialog->GetPreviewChannel(CSettingDialog::kEffectsPreview)));
+    EXPECT_EQ(CSoundSystem::GetSoundNameOfChannel(dialog->GetPreviewChannel(CSettingDialog::kEffectsPreview)),
+              "object_found");
+    EXPECT_EQ(profile.settings.sound_mute, 0);
+    EXPECT_FALSE(dynamic_cast<CButton*>(dialog->FindControl("sound_mute"))->IsDown());
+
+    Frame(from.x + 12.0f, from.y, false, false, true);
+    Frame(from.x + 12.0f, from.y);
+    EXPECT_FALSE(dialog->HasSuspendedSounds());
+    EXPECT_FALSE(dialog->IsPreviewDragging(CSettingDialog::kEffectsPreview));
+    EXPECT_EQ(dialog->GetPreviewChannel(CSettingDialog::kEffectsPreview), nullptr);
+    EXPECT_NE(CSoundSystem::GetSystemState(), 3) << "the game's sounds come back";
+}
+
+// In the main menu the menu music is the music slider's preview: its drag
+// neither holds the sounds nor starts a loop.
+TEST_F(SettingsDialogDemoTest, DraggingMusicInTheMainMenuHoldsNothing)
+{
+    SavedProfile();
+    const SettingDialogHooks saved = g_settingDialogHooks;
+    g_settingDialogHooks.isMainMenuScene = [] { return true; };
+    CSettingDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const hgeVector from = Middle(Slider(dialog, "music_status_check")->GetHandle());
+    Frame(from.x, from.y);
+    Frame(from.x, from.y, true, true, false);
+    Frame(from.x + 12.0f, from.y, false, true, false);
+    EXPECT_TRUE(dialog->IsPreviewDragging(CSettingDialog::kMusicPreview));
+    EXPECT_FALSE(dialog->HasSuspendedSounds());
+    EXPECT_NE(CSoundSystem::GetSystemState(), 3);
+    EXPECT_EQ(dialog->GetPreviewChannel(CSettingDialog::kMusicPreview), nullptr);
+    Frame(from.x + 12.0f, from.y, false, false, true);
+    g_settingDialogHooks = saved;
+}
+
 // The menu's difficulty choice closing over the settings refreshes the
 // word at once.
 TEST_F(SettingsDialogDemoTest, ClosingTheDifficultyChoiceRefreshesTheWord)
