@@ -18,6 +18,8 @@ demo/Data/Gui/Authorize/ (the main menu, interface slot 1; all RGBA):
   check_*.png           a radio or check box with room for its label:
                         off, off_hover, on, on_hover (180 x 36)
   dialog_big.png        the panel of the larger dialogs (480 x 400)
+  settings_panel.png    the settings dialog's panel, room for six sliders
+                        and their labels (640 x 620)
   list_back.png         the inset the profile list is drawn on (250 x 230)
   field.png             the inset an edit field is typed in (260 x 34)
   slider.png            a slider's groove (240 x 16)
@@ -210,6 +212,10 @@ def dialog_big():
     return canvas(480, 400, rounded(480, 400, 24, (214, 178, 96), (64, 44, 36), (38, 26, 22), 6, 240))
 
 
+def settings_panel():
+    return canvas(640, 620, rounded(640, 620, 24, (214, 178, 96), (64, 44, 36), (38, 26, 22), 6, 240))
+
+
 def list_back():
     return canvas(250, 230, rounded(250, 230, 4, (150, 120, 70), (24, 18, 16), (34, 26, 22), 2))
 
@@ -273,6 +279,7 @@ SPRITES = [
     ("spt_check_on", "Authorize/check_on.png", 180, 36),
     ("spt_check_on_hover", "Authorize/check_on_hover.png", 180, 36),
     ("spt_dialog_big", "Authorize/dialog_big.png", 480, 400),
+    ("spt_settings_panel", "Authorize/settings_panel.png", 640, 620),
     ("spt_list_back", "Authorize/list_back.png", 250, 230),
     ("spt_field", "Authorize/field.png", 260, 34),
     ("spt_slider", "Authorize/slider.png", 240, 16),
@@ -296,6 +303,7 @@ def main():
         "Authorize/progress_back.png": progress(False),
         "Authorize/progress_fill.png": progress(True),
         "Authorize/dialog_big.png": dialog_big(),
+        "Authorize/settings_panel.png": settings_panel(),
         "Authorize/list_back.png": list_back(),
         "Authorize/field.png": field(),
         "Authorize/slider.png": slider_groove(),

@@ -23,6 +23,7 @@
 #include "gui/core/CXDialog.h"
 #include "gui/dialogs/CChangeDifficultyDialog.h"
 #include "gui/dialogs/CNewProfileDialog.h"
+#include "gui/dialogs/CSettingDialog.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CCheckBox.h"
 #include "gui/widgets/CPlayButton.h"
@@ -851,6 +852,13 @@ void CAuthorizeScene::OpenDifficultyDialog(bool fastOpen)
         dialog->ShowInstantly(255, 100.0f, !dialog->GetParamValue("no_fast_start").empty());
 }
 
+void CAuthorizeScene::OpenPlayModeChoice()
+{
+    m_bNewGameRequested = false;
+    m_nPlayKind = 0;
+    OpenDifficultyDialog(false);
+}
+
 void CAuthorizeScene::ApplyDifficulty(int type)
 {
     Profile* profile = ProfileManager::GetCurrentProfile();
@@ -858,6 +866,9 @@ void CAuthorizeScene::ApplyDifficulty(int type)
         return;
     profile->settings.level_difficulty = type;
     profile->ApplyDifficultyPreset(profile->settings, &m_CustomDifficulty);
+    // The settings dialog shows the level as a word.
+    if (auto* settings = dynamic_cast<CSettingDialog*>(AuthControl("setting_dialog")))
+        settings->UpdatePlayModeText();
     if (!profile->GetProgress().m_srLocation.empty()) {
         if (int32_t* counter = profile->GetProgress().DifficultyChoiceCounter(type))
             ++*counter;

@@ -73,6 +73,9 @@ public:
     void CastPlayExtraContent();
     void LockMenuButtons(bool lock);
     void OpenDifficultyDialog(bool fastOpen);
+    // The difficulty choice opened from the settings: it only changes the
+    // level, no game starts after it.
+    void OpenPlayModeChoice();
     void ApplyDifficulty(int type);
     void StartNewGame();
     void RestartAndCastPlay();

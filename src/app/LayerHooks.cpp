@@ -46,6 +46,8 @@
 #include "gui/core/GuiActionHooks.h"
 #include "gui/core/GuiMovieButtons.h"
 #include "gui/core/GuiMovieLayer.h"
+#include "gui/dialogs/CSettingDialog.h"
+#include "app/Translations.h"
 #include "objects/BannerController.h"
 #include "objects/ObjectChecker.h"
 #include "objects/ObjectHooks.h"
@@ -225,6 +227,29 @@ void InstallLayerHooks()
             menu->CastPlay(afterMovie);
     };
     g_dialogHooks.isHiddenObjectScene = [] { return SceneSwitcher::GetCurrentKind() == 3; };
+    // The settings dialog's ways out to the scenes: credits, the level
+    // choice of the menu, and the translated level names.
+    g_settingDialogHooks.isMainMenuScene = [] {
+        return dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()) != nullptr;
+    };
+    g_settingDialogHooks.showMenuCredits = [] {
+        if (auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()))
+            CAuthorizeScene::OpenHelp(nullptr, static_cast<CEventObject*>(menu));
+    };
+    g_settingDialogHooks.showGameCredits = [] {
+        if (!g_guiManager || !SceneSwitcher::GetControlCenter())
+            return;
+        const char* name = g_gameParams.is_creep_credits ? "credits_dialog" : "help_global";
+        if (auto* dialog = dynamic_cast<CXDialog*>(g_guiManager->FindControlDeep(g_guiManager->GetCurrentInterface(), name)))
+            dialog->Show();
+    };
+    g_settingDialogHooks.openPlayModeChoice = [] {
+        if (auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()))
+            menu->OpenPlayModeChoice();
+    };
+    g_settingDialogHooks.translate = [](const std::string& title) {
+        return Translations::IsLoaded() ? Translations::Get(title) : std::wstring();
+    };
     // Movies show their texts and pictures through GUI controls.
     InstallGuiMovieLayer();
     InstallGuiMovieButtons();

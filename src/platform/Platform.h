@@ -51,6 +51,9 @@ bool InitVideo();
 void ShutdownVideo();
 // Size of the primary screen in pixels.
 void GetDesktopSize(int* width, int* height);
+// Makes GetDesktopSize answer the given size (tests stand in a desktop of
+// their choice); a width or height of 0 goes back to the real screen.
+void OverrideDesktopSize(int width, int height);
 
 // True when no display may be used for dialogs (tests, CI, or the
 // environment variable QUORVANE_HEADLESS=1): message boxes then go to stderr.

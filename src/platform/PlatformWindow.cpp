@@ -162,10 +162,23 @@ void ShutdownVideo() {
     g_videoReady = false;
 }
 
+namespace {
+int g_desktopOverrideWidth = 0;
+int g_desktopOverrideHeight = 0;
+}  // namespace
+
+void OverrideDesktopSize(int width, int height) {
+    g_desktopOverrideWidth = width;
+    g_desktopOverrideHeight = height;
+}
+
 void GetDesktopSize(int* width, int* height) {
     int w = 0, h = 0;
     SDL_DisplayMode mode{};
-    if (g_videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    if (g_desktopOverrideWidth > 0 && g_desktopOverrideHeight > 0) {
+        w = g_desktopOverrideWidth;
+        h = g_desktopOverrideHeight;
+    } else if (g_videoReady && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
         w = mode.w;
         h = mode.h;
     }

@@ -31,7 +31,7 @@
 #include "gui/core/GuiFrameState.h"
 #include "gui/core/GuiMovieLayer.h"
 #include "gui/dialogs/CChangeDifficultyDialog.h"
-#include "gui/dialogs/CMainSettingDialog.h"
+#include "gui/dialogs/CSettingDialog.h"
 #include "gui/dialogs/CProfileDialog.h"
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CBaseListBox.h"
@@ -229,8 +229,8 @@ TEST_F(MenuControlsDemoTest, LabelledButtonsOpenTheirDialogs)
             dialog->Animate(0.05f);
         ASSERT_EQ(dialog->GetState(), CXDialog::kClosed);
     }
-    // The settings are the main menu's own dialog, with the full-screen box.
-    EXPECT_NE(dynamic_cast<CMainSettingDialog*>(Dialog("setting_dialog")), nullptr);
+    // The settings are the real settings dialog, with the full-screen box.
+    EXPECT_NE(dynamic_cast<CSettingDialog*>(Dialog("setting_dialog")), nullptr);
     EXPECT_NE(dynamic_cast<CCheckBox*>(Deep("ch_fullscreen")), nullptr);
 }
 

@@ -57,7 +57,7 @@ protected:
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
                                                         "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation",
                                                         "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate",
-                                                        "CRichText"};
+                                                        "CRichText", "CSettingDialog"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18, 20, 21, 22};
 
     void SetUp() override

@@ -303,6 +303,8 @@ public:
     void RemoveStyleWords(uint32_t low, uint32_t high);
     const std::string& GetTextToken() const { return m_srTextToken; }
     void SetTextToken(const char* token);
+    // Records the token a text was chosen by, leaving the text as it is.
+    void StoreTextToken(const std::string& token) { m_srTextToken = token; }
 
     // --------------------------------- second position, fades, records
     void SetSecondPosition(bool toSecond, bool atOnce);

@@ -18,6 +18,7 @@
 #include "gui/dialogs/CExpandingDialog.h"
 #include "gui/dialogs/CFinalDialog.h"
 #include "gui/dialogs/CMainSettingDialog.h"
+#include "gui/dialogs/CSettingDialog.h"
 #include "gui/dialogs/CNewProfileDialog.h"
 #include "gui/dialogs/CPlayGameConfirmDialog.h"
 #include "gui/dialogs/CProfileDialog.h"
@@ -224,6 +225,7 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CDlgOpenPicture", []() -> CBaseGui* { return new CDlgOpenPicture(); });
     RegisterGuiClass("CFinalDialog", []() -> CBaseGui* { return new CFinalDialog(); });
     RegisterGuiClass("CMainSettingDialog", []() -> CBaseGui* { return new CMainSettingDialog(); });
+    RegisterGuiClass("CSettingDialog", []() -> CBaseGui* { return new CSettingDialog(); });
     RegisterGuiClass("CStatusCheck", []() -> CBaseGui* { return new CStatusCheck(); });
     RegisterGuiType(EGT_StatusCkeck, []() -> CBaseGui* { return new CStatusCheck(); });
     RegisterGuiClass("CPlayButton", []() -> CBaseGui* { return new CPlayButton(); });
