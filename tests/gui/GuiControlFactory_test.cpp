@@ -44,7 +44,8 @@ protected:
                                                         "CBaseListBox", "CCompositeListBox", "CEditField",
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
-                                                        "CEditProfileDialog", "CEditProfileDialogEx"};
+                                                        "CEditProfileDialog", "CEditProfileDialogEx",
+                                                        "CStrategyGuide", "CTutorialDialog", "CToolTip", "CTitleGame", "Viewer"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 21};
 
     void SetUp() override

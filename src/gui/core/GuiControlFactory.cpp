@@ -20,6 +20,11 @@
 #include "gui/dialogs/CNewProfileDialog.h"
 #include "gui/dialogs/CPlayGameConfirmDialog.h"
 #include "gui/dialogs/CProfileDialog.h"
+#include "gui/dialogs/CStrategyGuide.h"
+#include "gui/dialogs/CTitleGame.h"
+#include "gui/dialogs/CToolTip.h"
+#include "gui/dialogs/CTutorialDialog.h"
+#include "gui/dialogs/Viewer.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/widgets/CBaseListBox.h"
@@ -232,4 +237,9 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CNewProfileDialogEx", []() -> CBaseGui* { return new CNewProfileDialogEx(); });
     RegisterGuiClass("CEditProfileDialog", []() -> CBaseGui* { return new CEditProfileDialog(); });
     RegisterGuiClass("CEditProfileDialogEx", []() -> CBaseGui* { return new CEditProfileDialogEx(); });
+    RegisterGuiClass("CStrategyGuide", []() -> CBaseGui* { return new CStrategyGuide(); });
+    RegisterGuiClass("CTutorialDialog", []() -> CBaseGui* { return new CTutorialDialog(); });
+    RegisterGuiClass("CToolTip", []() -> CBaseGui* { return new CToolTip(); });
+    RegisterGuiClass("CTitleGame", []() -> CBaseGui* { return new CTitleGame(); });
+    RegisterGuiClass("Viewer", []() -> CBaseGui* { return new Viewer(); });
 }
