@@ -1,18 +1,23 @@
 // The page viewer: its counter text from data formats only integer
 // conversions, paging stops at the ends and dims the buttons unless the
-// viewer loops, and the counter follows the page.
+// viewer loops, the counter follows the page, and the page's picture is
+// drawn at the viewer, or where a world object it is linked to says.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DialogTestKit.h"
+#include "FontTestKit.h"
+#include "engine/resources/hgeResourceManager.h"
 #include "engine/core/StringUtils.h"
 #include "engine/render/hgeSprite.h"
 #include "gui/core/GuiEvents.h"
 #include "gui/dialogs/Viewer.h"
 #include "gui/widgets/CButton.h"
+#include "objects/CEventsManager.h"
 
 namespace {
 
@@ -153,6 +158,66 @@ TEST_F(ViewerTest, TheCounterShowsThePageOfTheCountAndIgnoresHostileConversions)
     viewer->Show();
     EXPECT_EQ(viewer->GetResult(), 1);
     EXPECT_EQ(Counter(), "%s%n 1 / 2");
+}
+
+class ViewerDrawTest : public FontFixture {
+protected:
+    void SetUp() override
+    {
+        FontFixture::SetUp();
+        m_savedManager = std::move(g_guiManager);
+        g_guiManager = std::make_unique<CGuiManager>();
+        const std::string dir = test::ScratchDir();
+        const std::string green = rtest::WritePng(dir + "/green.png", 16, 16, rtest::Solid(16, 16, 0x00FF00FFu));
+        const std::string red = rtest::WritePng(dir + "/red.png", 16, 16, rtest::Solid(16, 16, 0xFF0000FFu));
+        const std::string script = dir + "/viewer.res";
+        std::ofstream(script) << "Texture green { filename = \"" << green << "\" }\n"
+                              << "Texture red { filename = \"" << red << "\" }\n"
+                              << "Sprite page1 { texture = green rect = 0, 0, 16, 16 }\n"
+                              << "Sprite page2 { texture = red rect = 0, 0, 16, 16 }\n";
+        resources = std::make_unique<hgeResourceManager>(script.c_str());
+        ASSERT_NE(resources->GetSprite("page1"), nullptr) << "the test script did not load";
+        viewer = new Viewer();
+        viewer->SetName("viewer");
+        viewer->Init();
+        viewer->SetPosition(100.0f, 50.0f);
+        viewer->AddPictures({resources->GetSprite("page1"), resources->GetSprite("page2")});
+    }
+    void TearDown() override
+    {
+        CEventsManager::RemoveContext(static_cast<CEventObject*>(viewer), -1);
+        DestroyElement(viewer);
+        resources.reset();
+        g_guiManager = std::move(m_savedManager);
+        FontFixture::TearDown();
+    }
+
+    std::unique_ptr<hgeResourceManager> resources;
+    Viewer* viewer = nullptr;
+
+private:
+    std::unique_ptr<CGuiManager> m_savedManager;
+};
+
+TEST_F(ViewerDrawTest, DrawsThePagePictureAtItsPlaceOrWhereItsWorldObjectSays)
+{
+    rtest::Picture picture = Draw([&] { viewer->Draw(); });
+    EXPECT_EQ(picture.Rgb(108, 58), 0x00FF00u);
+    EXPECT_EQ(picture.Rgb(96, 46), 0x000000u);
+
+    viewer->NextPage();
+    picture = Draw([&] { viewer->Draw(); });
+    EXPECT_EQ(picture.Rgb(108, 58), 0xFF0000u);
+
+    // Linked to a world object, the viewer draws its page only where the
+    // object tells it.
+    BaseObject holder;
+    viewer->SetLinkedObject(&holder);
+    picture = Draw([&] { viewer->Draw(); });
+    EXPECT_EQ(picture.Rgb(108, 58), 0x000000u);
+    picture = Draw([&] { viewer->OnLinkedPosition(hgeVector(300.0f, 200.0f)); });
+    EXPECT_EQ(picture.Rgb(308, 208), 0xFF0000u);
+    viewer->SetLinkedObject(nullptr);
 }
 
 }  // namespace
