@@ -55,9 +55,7 @@ protected:
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
-                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation",
-                                                        "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate",
-                                                        "CRichText", "CSettingDialog"};
+                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation", "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate", "CRichText", "CSettingDialog", "CStrategyGuide", "CTutorialDialog", "CToolTip", "CTitleGame", "Viewer"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18, 20, 21, 22};
 
     void SetUp() override

@@ -24,6 +24,11 @@
 #include "gui/dialogs/CProfileDialog.h"
 #include "gui/dialogs/CPromtDialog.h"
 #include "gui/dialogs/Quiz.h"
+#include "gui/dialogs/CStrategyGuide.h"
+#include "gui/dialogs/CTitleGame.h"
+#include "gui/dialogs/CToolTip.h"
+#include "gui/dialogs/CTutorialDialog.h"
+#include "gui/dialogs/Viewer.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/widgets/CBaseListBox.h"
@@ -263,4 +268,9 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_ScrollPanel, []() -> CBaseGui* { return new CScrollPanel(); });
     RegisterGuiClass("CRichText", []() -> CBaseGui* { return new CRichText(); });
     RegisterGuiType(EGT_RichText, []() -> CBaseGui* { return new CRichText(); });
+    RegisterGuiClass("CStrategyGuide", []() -> CBaseGui* { return new CStrategyGuide(); });
+    RegisterGuiClass("CTutorialDialog", []() -> CBaseGui* { return new CTutorialDialog(); });
+    RegisterGuiClass("CToolTip", []() -> CBaseGui* { return new CToolTip(); });
+    RegisterGuiClass("CTitleGame", []() -> CBaseGui* { return new CTitleGame(); });
+    RegisterGuiClass("Viewer", []() -> CBaseGui* { return new Viewer(); });
 }

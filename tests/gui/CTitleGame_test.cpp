@@ -1,0 +1,96 @@
+// The game title panel: it shows the texts the game flow gives it, closes
+// accepted by its close button, and draws its backdrop and itself only
+// while no second blocking dialog lies over the game.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "DialogTestKit.h"
+#include "gui/core/GuiEvents.h"
+#include "gui/dialogs/CTitleGame.h"
+
+namespace {
+
+// Remembers where it stood each time it was drawn.
+class TitleKitBack : public CBaseGui {
+public:
+    void Draw() override { drawnAt.push_back(GetPosition()); }
+    std::vector<hgeVector> drawnAt;
+};
+
+class TitleGameTest : public DlgFixture {
+protected:
+    CTitleGame* MakePanel(bool withText = true)
+    {
+        title = new CBaseGui();
+        title->SetName("title");
+        title->SetText(L"old title");
+        std::vector<CBaseGui*> controls{title};
+        if (withText) {
+            text = new CBaseGui();
+            text->SetName("text");
+            controls.push_back(text);
+        }
+        back = new TitleKitBack();
+        back->SetName("BgBackGround");
+        back->SetPosition(5.0f, 5.0f);
+        close = new CBaseGui();
+        close->SetName("button_close");
+        controls.push_back(back);
+        controls.push_back(close);
+        CTitleGame* panel = Make<CTitleGame>("title_game_dialog", {}, controls);
+        panel->SetPosition(100.0f, 50.0f);
+        return panel;
+    }
+
+    CBaseGui* title = nullptr;
+    CBaseGui* text = nullptr;
+    TitleKitBack* back = nullptr;
+    CBaseGui* close = nullptr;
+};
+
+TEST_F(TitleGameTest, ShowsTheGivenTextsAndClosesAcceptedByItsButton)
+{
+    CTitleGame* panel = MakePanel();
+    EXPECT_EQ(title->GetText(), L"") << "Init empties the texts";
+    panel->SetTitle("Die Br\xC3\xBC" "cke");
+    panel->SetText("Find the key.");
+    EXPECT_EQ(title->GetText(), L"Die Br\u00FCcke");
+    EXPECT_EQ(text->GetText(), L"Find the key.");
+
+    back->SetOpacity(255);
+    panel->Show();
+    EXPECT_EQ(back->GetAlpha(), 0);
+    panel->Animate(0.0f);
+    close->FireEvent(GUI_EVENT_CLICKED);
+    EXPECT_EQ(panel->GetState(), CXDialog::kClosed);
+    EXPECT_EQ(panel->GetResult(), 1);
+}
+
+TEST_F(TitleGameTest, DrawsItsBackdropAtItsOwnPlaceOnlyUnderOneBlockingDialog)
+{
+    CTitleGame* panel = MakePanel();
+    panel->Show();
+    panel->Draw();
+    ASSERT_EQ(back->drawnAt.size(), 1u);
+    EXPECT_FLOAT_EQ(back->drawnAt[0].x, 105.0f);
+    EXPECT_FLOAT_EQ(back->drawnAt[0].y, 55.0f);
+    EXPECT_FLOAT_EQ(back->GetX(), 5.0f) << "the backdrop goes back after drawing";
+
+    CXDialog* other = Make("other");
+    other->Show();
+    ASSERT_EQ(g_guiManager->GetBlockingDialogCount(), 2);
+    panel->Draw();
+    EXPECT_EQ(back->drawnAt.size(), 1u);
+}
+
+TEST_F(TitleGameTest, DrawsNothingWithoutItsTextControl)
+{
+    CTitleGame* panel = MakePanel(false);
+    panel->SetText("ignored");
+    panel->Show();
+    panel->Draw();
+    EXPECT_TRUE(back->drawnAt.empty());
+}
+
+}  // namespace
