@@ -20,6 +20,9 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CClickerGui.h"
 #include "gui/widgets/CClipButton.h"
+#include "gui/dialogs/CRateGameDialog.h"
+#include "gui/dialogs/CRenameInventoryObjectDialog.h"
+#include "gui/dialogs/CResourceObtainDialog.h"
 #include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
@@ -48,7 +51,9 @@ protected:
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
-                                                        "CClipButton"};
+                                                        "CClipButton",
+                                                        "CRateGameDialog", "CRenameInventoryObjectDialog",
+                                                        "CResourceObtainDialog"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 15, 20, 21, 22};
 
     void SetUp() override
@@ -221,6 +226,9 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     CBaseGui* particles = ByType("ParticleControllerStatusCheck");
     ASSERT_NE(dynamic_cast<CParticleControllerStatusCheck*>(particles), nullptr);
     EXPECT_EQ(particles->GetKind(), EGT_ParticleControllerStatusCheck);
+    EXPECT_NE(dynamic_cast<CRateGameDialog*>(ByClass("CRateGameDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<CRenameInventoryObjectDialog*>(ByClass("CRenameInventoryObjectDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<CResourceObtainDialog*>(ByClass("CResourceObtainDialog")), nullptr);
 }
 
 TEST_F(GuiControlFactoryTest, TheLogTellsAnUnregisteredClassFromAnUnknownName)

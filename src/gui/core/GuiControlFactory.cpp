@@ -16,6 +16,9 @@
 #include "gui/dialogs/CChangeDifficultyDialog.h"
 #include "gui/dialogs/CDlgOpenPicture.h"
 #include "gui/dialogs/CFinalDialog.h"
+#include "gui/dialogs/CRateGameDialog.h"
+#include "gui/dialogs/CRenameInventoryObjectDialog.h"
+#include "gui/dialogs/CResourceObtainDialog.h"
 #include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/dialogs/CNewProfileDialog.h"
 #include "gui/dialogs/CPlayGameConfirmDialog.h"
@@ -239,4 +242,7 @@ void RegisterCoreGuiClasses()
     RegisterGuiType(EGT_ClickerGui, []() -> CBaseGui* { return new CClickerGui(); });
     RegisterGuiType(EGT_ParticleControllerStatusCheck,
                     []() -> CBaseGui* { return new CParticleControllerStatusCheck(); });
+    RegisterGuiClass("CRateGameDialog", []() -> CBaseGui* { return new CRateGameDialog(); });
+    RegisterGuiClass("CRenameInventoryObjectDialog", []() -> CBaseGui* { return new CRenameInventoryObjectDialog(); });
+    RegisterGuiClass("CResourceObtainDialog", []() -> CBaseGui* { return new CResourceObtainDialog(); });
 }
