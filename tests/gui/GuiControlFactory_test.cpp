@@ -23,6 +23,9 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CClickerGui.h"
 #include "gui/widgets/CClipButton.h"
+#include "gui/dialogs/CRateGameDialog.h"
+#include "gui/dialogs/CRenameInventoryObjectDialog.h"
+#include "gui/dialogs/CResourceObtainDialog.h"
 #include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CRichText.h"
 #include "gui/widgets/CText.h"
@@ -55,7 +58,12 @@ protected:
                                                         "CCheckBox", "CDeluxeButton", "CPulloutBackGround",
                                                         "CProfileDialog", "CNewProfileDialog", "CNewProfileDialogEx",
                                                         "CEditProfileDialog", "CEditProfileDialogEx",
-                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation", "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate", "CRichText", "CSettingDialog", "CStrategyGuide", "CTutorialDialog", "CToolTip", "CTitleGame", "Viewer"};
+                                                        "CClipButton", "CBox", "CImageBox", "CTextBoxAnimation",
+                                                        "CExpandingDialog", "CPromtDialog", "Quiz", "CSignPlate",
+                                                        "CRichText", "CSettingDialog", "CStrategyGuide",
+                                                        "CTutorialDialog", "CToolTip", "CTitleGame", "Viewer",
+                                                        "CRateGameDialog", "CRenameInventoryObjectDialog",
+                                                        "CResourceObtainDialog"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18, 20, 21, 22};
 
     void SetUp() override
@@ -247,6 +255,9 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     CBaseGui* panel = ByType("scrollpanel");
     ASSERT_NE(dynamic_cast<CScrollPanel*>(panel), nullptr);
     EXPECT_EQ(panel->GetKind(), EGT_ScrollPanel);
+    EXPECT_NE(dynamic_cast<CRateGameDialog*>(ByClass("CRateGameDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<CRenameInventoryObjectDialog*>(ByClass("CRenameInventoryObjectDialog")), nullptr);
+    EXPECT_NE(dynamic_cast<CResourceObtainDialog*>(ByClass("CResourceObtainDialog")), nullptr);
 }
 
 TEST_F(GuiControlFactoryTest, TheLogTellsAnUnregisteredClassFromAnUnknownName)

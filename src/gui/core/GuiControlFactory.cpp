@@ -17,6 +17,9 @@
 #include "gui/dialogs/CDlgOpenPicture.h"
 #include "gui/dialogs/CExpandingDialog.h"
 #include "gui/dialogs/CFinalDialog.h"
+#include "gui/dialogs/CRateGameDialog.h"
+#include "gui/dialogs/CRenameInventoryObjectDialog.h"
+#include "gui/dialogs/CResourceObtainDialog.h"
 #include "gui/dialogs/CMainSettingDialog.h"
 #include "gui/dialogs/CSettingDialog.h"
 #include "gui/dialogs/CNewProfileDialog.h"
@@ -273,4 +276,7 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CToolTip", []() -> CBaseGui* { return new CToolTip(); });
     RegisterGuiClass("CTitleGame", []() -> CBaseGui* { return new CTitleGame(); });
     RegisterGuiClass("Viewer", []() -> CBaseGui* { return new Viewer(); });
+    RegisterGuiClass("CRateGameDialog", []() -> CBaseGui* { return new CRateGameDialog(); });
+    RegisterGuiClass("CRenameInventoryObjectDialog", []() -> CBaseGui* { return new CRenameInventoryObjectDialog(); });
+    RegisterGuiClass("CResourceObtainDialog", []() -> CBaseGui* { return new CResourceObtainDialog(); });
 }
