@@ -36,23 +36,24 @@ std::map<std::string, int32_t>& ResPopupTotals()
 constexpr int kResPopupHiddenObjectSlot = 2;
 const char* const kResPopupButtons[] = {"BtnShowDialogShop", "BtnShowDialogPets"};
 
-// The pop-up manager's side of a pop-up. Until the manager takes its
-// pop-ups over, each of these does what a lone pop-up needs: a finished
-// pop-up closes itself with 1, a dying one has nothing to be forgotten by,
-// and "close them all" closes the one that asks.
+// The pop-up manager decides what a finished pop-up does (glide back or
+// close); without one a lone pop-up closes itself with 1.
 void ResPopupReportFinished(CXDialog* popup)
 {
-    popup->Close(1);
+    if (g_achievementPopupHooks.onPopupFinished)
+        g_achievementPopupHooks.onPopupFinished(popup);
+    else
+        popup->Close(1);
 }
 
-void ResPopupForget(CXDialog* popup)
-{
-    (void)popup;
-}
-
+// "Close them all" includes the one that asks, whether or not the manager
+// has it in its queue.
 void ResPopupCloseAll(CXDialog* asking)
 {
-    asking->Close(1);
+    if (g_achievementPopupHooks.closeAllPopups)
+        g_achievementPopupHooks.closeAllPopups();
+    if (asking->GetState() != CXDialog::kClosed)
+        asking->Close(1);
 }
 
 std::wstring ResPopupReplaceAll(std::wstring text, const std::wstring& what, const std::wstring& with)
@@ -127,7 +128,6 @@ CResourceObtainDialog::CResourceObtainDialog() : m_fLifeTime(g_gameParams.achiev
 CResourceObtainDialog::~CResourceObtainDialog()
 {
     // The bus forgets the listeners whose context this is by itself.
-    ResPopupForget(this);
 }
 
 const CResourceObtainDialog::Description* CResourceObtainDialog::FindDescription(const std::string& resource)
@@ -295,7 +295,6 @@ CBaseGui* CResourceObtainDialog::Clone()
 {
     auto* copy = new CResourceObtainDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     copy->CopyPopupFields(*this);
     FinishClone(copy);
     return copy;
@@ -306,7 +305,6 @@ void CResourceObtainDialog::ClonePopup(const char* name, CXDialog*& dialog)
     if (!dialog) {
         auto* copy = new CResourceObtainDialog();
         copy->CopyFrom(*this);
-        copy->CopyDialogFields(*this);
         copy->CopyPopupFields(*this);
         copy->SetName(name ? name : "");
         dialog = copy;

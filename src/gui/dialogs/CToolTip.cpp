@@ -4,10 +4,9 @@
 
 #include "engine/render/hgeSprite.h"
 #include "gui/core/CGuiManager.h"
+#include "gui/widgets/CRichText.h"
 #include "gui/widgets/CText.h"
 #include "xml/GameParams.h"
-
-ToolTipHooks g_toolTipHooks;
 
 namespace {
 
@@ -93,8 +92,9 @@ void CToolTip::SetExtraText(const std::wstring& text)
     if (!extra)
         return;
     extra->SetTextW(text.c_str());
-    const float height =
-        g_toolTipHooks.richTextLinesHeight ? g_toolTipHooks.richTextLinesHeight(extra) : ToolTipRectHeight(extra);
+    // A rich text reports the height of its lines; another text its own.
+    auto* rich = dynamic_cast<CRichText*>(extra);
+    const float height = rich ? rich->GetUtf8LinesHeight() : ToolTipRectHeight(extra);
     m_fTextBottom = height + extra->GetY();
 }
 

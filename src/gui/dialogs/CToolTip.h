@@ -17,14 +17,6 @@
 
 class hgeSprite;
 
-// What the tool tip asks of the rich text of its extra line; an empty slot
-// takes the element's own height.
-struct ToolTipHooks {
-    // The height the rich text's laid-out lines take.
-    float (*richTextLinesHeight)(CBaseGui* richText) = nullptr;
-};
-extern ToolTipHooks g_toolTipHooks;
-
 class CToolTip : public CXDialog {
 public:
     static constexpr float kInitialTextBottom = 100.0f;
