@@ -45,6 +45,7 @@
 #include "objects/ObjectHooks.h"
 #include "objects/STDMaterial.h"
 #include "objects/names/GuiMessageNames.h"
+#include "app/MenuDemoKit.h"
 #include "app/MenuGuiKit.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
@@ -53,117 +54,8 @@
 
 namespace {
 
-// The pointer of the simulated frames, in screen coordinates.
-hgeVector& MenuDemoMouse()
-{
-    static hgeVector mouse;
-    return mouse;
-}
-
-class MenuControlsDemoTest : public ::testing::Test {
+class MenuControlsDemoTest : public test::MenuDemoFixture {
 protected:
-    void SetUp() override
-    {
-        tree = std::make_unique<test::SoundDataTree>();
-        ASSERT_NE(tree->Engine(), nullptr);
-        tree->AddDemoData();
-        if (const char* previous = std::getenv("XDG_DATA_HOME"))
-            m_previousDataHome = previous;
-        setenv("XDG_DATA_HOME", test::ScratchDir().c_str(), 1);
-        ResetGamePathCache();
-        test::ClearProfiles();
-        InstallLayerHooks();
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = MenuDemoMouse().x;
-            *y = MenuDemoMouse().y;
-        };
-        // The frames draw the stage, as the game does between updates.
-        if (!g_defaultMaterial) {
-            g_defaultMaterial = std::make_unique<STDMaterial>();
-            m_ownMaterial = true;
-        }
-        test::EnterMenuGui();
-        ResetGuiFrameState();
-    }
-    void TearDown() override
-    {
-        SetLeftButton(false, false, false);
-        // What a run through the menu scene leaves behind.
-        SceneSwitcher::ReleaseCurrentScene();
-        CEventsManager::RemoveAll();
-        BrandingShown = false;
-        MenuReached = false;
-        SkipNextFadeIn = false;
-        MenuPlayTransitionActive = false;
-        if (m_savedParams)
-            g_gameParams = *m_savedParams;
-        test::LeaveMenuGui();
-        if (m_ownMaterial)
-            g_defaultMaterial.reset();
-        ResetGuiFrameState();
-        g_objectHooks = m_savedObjectHooks;
-        test::ClearProfiles();
-        if (m_previousDataHome)
-            setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        ResetGamePathCache();
-        tree.reset();
-    }
-
-    HGE_Impl* Engine() { return static_cast<HGE_Impl*>(tree->Engine()); }
-
-    void SetLeftButton(bool down, bool held, bool up)
-    {
-        HGE_ImplTestAccess::SetKeyEdges(Engine(), HGEK_LBUTTON, down, up);
-        Engine()->Input_InjectKeyState(HGEK_LBUTTON, held);
-    }
-
-    // One frame of the menu: the pointer and the left button as given. Hits
-    // are tested in the coordinates of the last drawing, so each frame
-    // draws first.
-    void Frame(float x, float y, bool down = false, bool held = false, bool up = false, float dt = 0.02f)
-    {
-        ASSERT_TRUE(Engine()->Gfx_BeginScene());
-        g_rootStage->Render();
-        Engine()->Gfx_EndScene();
-        ResetGuiFrameState();
-        MenuDemoMouse() = hgeVector(x, y);
-        SetLeftButton(down, held, up);
-        g_rootStage->Update(dt);
-    }
-
-    // Hover, press, release over a screen point, then a quiet frame.
-    void ClickAt(float x, float y)
-    {
-        Frame(x, y);
-        Frame(x, y, true, true, false);
-        Frame(x, y, false, false, true);
-        Frame(x, y);
-    }
-
-    // A click on the middle of a control, wherever its parents put it.
-    void Click(CBaseGui* control)
-    {
-        ASSERT_NE(control, nullptr);
-        const hgeVector at =
-            control->GetGlobalTransform().Map(hgeVector(control->GetWidth() * 0.5f, control->GetHeight() * 0.5f));
-        ClickAt(at.x, at.y);
-    }
-
-    // Frames until the dialog has finished opening.
-    void Settle(CXDialog* dialog)
-    {
-        for (int i = 0; i < 60 && dialog && !dialog->IsOpen(); ++i) {
-            Frame(0.0f, 0.0f, false, false, false, 0.05f);
-            dialog->Animate(0.05f);
-        }
-    }
-
-    static CBaseGui* Deep(const char* name) { return g_guiManager->FindControlDeep(1, name); }
-    static CXDialog* Dialog(const char* name) { return dynamic_cast<CXDialog*>(g_guiManager->GetControl(1, name)); }
-
     static std::vector<std::wstring> Rows(CBaseListBox* list)
     {
         std::vector<std::wstring> rows;
@@ -178,14 +70,6 @@ protected:
             ASSERT_TRUE(ProfileManager::CreateProfile(&name, "Recruit"));
     }
 
-    std::unique_ptr<test::SoundDataTree> tree;
-    // Set by a test that reads the demo's game parameters.
-    std::optional<TGameParams> m_savedParams;
-
-private:
-    std::optional<std::string> m_previousDataHome;
-    ObjectHooks m_savedObjectHooks;
-    bool m_ownMaterial = false;
 };
 
 // Each labelled button shows its label centred on itself and opens its
@@ -366,7 +250,6 @@ TEST_F(MenuControlsDemoTest, DifficultyDialogOpensWithItsBoxesAndSliders)
 TEST_F(MenuControlsDemoTest, BrandingMenuPlayAndBackEndToEnd)
 {
     // The game's own parameters: the difficulty question is on.
-    m_savedParams = g_gameParams;
     ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
     ASSERT_TRUE(g_gameParams.hard_level_dialog);
     std::filesystem::copy(std::filesystem::path(QUORVANE_SOURCE_DIR) / "demo" / "branding",

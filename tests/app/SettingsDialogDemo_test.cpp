@@ -17,6 +17,7 @@
 
 #include "app/CAuthorizeScene.h"
 #include "app/LayerHooks.h"
+#include "app/MenuDemoKit.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
@@ -42,12 +43,6 @@
 
 namespace {
 
-hgeVector& SettingsDemoMouse()
-{
-    static hgeVector mouse;
-    return mouse;
-}
-
 std::string SettingsDemoRead(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -56,99 +51,29 @@ std::string SettingsDemoRead(const std::string& path)
     return bytes.str();
 }
 
-class SettingsDialogDemoTest : public ::testing::Test {
+class SettingsDialogDemoTest : public test::MenuDemoFixture {
 protected:
     void SetUp() override
     {
-        tree = std::make_unique<test::SoundDataTree>();
-        ASSERT_NE(tree->Engine(), nullptr);
-        tree->AddDemoData();
-        if (const char* previous = std::getenv("XDG_DATA_HOME"))
-            m_previousDataHome = previous;
-        setenv("XDG_DATA_HOME", test::ScratchDir().c_str(), 1);
-        ResetGamePathCache();
-        test::ClearProfiles();
-        m_savedParams = g_gameParams;
+        MenuDemoFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
-        InstallLayerHooks();
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = SettingsDemoMouse().x;
-            *y = SettingsDemoMouse().y;
-        };
-        if (!g_defaultMaterial) {
-            g_defaultMaterial = std::make_unique<STDMaterial>();
-            m_ownMaterial = true;
-        }
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
-        test::EnterMenuGui();
-        ResetGuiFrameState();
     }
 
     void TearDown() override
     {
-        SetLeftButton(false, false, false);
-        CEventsManager::RemoveAll();
-        test::LeaveMenuGui();
-        CSoundSystem::ResetState();
-        if (CGammaCorrection* gamma = CGammaCorrection::FindInstance())
-            gamma->DestroyInstance();
-        Engine()->System_SetStateBool(HGE_HIDEMOUSE, false);
-        Engine()->Sound_SetMuted(false);
-        if (m_ownMaterial)
-            g_defaultMaterial.reset();
-        ResetGuiFrameState();
-        g_objectHooks = m_savedObjectHooks;
-        g_gameParams = m_savedParams;
-        test::ClearProfiles();
-        if (m_previousDataHome)
-            setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        ResetGamePathCache();
-        tree.reset();
+        if (tree && tree->Engine()) {
+            if (CGammaCorrection* gamma = CGammaCorrection::FindInstance())
+                gamma->DestroyInstance();
+            Engine()->System_SetStateBool(HGE_HIDEMOUSE, false);
+            Engine()->Sound_SetMuted(false);
+        }
+        MenuDemoFixture::TearDown();
     }
-
-    HGE_Impl* Engine() { return static_cast<HGE_Impl*>(tree->Engine()); }
-
-    void SetLeftButton(bool down, bool held, bool up)
-    {
-        HGE_ImplTestAccess::SetKeyEdges(Engine(), HGEK_LBUTTON, down, up);
-        Engine()->Input_InjectKeyState(HGEK_LBUTTON, held);
-    }
-
-    // One frame: draw (hits use the last drawing), then update with the
-    // pointer and the left button as given.
-    void Frame(float x, float y, bool down = false, bool held = false, bool up = false, float dt = 0.02f)
-    {
-        ASSERT_TRUE(Engine()->Gfx_BeginScene());
-        g_rootStage->Render();
-        Engine()->Gfx_EndScene();
-        ResetGuiFrameState();
-        SettingsDemoMouse() = hgeVector(x, y);
-        SetLeftButton(down, held, up);
-        g_rootStage->Update(dt);
-    }
-
-    static hgeVector Middle(CBaseGui* control)
-    {
-        return control->GetGlobalTransform().Map(hgeVector(control->GetWidth() * 0.5f, control->GetHeight() * 0.5f));
-    }
-
-    void ClickAt(const hgeVector& at)
-    {
-        Frame(at.x, at.y);
-        Frame(at.x, at.y, true, true, false);
-        Frame(at.x, at.y, false, false, true);
-        Frame(at.x, at.y);
-    }
-
-    void Click(CBaseGui* control)
-    {
-        ASSERT_NE(control, nullptr);
-        ClickAt(Middle(control));
-    }
+    void LeaveWorld() override { CSoundSystem::ResetState(); }
 
     // Takes the slider's handle and moves it by dx screen pixels over a
     // few frames, then lets go.
@@ -172,10 +97,7 @@ protected:
         if (!dialog)
             return nullptr;
         Click(g_guiManager->GetControl(1, "Settings"));
-        for (int i = 0; i < 60 && !dialog->IsOpen(); ++i) {
-            Frame(0.0f, 0.0f, false, false, false, 0.05f);
-            dialog->Animate(0.05f);
-        }
+        Settle(dialog);
         return dialog->IsOpen() ? dialog : nullptr;
     }
 
@@ -209,14 +131,6 @@ protected:
     }
 
     std::string ProfileFile() { return GetProfileFolder(L"Ada") + "/Ada.prf"; }
-
-    std::unique_ptr<test::SoundDataTree> tree;
-
-private:
-    std::optional<std::string> m_previousDataHome;
-    TGameParams m_savedParams;
-    ObjectHooks m_savedObjectHooks;
-    bool m_ownMaterial = false;
 };
 
 TEST_F(SettingsDialogDemoTest, OpeningShowsTheProfilesValues)
