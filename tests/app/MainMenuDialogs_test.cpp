@@ -23,6 +23,7 @@
 #include "app/LayerHooks.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
+#include "engine/HGE_ImplTestAccess.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
@@ -93,6 +94,7 @@ void MmdWriteMenu(const test::SoundDataTree& tree, bool latching)
                                     "<ext_path>Data/Gui/Authorize/mmd_settings.xml</ext_path>") +
                           MmdDialog("CXDialog", "offer_dialog",
                                     "<no_dep>1</no_dep><ext_path>Data/Gui/Authorize/mmd_offer.xml</ext_path>") +
+                          MmdDialog("CXDialog", "dlg_no_soundcard") +
                           MmdDialog("CXDialog", "play_game_confirm_dialog_extra",
                                     "<ext_path>Data/Gui/Authorize/mmd_extra.xml</ext_path>")));
     tree.WriteText("Data/Gui/Authorize/mmd_settings.xml", MmdGui(MmdButton("CCheckBox", "ch_fullscreen", 10)));
@@ -600,6 +602,26 @@ TEST_F(MainMenuIntroTest, IntroPlaysThroughItsMovieObjectThenTheMenuOpens)
         EXPECT_TRUE(MenuReached);
         EXPECT_EQ(menu->GetIntroMovieObject(), nullptr);
         EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
+        SceneSwitcher::ReleaseCurrentScene();
+    }
+}
+
+TEST_F(MainMenuIntroTest, WithoutASoundDeviceTheOpenedMenuSaysSo)
+{
+    auto* engine = static_cast<HGE_Impl*>(tree->Engine());
+    for (bool noSound : {false, true}) {
+        SCOPED_TRACE(noSound);
+        BrandingShown = false;
+        MenuReached = false;
+        movies.endless.life_time = 1.0f;
+        const bool before = HGE_ImplTestAccess::SetNoSound(engine, noSound);
+        CAuthorizeScene* menu = OpenMenu();
+        ASSERT_NE(menu, nullptr);
+        FramesUntilMenu(menu, 20);
+        HGE_ImplTestAccess::SetNoSound(engine, before);
+        ASSERT_TRUE(MenuReached);
+        ASSERT_NE(Dialog("dlg_no_soundcard"), nullptr);
+        EXPECT_EQ(Dialog("dlg_no_soundcard")->GetState() != CXDialog::kClosed, noSound);
         SceneSwitcher::ReleaseCurrentScene();
     }
 }

@@ -13,6 +13,8 @@ struct HGE_ImplTestAccess {
     static void AdvanceTimers(HGE_Impl* e, float delta) { e->AdvanceTimers(delta); }
     static uint32_t FixedInterval(const HGE_Impl* e) { return e->m_fixedDelta; }
     static void InitPowerStatus(HGE_Impl* e) { e->InitPowerStatus(); }
+    // Whether the engine found no sound device; returns the previous answer.
+    static bool SetNoSound(HGE_Impl* e, bool noSound) { return std::exchange(e->m_noSound, noSound); }
     static void DonePowerStatus(HGE_Impl* e) { e->DonePowerStatus(); }
     // An input message as the window procedure builds it (x, y -1: where
     // the mouse last was), and the queue it lands in emptied.
