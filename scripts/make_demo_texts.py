@@ -4,8 +4,9 @@ their resource script (included by demo/Data/Gui/gui.res).
 
 demo/Data/Gui/Texts/ (all RGBA):
   page_panel.png    the text page's panel (880 x 640)
-  plate.png         the sign plate's nine-slice back: 14-pixel corners
-                    around a middle that stretches (48 x 40)
+  plate.png         the sign plate's nine-slice back: corners 14 pixels
+                    wide and 20 high around a middle that stretches; the
+                    plate keeps the corners' height (48 x 48)
   tile.png          a scroll-panel item (96 x 44)
   tip_up.png, tip_middle.png, tip_down.png   the tool tip's frame: top,
                     stretching middle, bottom (260 x 16, 260 x 8, 260 x 16)
@@ -90,7 +91,7 @@ def solid_strip(w, h, top, bottom, edge, rows_edge):
 
 PICTURES = [
     ("page_panel", 880, 640, lambda: rounded(880, 640, 28, 4, (52, 58, 96), (28, 30, 54), (210, 180, 110))),
-    ("plate", 48, 40, lambda: rounded(48, 40, 12, 3, (150, 104, 60), (110, 70, 36), (240, 210, 140))),
+    ("plate", 48, 48, lambda: rounded(48, 48, 12, 3, (150, 104, 60), (110, 70, 36), (240, 210, 140))),
     ("tile", 96, 44, lambda: rounded(96, 44, 10, 2, (70, 120, 150), (40, 70, 100), (200, 230, 250))),
     ("tip_up", 260, 16, lambda: solid_strip(260, 16, (250, 244, 220), (250, 244, 220), (120, 90, 50), {0, 1})),
     ("tip_middle", 260, 8, lambda: solid_strip(260, 8, (250, 244, 220), (250, 244, 220), (120, 90, 50), set())),
