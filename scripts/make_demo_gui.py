@@ -326,6 +326,8 @@ def main():
         lines += ['Texture "%s"' % tex, "{", '  filename = "Data/Gui/%s"' % filename, "  mipmap = false", "}", "",
                   'Sprite "%s"' % sprite, "{", '  texture = "%s"' % tex, "  rect = 0, 0, %d, %d" % (w, h),
                   "  blendmode = COLORMUL, ALPHABLEND, NOZWRITE", "}", ""]
+    # The text page's and guide's sprites come from their own generator.
+    lines += ['Include "Data/Gui/Texts/texts.res"', ""]
     with open(os.path.join(ROOT, "gui.res"), "w") as f:
         f.write("\n".join(lines))
 

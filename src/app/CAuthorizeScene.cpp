@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/CSplashScene.h"
+#include "app/DemoTextPage.h"
 #include "app/HardwareCursors.h"
 #include "app/SceneSwitcher.h"
 #include "app/StartScreen.h"
@@ -228,6 +229,7 @@ bool CAuthorizeScene::Create(const char* scriptPath)
     RefreshProfileView();
 
     RegisterDialogListeners();
+    DemoTextPage::Wire();
     m_pDifficultyDialog = AuthControl("offer_dialog");
     m_nPlayKind = 0;
 

@@ -72,8 +72,9 @@ TEST_F(MainMenuDemoTest, SwitchLoadsTheMenuWithItsNestedFileChildrenAndParallax)
     EXPECT_EQ(menu->m_srName, "main_menu");
     // Six backgrounds, three dialogs and the progress bar, then the
     // controls' demo (MainMenuControlsDemo_test.cpp) and the main menu's
-    // own buttons and dialogs.
-    ASSERT_EQ(menu->m_vControls.size(), 29u);
+    // own buttons and dialogs, then the texts' three buttons and seven
+    // dialogs (TextPageDemo_test.cpp).
+    ASSERT_EQ(menu->m_vControls.size(), 39u);
     for (const char* name : {"Play", "Exit", "Settings", "ch_profile", "name_welcome", "exit_dialog", "setting_dialog",
                              "play_game_confirm_dialog", "offer_dialog", "profile_dialog", "CustomDifficlutyDialog"})
         EXPECT_NE(g_guiManager->GetControl(1, name), nullptr) << name;
