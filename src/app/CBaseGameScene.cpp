@@ -1,5 +1,8 @@
 #include "app/CBaseGameScene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/Application.h"
 #include "app/SceneSwitcher.h"
 #include "engine/core/hge.h"
@@ -14,12 +17,23 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/core/GameSelection.h"
+#include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
+#include "gui/dialogs/CResourceObtainDialog.h"
+#include "gui/widgets/CBox.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CClipButton.h"
+#include "gui/widgets/CImageBox.h"
 #include "media/CSoundSystem.h"
 #include "objects/CEventsManager.h"
+#include "objects/ObjectChecker.h"
 #include "objects/ScreenState.h"
+#include "scene/CWorldObjectRegistry.h"
+#include "scene/DescriptionCache.h"
 #include "scene/SceneFields.h"
 #include "xml/GameParams.h"
+#include "xml/THOScene.h"
+#include "xml/bound_xml_loader.h"
 
 uint8_t g_editKeyFlags[5] = {};
 
@@ -27,6 +41,28 @@ namespace {
 
 constexpr int kBaseGameSlot = 0;  // the main interface
 constexpr const char* kBaseGameWorldFields = "Data/Maps/World.xml";
+// The pictures the image box shows for the world's objects.
+constexpr const char* kBaseGameItemSprites = "Data/Gui/Base/items.res";
+
+// Until the game control center keeps the hint and the skip, they charge
+// from the moment the base game comes up.
+float g_baseGameChargeSeconds = 0.0f;
+
+float BaseGameHintElapsed()
+{
+    const Profile* profile = ProfileManager::GetCurrentProfile();
+    const float full = profile ? profile->settings.hint_recharge : g_gameParams.hint_charge_time;
+    // The button divides by the same time: past it the hint stays full.
+    return std::min(g_baseGameChargeSeconds, full);
+}
+
+float BaseGameSkipPercent()
+{
+    const float full = g_gameParams.wait_time_skip_line;
+    if (full <= 0.0f)
+        return 100.0f;
+    return std::min(100.0f, g_baseGameChargeSeconds / full * 100.0f);
+}
 
 void BaseGameSetDefaultBackground(hgeResourceManager* resources)
 {
@@ -61,9 +97,70 @@ void BaseGameOnSettingsClick(void*, void*)
     }
 }
 
+void BaseGameOnResourceClick(void*, void* scene)
+{
+    static_cast<CBaseGameScene*>(static_cast<CEventObject*>(scene))->ShowResourcePopup();
+}
+
 }  // namespace
 
 CBaseGameScene::~CBaseGameScene() = default;
+
+float CBaseGameScene::GetChargeSeconds()
+{
+    return g_baseGameChargeSeconds;
+}
+
+void CBaseGameScene::FillImageBox()
+{
+    auto* box = dynamic_cast<CImageBox*>(BaseGameControl(kImageBoxName));
+    if (!box)
+        return;
+    box->SetPageParam2(kImageBoxGap);
+    box->SetPageParam3(kImageBoxSpeed);
+    // The layout marks the objects the player holds already; they stand in
+    // no game, so only the row shows them.
+    THOScene layout;
+    if (!LoadBoundFile(layout, kBaseGameWorldFields, "Scene"))
+        return;
+    for (TWorldField& field : layout.fields) {
+        std::vector<THOObject*> records;
+        field.CollectObjects(records);
+        for (const THOObject* record : records) {
+            if (record->state_image_box != 0)
+                box->AddItem(CWorldObjectRegistry::FindByName(record->name));
+        }
+    }
+    box->Relayout();
+}
+
+void CBaseGameScene::ShowResourcePopup()
+{
+    auto* source = dynamic_cast<CResourceObtainDialog*>(BaseGameControl("ResourceObtainDialog"));
+    if (!source || m_pResourcePopup || !source->GetParent())
+        return;
+    CXDialog* copy = nullptr;
+    source->ClonePopup("resource_popup", copy);
+    m_pResourcePopup = dynamic_cast<CResourceObtainDialog*>(copy);
+    if (!m_pResourcePopup) {
+        if (copy)
+            DestroyElement(copy);
+        return;
+    }
+    m_pResourcePopup->SetTemplate(false);
+    m_pResourcePopup->SetResource(kDemoResource, 1);
+    AddChild(source->GetParent(), m_pResourcePopup);
+    m_pResourcePopup->Show();
+}
+
+void CBaseGameScene::DropResourcePopup()
+{
+    if (!m_pResourcePopup)
+        return;
+    m_pResourcePopup->RemoveFromParent();
+    DestroyElement(m_pResourcePopup);
+    m_pResourcePopup = nullptr;
+}
 
 bool CBaseGameScene::Create(const char* scriptPath)
 {
@@ -75,8 +172,23 @@ bool CBaseGameScene::Create(const char* scriptPath)
         g_guiManager->SwitchInterface(kBaseGameSlot);
     }
     BaseGameSetDefaultBackground(m_resources);
+    // The world's objects take their pictures from the base game's script.
+    CWorldObjectRegistry::GetDescriptionCache().SetResourceScript(kBaseGameItemSprites);
+    ObjectChecker::Instance()->Check(ObjectChecker::kCommonFolder, true);
     // A missing world layout leaves the scene empty; the buttons still work.
     LoadSceneFieldsFile(kBaseGameWorldFields, 0, nullptr);
+    FillImageBox();
+    g_baseGameChargeSeconds = 0.0f;
+    g_clipButtonHooks.hintRechargeElapsed = BaseGameHintElapsed;
+    g_clipButtonHooks.skipChargePercent = BaseGameSkipPercent;
+    // The chest's button stands beside it in the interface, where the box
+    // does not look for it: the scene ties them.
+    auto* chest = dynamic_cast<CBox*>(BaseGameControl("chest"));
+    CBaseGui* chestButton = BaseGameControl("chest_button");
+    if (chest && chestButton)
+        CEventsManager::AddListener(0, 1, chestButton, chest, &CBox::OnButtonClicked, false);
+    if (CBaseGui* resource = BaseGameControl("btn_resource"))
+        CEventsManager::AddListener(0, 1, resource, this, BaseGameOnResourceClick, true);
     // The pause button means nothing outside a game.
     if (auto* pause = dynamic_cast<CButton*>(BaseGameControl("ButtonPause"))) {
         pause->SetEnable(false);
@@ -99,7 +211,9 @@ bool CBaseGameScene::Create(const char* scriptPath)
 
 void CBaseGameScene::Update(float dt)
 {
-    (void)dt;
+    g_baseGameChargeSeconds += dt;
+    if (m_pResourcePopup && m_pResourcePopup->IsFinished())
+        DropResourcePopup();
     if (g_guiManager && g_guiManager->GetBlockingDialogCount() != 0) {
         return;
     }
@@ -138,6 +252,12 @@ void CBaseGameScene::RenderBack()
 
 void CBaseGameScene::Release()
 {
+    DropResourcePopup();
+    // The charges were this scene's; another scene's buttons read none.
+    if (g_clipButtonHooks.hintRechargeElapsed == BaseGameHintElapsed)
+        g_clipButtonHooks.hintRechargeElapsed = nullptr;
+    if (g_clipButtonHooks.skipChargePercent == BaseGameSkipPercent)
+        g_clipButtonHooks.skipChargePercent = nullptr;
     CBaseScene::Release();
     m_nBehaviorMode = 0;
     g_nSelectedGame = -1;

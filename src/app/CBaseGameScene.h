@@ -1,5 +1,7 @@
 // The base game scene (kind 2): the main interface with its menu and
-// settings buttons, the game the "G1" to "G6" buttons started, and a brown
+// settings buttons, its hint and skip clip buttons charged from the scene's
+// start, the image box filled with the world objects the layout marks for
+// it, the resource pop-up its button shows, the game the "G1" to "G6" buttons started, and a brown
 // overlay while that game asks for it. Without packs (development data on
 // disk) it shows "edit_mode" and samples the editing keys.
 //
@@ -10,8 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/CBaseScene.h"
+
+class CResourceObtainDialog;
 
 class CBaseGameScene : public CBaseScene {
 public:
@@ -20,6 +25,12 @@ public:
     static constexpr const char* kOverlaySprite = "spt_brown";
     static constexpr const char* kMenuSound = "menu_btn_press";
     static constexpr const char* kMenuRolloverSound = "menu_btn_rollover";
+    // The resource and count the interface's resource button announces.
+    static constexpr const char* kDemoResource = "gold";
+    static constexpr const char* kImageBoxName = "collected_items";
+    // How the scene lays out its image box's row.
+    static constexpr float kImageBoxGap = 24.0f;
+    static constexpr float kImageBoxSpeed = 600.0f;
 
     CBaseGameScene() = default;
     ~CBaseGameScene() override;
@@ -35,12 +46,24 @@ public:
     int GetBehaviorMode() const { return m_nBehaviorMode; }
     float GetOverlayAlpha() const { return m_fOverlayAlpha; }
     hgeSprite* GetOverlaySprite() const { return m_pOverlay; }
+    // The copy of the resource pop-up on the screen, if any.
+    CResourceObtainDialog* GetResourcePopup() const { return m_pResourcePopup; }
+    void ShowResourcePopup();
+
+    // Seconds the hint and skip charges have run since the scene started;
+    // the clip buttons read them through their hooks while a base-game
+    // scene is up.
+    static float GetChargeSeconds();
 
 private:
     int m_nBehaviorMode = 0;
     hgeSprite* m_pOverlay = nullptr;
     float m_fOverlayAlpha = 0.0f;
     float m_fOverlayTarget = kOverlayTarget;
+    CResourceObtainDialog* m_pResourcePopup = nullptr;
+
+    void FillImageBox();
+    void DropResourcePopup();
 };
 
 // The editing keys "1", "2", "D" and "C" as sampled by the base game scene

@@ -7,6 +7,7 @@
 // picture, and forgets the chosen game when it leaves.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,7 @@ TEST_F(CBaseGameSceneTest, LaysOutTheWorldFieldsAndMarksTheGameList)
 
 TEST_F(CBaseGameSceneTest, WithoutAWorldLayoutTheSceneStillComesUp)
 {
+    std::filesystem::remove(std::filesystem::path(tree->Root()) / "Data/Maps/World.xml");
     ASSERT_NE(SceneSwitcher::SwitchTo(2, true), nullptr);
     EXPECT_TRUE(CWorldObjectRegistry::GetEntries().empty());
     EXPECT_EQ(SceneSwitcher::GetCurrentKind(), 2);

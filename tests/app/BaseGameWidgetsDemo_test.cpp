@@ -1,0 +1,308 @@
+// The demo's base-game interface, driven by simulated frames as the game
+// runs it: the pointer and the left button set on the engine, the display
+// tree drawn and updated from the root, then the scenes. The widgets come up
+// with their classes, the hint charges from the scene's start and stops
+// charging when the scene goes, the chest opens and shuts by its button,
+// the image box lines up the objects the world layout marks, the clicker
+// steps through its states and the buttons on the right open their dialogs.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CBaseGameScene.h"
+#include "app/LayerHooks.h"
+#include "app/MenuGuiKit.h"
+#include "app/SceneSwitcher.h"
+#include "app/Stage.h"
+#include "engine/HGE_ImplTestAccess.h"
+#include "engine/core/HGE_Impl.h"
+#include "engine/core/hge.h"
+#include "engine/render/hgeSprite.h"
+#include "gui/core/CBaseGui.h"
+#include "gui/core/CGuiManager.h"
+#include "gui/core/CXDialog.h"
+#include "gui/core/GuiFrameState.h"
+#include "gui/dialogs/CExpandingDialog.h"
+#include "gui/dialogs/CPromtDialog.h"
+#include "gui/dialogs/CRateGameDialog.h"
+#include "gui/dialogs/CResourceObtainDialog.h"
+#include "gui/dialogs/Quiz.h"
+#include "gui/widgets/CBox.h"
+#include "gui/widgets/CClickerGui.h"
+#include "gui/widgets/CClipButton.h"
+#include "gui/widgets/CImageBox.h"
+#include "gui/widgets/CParticleControllerStatusCheck.h"
+#include "objects/CEventsManager.h"
+#include "objects/ObjectChecker.h"
+#include "objects/ObjectHooks.h"
+#include "objects/STDMaterial.h"
+#include "scene/CWorldObjectRegistry.h"
+#include "support/SoundDataKit.h"
+#include "xml/GameParams.h"
+
+namespace {
+
+hgeVector& BaseDemoMouse()
+{
+    static hgeVector mouse;
+    return mouse;
+}
+
+class BaseGameWidgetsDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tree = std::make_unique<test::SoundDataTree>();
+        ASSERT_NE(tree->Engine(), nullptr);
+        tree->AddDemoData();
+        InstallLayerHooks();
+        ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
+        m_savedObjectHooks = g_objectHooks;
+        m_savedClipHooks = g_clipButtonHooks;
+        m_savedParams = g_gameParams;
+        ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
+        g_objectHooks.getMousePos = [](float* x, float* y) {
+            *x = BaseDemoMouse().x;
+            *y = BaseDemoMouse().y;
+        };
+        if (!g_defaultMaterial) {
+            g_defaultMaterial = std::make_unique<STDMaterial>();
+            m_ownMaterial = true;
+        }
+        test::EnterMenuGui();
+        ResetGuiFrameState();
+        scene = dynamic_cast<CBaseGameScene*>(SceneSwitcher::SwitchTo(2, true));
+        ASSERT_NE(scene, nullptr);
+    }
+    void TearDown() override
+    {
+        SetLeftButton(false, false, false);
+        SceneSwitcher::ReleaseCurrentScene();
+        CEventsManager::RemoveAll();
+        CWorldObjectRegistry::ReleaseAllGames();
+        CWorldObjectRegistry::Clear();
+        test::LeaveMenuGui();
+        if (m_ownMaterial)
+            g_defaultMaterial.reset();
+        ResetGuiFrameState();
+        g_objectHooks = m_savedObjectHooks;
+        g_clipButtonHooks = m_savedClipHooks;
+        g_gameParams = m_savedParams;
+        ObjectChecker::Instance()->SetFileTree(static_cast<TFSFolderObject*>(nullptr));
+        tree.reset();
+    }
+
+    HGE_Impl* Engine() { return static_cast<HGE_Impl*>(tree->Engine()); }
+
+    void SetLeftButton(bool down, bool held, bool up)
+    {
+        HGE_ImplTestAccess::SetKeyEdges(Engine(), HGEK_LBUTTON, down, up);
+        Engine()->Input_InjectKeyState(HGEK_LBUTTON, held);
+    }
+
+    // One frame of the game: draw, then the display tree and the scenes.
+    void Frame(float x, float y, bool down = false, bool held = false, bool up = false, float dt = 0.05f)
+    {
+        ASSERT_TRUE(Engine()->Gfx_BeginScene());
+        g_rootStage->Render();
+        Engine()->Gfx_EndScene();
+        ResetGuiFrameState();
+        BaseDemoMouse() = hgeVector(x, y);
+        SetLeftButton(down, held, up);
+        g_rootStage->Update(dt);
+        SceneSwitcher::Update(dt);
+    }
+
+    void Click(CBaseGui* control)
+    {
+        ASSERT_NE(control, nullptr);
+        const hgeVector at =
+            control->GetGlobalTransform().Map(hgeVector(control->GetWidth() * 0.5f, control->GetHeight() * 0.5f));
+        Frame(at.x, at.y);
+        Frame(at.x, at.y, true, true, false);
+        Frame(at.x, at.y, false, false, true);
+        Frame(at.x, at.y);
+    }
+
+    void Quiet(int frames, float dt = 0.05f)
+    {
+        for (int i = 0; i < frames; ++i)
+            Frame(1.0f, 1.0f, false, false, false, dt);
+    }
+
+    static CBaseGui* Deep(const char* name) { return g_guiManager->FindControlDeep(0, name); }
+
+    std::unique_ptr<test::SoundDataTree> tree;
+    CBaseGameScene* scene = nullptr;
+
+private:
+    ObjectHooks m_savedObjectHooks;
+    ClipButtonHooks m_savedClipHooks;
+    TGameParams m_savedParams;
+    bool m_ownMaterial = false;
+};
+
+template <class T>
+bool BaseDemoIs(CBaseGui* control)
+{
+    return dynamic_cast<T*>(control) != nullptr;
+}
+
+TEST_F(BaseGameWidgetsDemoTest, TheWidgetsComeUpWithTheirClasses)
+{
+    const struct {
+        const char* name;
+        bool (*is)(CBaseGui*);
+    } cases[] = {
+        {"ButtonHint", BaseDemoIs<CClipButton>},
+        {"ButtonSkip", BaseDemoIs<CClipButton>},
+        {"clicker", BaseDemoIs<CClickerGui>},
+        {"collected_items", BaseDemoIs<CImageBox>},
+        {"chest", BaseDemoIs<CBox>},
+        {"particle_status_check", BaseDemoIs<CParticleControllerStatusCheck>},
+        {"expanding_dialog", BaseDemoIs<CExpandingDialog>},
+        {"promt_dialog", BaseDemoIs<CPromtDialog>},
+        {"quiz_dialog", BaseDemoIs<Quiz>},
+        {"rate_dialog", BaseDemoIs<CRateGameDialog>},
+        {"ResourceObtainDialog", BaseDemoIs<CResourceObtainDialog>},
+        {"random_list_spot", BaseDemoIs<CBaseGui>},
+    };
+    for (const auto& c : cases) {
+        CBaseGui* control = Deep(c.name);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_TRUE(c.is(control)) << c.name;
+    }
+    EXPECT_EQ(static_cast<CClipButton*>(Deep("ButtonHint"))->GetChargeKind(), CClipButton::kHintCharge);
+    EXPECT_EQ(static_cast<CClipButton*>(Deep("ButtonSkip"))->GetChargeKind(), CClipButton::kSkipCharge);
+}
+
+// The hint charges over the game's 60 s from the scene's start, the lit
+// part rising from the bottom of the 96-pixel button; it is full past the
+// time, and once the scene goes nothing charges it any more.
+TEST_F(BaseGameWidgetsDemoTest, HintClipChargesFromTheScenesStartAndStopsWithTheScene)
+{
+    ASSERT_FLOAT_EQ(g_gameParams.hint_charge_time, 60.0f);
+    auto* hint = dynamic_cast<CClipButton*>(Deep("ButtonHint"));
+    auto* skip = dynamic_cast<CClipButton*>(Deep("ButtonSkip"));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(skip, nullptr);
+    Quiet(2);
+    EXPECT_LT(hint->GetCharge(), 0.01f);
+    EXPECT_EQ(hint->GetFrameClip().height, 2) << "an empty button still shows a sliver";
+    EXPECT_FALSE(hint->IsFull());
+
+    Quiet(60, 0.25f);  // about 15 s
+    const float quarter = hint->GetCharge();
+    EXPECT_NEAR(quarter, 0.25f, 0.02f);
+    EXPECT_NEAR(skip->GetCharge(), 15.0f / 90.0f, 0.02f) << "the skip line waits 90 s";
+    const CClipButton::ClipRect clip = hint->GetFrameClip();
+    EXPECT_NEAR(clip.height, 24, 2);
+    EXPECT_NEAR(clip.y + clip.height, 644 + 96, 1) << "it fills from the bottom";
+
+    Quiet(100, 0.5f);  // well past the minute
+    EXPECT_FLOAT_EQ(hint->GetCharge(), 1.0f);
+    EXPECT_TRUE(hint->IsFull());
+
+    SceneSwitcher::ReleaseCurrentScene();
+    EXPECT_EQ(g_clipButtonHooks.hintRechargeElapsed, nullptr);
+    EXPECT_EQ(g_clipButtonHooks.skipChargePercent, nullptr);
+}
+
+TEST_F(BaseGameWidgetsDemoTest, ChestOpensAndShutsByItsButton)
+{
+    auto* chest = dynamic_cast<CBox*>(Deep("chest"));
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->GetState(), CBox::kClosed);
+    Click(Deep("chest_button"));
+    Quiet(2);
+    EXPECT_EQ(chest->GetState(), CBox::kOpen);
+    Click(Deep("chest_button"));
+    Quiet(2);
+    EXPECT_EQ(chest->GetState(), CBox::kClosed);
+}
+
+// The key (64 px), the coin (48 px) and the lamp (64 px) slide into a row
+// 24 px apart, centred in the 440-pixel box, in the layout's order.
+TEST_F(BaseGameWidgetsDemoTest, ImageBoxLinesUpTheMarkedObjects)
+{
+    auto* box = dynamic_cast<CImageBox*>(Deep("collected_items"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetPage().size(), 3u);
+    Quiet(40);
+    const struct {
+        const char* name;
+        float width;
+        float x;
+    } expected[] = {{"01_key", 64.0f, 128.0f}, {"coin", 48.0f, 216.0f}, {"01_lamp", 64.0f, 288.0f}};
+    for (size_t i = 0; i < 3; ++i) {
+        const ImageBoxItem* item = box->GetPage()[i];
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(item->m_srName, expected[i].name);
+        ASSERT_NE(item->m_pSprite, nullptr) << "its picture from the base game's script";
+        EXPECT_FLOAT_EQ(item->GetSpriteWidth(), expected[i].width);
+        EXPECT_EQ(item->m_nState, ImageBoxItem::kIdle);
+        EXPECT_FLOAT_EQ(item->m_vPosition.x, expected[i].x);
+        EXPECT_FLOAT_EQ(item->m_vPosition.y, 0.0f);
+    }
+}
+
+TEST_F(BaseGameWidgetsDemoTest, ClickerStepsThroughItsThreeStatesAndWraps)
+{
+    auto* clicker = dynamic_cast<CClickerGui*>(Deep("clicker"));
+    ASSERT_NE(clicker, nullptr);
+    std::vector<int> states{clicker->GetCurrentState()};
+    for (int i = 0; i < 3; ++i) {
+        Click(clicker);
+        states.push_back(clicker->GetCurrentState());
+    }
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 0}));
+}
+
+TEST_F(BaseGameWidgetsDemoTest, ButtonsOpenTheirDialogs)
+{
+    const struct {
+        const char* button;
+        const char* dialog;
+    } cases[] = {
+        {"btn_expanding", "expanding_dialog"},
+        {"btn_prompt", "promt_dialog"},
+        {"btn_quiz", "quiz_dialog"},
+        {"btn_rate", "rate_dialog"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* dialog = dynamic_cast<CXDialog*>(Deep(c.dialog));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_FALSE(dialog->IsVisible());
+        Click(Deep(c.button));
+        for (int i = 0; i < 60 && !dialog->IsOpen(); ++i)
+            Quiet(1);
+        EXPECT_TRUE(dialog->IsOpen());
+        if (std::string(c.dialog) == "quiz_dialog") {
+            ASSERT_NE(dialog->FindControl("answer_0"), nullptr);
+            EXPECT_EQ(dialog->FindControl("answer_0")->GetText(), L"The lamp") << "the question's answers";
+        }
+        dialog->Close(0);
+        for (int i = 0; i < 60 && dialog->GetState() != CXDialog::kClosed; ++i)
+            Quiet(1);
+        ASSERT_EQ(dialog->GetState(), CXDialog::kClosed);
+    }
+
+    // The resource button shows a copy of the pop-up's template with the
+    // demo's text; the copy goes when its life is over.
+    Click(Deep("btn_resource"));
+    CResourceObtainDialog* popup = scene->GetResourcePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsTemplate());
+    EXPECT_TRUE(popup->IsVisible());
+    ASSERT_NE(popup->FindControl("text_desc"), nullptr);
+    EXPECT_EQ(popup->FindControl("text_desc")->GetText(), L"A gold coin found");
+    EXPECT_FALSE(static_cast<CResourceObtainDialog*>(Deep("ResourceObtainDialog"))->IsVisible())
+        << "the template itself stays hidden";
+}
+
+}  // namespace
