@@ -72,11 +72,12 @@ TEST_F(MainMenuDemoTest, SwitchLoadsTheMenuWithItsNestedFileChildrenAndParallax)
     EXPECT_EQ(menu->m_srName, "main_menu");
     // Six backgrounds, three dialogs and the progress bar, then the
     // controls' demo (MainMenuControlsDemo_test.cpp) and the main menu's
-    // own buttons and dialogs, then the texts' three buttons and seven
-    // dialogs (TextPageDemo_test.cpp).
-    ASSERT_EQ(menu->m_vControls.size(), 39u);
+    // own buttons and dialogs, the texts' three buttons and seven dialogs
+    // (TextPageDemo_test.cpp), and the Help button with the credits.
+    ASSERT_EQ(menu->m_vControls.size(), 41u);
     for (const char* name : {"Play", "Exit", "Settings", "ch_profile", "name_welcome", "exit_dialog", "setting_dialog",
-                             "play_game_confirm_dialog", "offer_dialog", "profile_dialog", "CustomDifficlutyDialog"})
+                             "play_game_confirm_dialog", "offer_dialog", "profile_dialog", "CustomDifficlutyDialog",
+                             "Help", "credits_dialog"})
         EXPECT_NE(g_guiManager->GetControl(1, name), nullptr) << name;
     EXPECT_NE(menu->GetParallax(), nullptr);
     for (size_t i = 6; i < 9; ++i)

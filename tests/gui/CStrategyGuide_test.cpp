@@ -31,6 +31,7 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CTextBox.h"
 #include "objects/ObjectHooks.h"
+#include "objects/names/GuiTypeNames.h"
 
 namespace {
 

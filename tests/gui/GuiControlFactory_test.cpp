@@ -14,6 +14,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
+#include "gui/dialogs/CCredits.h"
 #include "gui/dialogs/CExpandingDialog.h"
 #include "gui/dialogs/CPromtDialog.h"
 #include "gui/dialogs/Quiz.h"
@@ -27,6 +28,7 @@
 #include "gui/dialogs/CRenameInventoryObjectDialog.h"
 #include "gui/dialogs/CResourceObtainDialog.h"
 #include "gui/widgets/CParticleControllerStatusCheck.h"
+#include "gui/widgets/CRandomListPanel.h"
 #include "gui/widgets/CRichText.h"
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CScrollPanel.h"
@@ -63,7 +65,7 @@ protected:
                                                         "CRichText", "CSettingDialog", "CStrategyGuide",
                                                         "CTutorialDialog", "CToolTip", "CTitleGame", "Viewer",
                                                         "CRateGameDialog", "CRenameInventoryObjectDialog",
-                                                        "CResourceObtainDialog"};
+                                                        "CResourceObtainDialog", "CCredits", "CRandomListPanel"};
     static constexpr int kTouchedKinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18, 20, 21, 22};
 
     void SetUp() override
@@ -229,6 +231,8 @@ TEST_F(GuiControlFactoryTest, TheCoreRegistersBackgroundsDialogsAndLabels)
     EXPECT_NE(dynamic_cast<CExpandingDialog*>(ByClass("CExpandingDialog")), nullptr);
     EXPECT_NE(dynamic_cast<CPromtDialog*>(ByClass("CPromtDialog")), nullptr);
     EXPECT_NE(dynamic_cast<Quiz*>(ByClass("Quiz")), nullptr);
+    EXPECT_NE(dynamic_cast<CCredits*>(ByClass("CCredits")), nullptr);
+    EXPECT_NE(dynamic_cast<CRandomListPanel*>(ByClass("CRandomListPanel")), nullptr);
     CBaseGui* rich = ByClass("CRichText");
     ASSERT_NE(dynamic_cast<CRichText*>(rich), nullptr);
     EXPECT_EQ(rich->GetKind(), EGT_RichText);

@@ -14,6 +14,7 @@
 #include "engine/core/hge.h"
 #include "gui/core/CXDialog.h"
 #include "gui/dialogs/CChangeDifficultyDialog.h"
+#include "gui/dialogs/CCredits.h"
 #include "gui/dialogs/CDlgOpenPicture.h"
 #include "gui/dialogs/CExpandingDialog.h"
 #include "gui/dialogs/CFinalDialog.h"
@@ -46,6 +47,7 @@
 #include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CPulloutBackGround.h"
 #include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CRandomListPanel.h"
 #include "gui/widgets/CRichText.h"
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CScrollPanel.h"
@@ -279,4 +281,6 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CRateGameDialog", []() -> CBaseGui* { return new CRateGameDialog(); });
     RegisterGuiClass("CRenameInventoryObjectDialog", []() -> CBaseGui* { return new CRenameInventoryObjectDialog(); });
     RegisterGuiClass("CResourceObtainDialog", []() -> CBaseGui* { return new CResourceObtainDialog(); });
+    RegisterGuiClass("CCredits", []() -> CBaseGui* { return new CCredits(); });
+    RegisterGuiClass("CRandomListPanel", []() -> CBaseGui* { return new CRandomListPanel(); });
 }

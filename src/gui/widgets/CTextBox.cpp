@@ -581,6 +581,17 @@ void CTextBox::ApplyParams(const TTextBoxParams& params)
         m_nStrikeColour = TBoxHex(params.text_strike_out_color);
 }
 
+void CTextBox::SetTextParticle(int handle, float timer, float dx, float dy)
+{
+    if (handle != m_nParticle)
+        ParticleSystems::Destroy(m_nParticle);
+    m_nParticle = handle;
+    m_bParticleStarted = false;
+    m_fParticleTimer = timer;
+    m_fParticleShiftX = dx;
+    m_fParticleShiftY = dy;
+}
+
 CTextBox::Bounds CTextBox::GetTextBounds() const
 {
     float left = FLT_MAX, top = FLT_MAX, right = -FLT_MAX, bottom = -FLT_MAX;

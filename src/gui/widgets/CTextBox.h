@@ -171,6 +171,13 @@ public:
     // value that is not a number is treated as absent and logged.
     void SetLineHeight(const std::string& value);
     void ApplyParams(const TTextBoxParams& params);
+    // The fade-out: after timeStart seconds the text fades at speed alpha
+    // units a second. Resetting stops it at full opacity.
+    void StartDisappear(float speed, float timeStart) { m_fDisappearSpeed = speed, m_fDisappearTimer = timeStart; }
+    void ResetDisappear() { m_fDisappearSpeed = 0.0f, m_fDisappearAlpha = 255.0f; }
+    // The text particle: the box takes the handle (-1: none) and frees the
+    // one it had; it starts after timer seconds, moved by (dx, dy).
+    void SetTextParticle(int handle, float timer, float dx, float dy);
     Bounds GetTextBounds() const;
     float GetLineStep() const;
     // The widest laid-out line and the height of all lines (line count x
