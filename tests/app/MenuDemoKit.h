@@ -22,6 +22,7 @@
 #include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
 #include "gamedata/Profile.h"
+#include "gamedata/ProfileManager.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
