@@ -15,6 +15,7 @@
 
 #include "app/CBaseGameScene.h"
 #include "app/LayerHooks.h"
+#include "app/MenuDemoKit.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
@@ -46,86 +47,31 @@
 
 namespace {
 
-hgeVector& BaseDemoMouse()
-{
-    static hgeVector mouse;
-    return mouse;
-}
-
-class BaseGameWidgetsDemoTest : public ::testing::Test {
+class BaseGameWidgetsDemoTest : public test::MenuDemoFixture {
 protected:
     void SetUp() override
     {
-        tree = std::make_unique<test::SoundDataTree>();
-        ASSERT_NE(tree->Engine(), nullptr);
-        tree->AddDemoData();
-        InstallLayerHooks();
+        MenuDemoFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        frameTime = 0.05f;
+        stepScenes = true;
         ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
-        m_savedObjectHooks = g_objectHooks;
         m_savedClipHooks = g_clipButtonHooks;
-        m_savedParams = g_gameParams;
         ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = BaseDemoMouse().x;
-            *y = BaseDemoMouse().y;
-        };
-        if (!g_defaultMaterial) {
-            g_defaultMaterial = std::make_unique<STDMaterial>();
-            m_ownMaterial = true;
-        }
-        test::EnterMenuGui();
-        ResetGuiFrameState();
         scene = dynamic_cast<CBaseGameScene*>(SceneSwitcher::SwitchTo(2, true));
         ASSERT_NE(scene, nullptr);
     }
     void TearDown() override
     {
-        SetLeftButton(false, false, false);
-        SceneSwitcher::ReleaseCurrentScene();
-        CEventsManager::RemoveAll();
-        CWorldObjectRegistry::ReleaseAllGames();
-        CWorldObjectRegistry::Clear();
-        test::LeaveMenuGui();
-        if (m_ownMaterial)
-            g_defaultMaterial.reset();
-        ResetGuiFrameState();
-        g_objectHooks = m_savedObjectHooks;
+        if (tree && tree->Engine()) {
+            SceneSwitcher::ReleaseCurrentScene();
+            CWorldObjectRegistry::ReleaseAllGames();
+            CWorldObjectRegistry::Clear();
+        }
+        MenuDemoFixture::TearDown();
         g_clipButtonHooks = m_savedClipHooks;
-        g_gameParams = m_savedParams;
         ObjectChecker::Instance()->SetFileTree(static_cast<TFSFolderObject*>(nullptr));
-        tree.reset();
-    }
-
-    HGE_Impl* Engine() { return static_cast<HGE_Impl*>(tree->Engine()); }
-
-    void SetLeftButton(bool down, bool held, bool up)
-    {
-        HGE_ImplTestAccess::SetKeyEdges(Engine(), HGEK_LBUTTON, down, up);
-        Engine()->Input_InjectKeyState(HGEK_LBUTTON, held);
-    }
-
-    // One frame of the game: draw, then the display tree and the scenes.
-    void Frame(float x, float y, bool down = false, bool held = false, bool up = false, float dt = 0.05f)
-    {
-        ASSERT_TRUE(Engine()->Gfx_BeginScene());
-        g_rootStage->Render();
-        Engine()->Gfx_EndScene();
-        ResetGuiFrameState();
-        BaseDemoMouse() = hgeVector(x, y);
-        SetLeftButton(down, held, up);
-        g_rootStage->Update(dt);
-        SceneSwitcher::Update(dt);
-    }
-
-    void Click(CBaseGui* control)
-    {
-        ASSERT_NE(control, nullptr);
-        const hgeVector at =
-            control->GetGlobalTransform().Map(hgeVector(control->GetWidth() * 0.5f, control->GetHeight() * 0.5f));
-        Frame(at.x, at.y);
-        Frame(at.x, at.y, true, true, false);
-        Frame(at.x, at.y, false, false, true);
-        Frame(at.x, at.y);
     }
 
     void Quiet(int frames, float dt = 0.05f)
@@ -134,16 +80,13 @@ protected:
             Frame(1.0f, 1.0f, false, false, false, dt);
     }
 
+    // The base game's interface is the GUI's slot 0.
     static CBaseGui* Deep(const char* name) { return g_guiManager->FindControlDeep(0, name); }
 
-    std::unique_ptr<test::SoundDataTree> tree;
     CBaseGameScene* scene = nullptr;
 
 private:
-    ObjectHooks m_savedObjectHooks;
     ClipButtonHooks m_savedClipHooks;
-    TGameParams m_savedParams;
-    bool m_ownMaterial = false;
 };
 
 template <class T>

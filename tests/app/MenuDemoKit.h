@@ -113,9 +113,12 @@ protected:
     }
 
     // One frame: draw, then update with the pointer and the left button as
-    // given.
-    void Frame(float x, float y, bool down = false, bool held = false, bool up = false, float dt = 0.02f)
+    // given (and the scenes, for a fixture that steps them). A frame takes
+    // the fixture's frame time unless told otherwise.
+    void Frame(float x, float y, bool down = false, bool held = false, bool up = false, float dt = -1.0f)
     {
+        if (dt < 0.0f)
+            dt = frameTime;
         ASSERT_TRUE(Engine()->Gfx_BeginScene());
         g_rootStage->Render();
         Engine()->Gfx_EndScene();
@@ -123,6 +126,8 @@ protected:
         Mouse() = hgeVector(x, y);
         SetLeftButton(down, held, up);
         g_rootStage->Update(dt);
+        if (stepScenes)
+            SceneSwitcher::Update(dt);
     }
 
     // Hover, press, release over a screen point, then a quiet frame.
@@ -160,6 +165,9 @@ protected:
     static CXDialog* Dialog(const char* name) { return dynamic_cast<CXDialog*>(g_guiManager->GetControl(1, name)); }
 
     std::unique_ptr<SoundDataTree> tree;
+    float frameTime = 0.02f;
+    // The scene switcher (and so the scene) steps with each frame.
+    bool stepScenes = false;
 
 private:
     TGameParams m_savedParams;

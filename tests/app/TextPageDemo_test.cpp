@@ -16,6 +16,7 @@
 
 #include "app/CAuthorizeScene.h"
 #include "app/LayerHooks.h"
+#include "app/MenuDemoKit.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
@@ -49,12 +50,6 @@
 
 namespace {
 
-hgeVector& TextPageDemoMouse()
-{
-    static hgeVector mouse;
-    return mouse;
-}
-
 // What a label shows: a label's display text, any other control's text.
 std::wstring TextPageShown(CBaseGui* control)
 {
@@ -63,32 +58,16 @@ std::wstring TextPageShown(CBaseGui* control)
     return control->GetText();
 }
 
-class TextPageDemoTest : public ::testing::Test {
+class TextPageDemoTest : public test::MenuDemoFixture {
 protected:
     void SetUp() override
     {
-        tree = std::make_unique<test::SoundDataTree>();
-        ASSERT_NE(tree->Engine(), nullptr);
-        tree->AddDemoData();
-        if (const char* previous = std::getenv("XDG_DATA_HOME"))
-            m_previousDataHome = previous;
-        setenv("XDG_DATA_HOME", test::ScratchDir().c_str(), 1);
-        ResetGamePathCache();
-        test::ClearProfiles();
-        m_savedParams = g_gameParams;
+        MenuDemoFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        frameTime = 0.05f;
+        stepScenes = true;
         ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
-        InstallLayerHooks();
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = TextPageDemoMouse().x;
-            *y = TextPageDemoMouse().y;
-        };
-        if (!g_defaultMaterial) {
-            g_defaultMaterial = std::make_unique<STDMaterial>();
-            m_ownMaterial = true;
-        }
-        test::EnterMenuGui();
-        ResetGuiFrameState();
         test::UseProfile(L"Ada");
         // Straight to the menu: the branding has its own tests.
         BrandingShown = true;
@@ -98,68 +77,6 @@ protected:
             Frame(10.0f, 10.0f);
         ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseMenu);
     }
-
-    void TearDown() override
-    {
-        SetLeftButton(false, false, false);
-        SceneSwitcher::ReleaseCurrentScene();
-        CEventsManager::RemoveAll();
-        BrandingShown = false;
-        MenuReached = false;
-        SkipNextFadeIn = false;
-        MenuPlayTransitionActive = false;
-        test::LeaveMenuGui();
-        if (m_ownMaterial)
-            g_defaultMaterial.reset();
-        ResetGuiFrameState();
-        g_objectHooks = m_savedObjectHooks;
-        g_gameParams = m_savedParams;
-        test::ClearProfiles();
-        if (m_previousDataHome)
-            setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-        ResetGamePathCache();
-        tree.reset();
-    }
-
-    HGE_Impl* Engine() { return static_cast<HGE_Impl*>(tree->Engine()); }
-
-    void SetLeftButton(bool down, bool held, bool up)
-    {
-        HGE_ImplTestAccess::SetKeyEdges(Engine(), HGEK_LBUTTON, down, up);
-        Engine()->Input_InjectKeyState(HGEK_LBUTTON, held);
-    }
-
-    // One frame of the game: draw (hits use the last drawing), then the
-    // display tree and the scenes with the pointer and button as given.
-    void Frame(float x, float y, bool down = false, bool held = false, bool up = false, float dt = 0.05f)
-    {
-        ASSERT_TRUE(Engine()->Gfx_BeginScene());
-        g_rootStage->Render();
-        Engine()->Gfx_EndScene();
-        ResetGuiFrameState();
-        TextPageDemoMouse() = hgeVector(x, y);
-        SetLeftButton(down, held, up);
-        g_rootStage->Update(dt);
-        SceneSwitcher::Update(dt);
-    }
-
-    void ClickAt(const hgeVector& at)
-    {
-        Frame(at.x, at.y);
-        Frame(at.x, at.y, true, true, false);
-        Frame(at.x, at.y, false, false, true);
-        Frame(at.x, at.y);
-    }
-
-    void Click(CBaseGui* control)
-    {
-        ASSERT_NE(control, nullptr);
-        ClickAt(control->GetGlobalTransform().Map(hgeVector(control->GetWidth() * 0.5f, control->GetHeight() * 0.5f)));
-    }
-
-    static CXDialog* Dialog(const char* name) { return dynamic_cast<CXDialog*>(g_guiManager->GetControl(1, name)); }
 
     // Open, or for the tool tip (shown without the dialog ceremony) shown.
     static bool IsUp(CXDialog* dialog)
@@ -181,14 +98,7 @@ protected:
 
     CXDialog* OpenPage() { return Open(g_guiManager->GetControl(1, "Texts"), "text_page_dialog"); }
 
-    std::unique_ptr<test::SoundDataTree> tree;
     CAuthorizeScene* menu = nullptr;
-
-private:
-    std::optional<std::string> m_previousDataHome;
-    TGameParams m_savedParams;
-    ObjectHooks m_savedObjectHooks;
-    bool m_ownMaterial = false;
 };
 
 TEST_F(TextPageDemoTest, ThePageHoldsItsTextControls)
