@@ -10,21 +10,18 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
-#include "engine/files/vfs/CVfs.h"
 #include "gui/fonts/TTFBitmapFont.h"
 #include "gui/widgets/CRichText.h"
 #include "BestTimeReporter.h"
+#include "FontBenchWorld.h"
 
 namespace {
 
-constexpr const char* kRichBenchFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kRichBenchScreenW = 800;
 constexpr int kRichBenchScreenH = 600;
 constexpr int kRichBenchFrames = 100;
@@ -51,62 +48,17 @@ std::wstring RichTextOf(size_t count)
     return text;
 }
 
-// The engine (headless window) and the file system over a scratch data
-// folder holding the face and its descriptor.
+// The text world, and the font the rich texts draw in; the font goes
+// before the engine.
 class RichBench {
 public:
-    RichBench()
-    {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        m_folder = std::filesystem::temp_directory_path() / ("quorvane_rich_text_" + std::to_string(stamp));
-        std::filesystem::create_directories(m_folder / "data" / "fonts");
-        m_previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
-        std::error_code copied;
-        std::filesystem::copy_file(kRichBenchFace, "data/fonts/DejaVuSans.ttf", copied);
-        std::ofstream("data/fonts/bench.ttfd") << "<font><ttf_file>data/fonts/DejaVuSans.ttf</ttf_file><size>20</size>"
-                                                  "</font>";
-        g_pVfs = CVfs::Create();
-        g_pVfs->Init();
+    RichBench() : m_world("rich_text", kRichBenchScreenW, kRichBenchScreenH), m_font(m_world.LoadFont()) {}
 
-        auto* h = static_cast<HGE_Impl*>(HGE::Create(HGE_VERSION));
-        h->System_SetStateString(HGE_LOGFILE, "/tmp/quorvane_rich_text.log");
-        h->System_SetStateBool(HGE_WINDOWED, true);
-        h->System_SetStateBool(HGE_USESOUND, false);
-        h->System_SetStateInt(HGE_SCREENWIDTH, kRichBenchScreenW);
-        h->System_SetStateInt(HGE_SCREENHEIGHT, kRichBenchScreenH);
-        h->System_SetStateFunc(HGE_FRAMEFUNC, [] { return false; });
-        if (h->System_Initiate()) {
-            m_hge = h;
-            g_pHGE = h;
-        } else {
-            h->Release();
-        }
-        m_font = std::make_unique<TTFBitmapFont>();
-        if (!m_hge || !m_font->Load("data/fonts/bench.ttfd"))
-            m_font.reset();
-    }
-
-    ~RichBench()
-    {
-        m_font.reset();
-        if (m_hge) {
-            m_hge->System_Shutdown();
-            m_hge->Release();
-        }
-        g_pVfs.reset();
-        std::filesystem::current_path(m_previousFolder);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    HGE_Impl* Engine() const { return m_hge; }
+    HGE_Impl* Engine() const { return m_world.Engine(); }
     TTFBitmapFont* Font() const { return m_font.get(); }
 
 private:
-    std::filesystem::path m_folder;
-    std::filesystem::path m_previousFolder;
-    HGE_Impl* m_hge = nullptr;
+    FontBenchWorld m_world;
     std::unique_ptr<TTFBitmapFont> m_font;
 };
 

@@ -10,24 +10,21 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
-#include "engine/files/vfs/CVfs.h"
 #include "gui/fonts/GlyphAtlas.h"
 #include "gui/fonts/TTFBitmapFont.h"
 #include "gui/widgets/CTextBox.h"
 #include "objects/RenderState.h"
 #include "objects/STDMaterial.h"
 #include "BestTimeReporter.h"
+#include "FontBenchWorld.h"
 
 namespace {
 
-constexpr const char* kTextBenchFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kTextBenchScreenW = 800;
 constexpr int kTextBenchScreenH = 600;
 constexpr int kTextBenchFrames = 100;
@@ -48,70 +45,22 @@ std::wstring TextOf(size_t count)
     return text;
 }
 
-// The engine (headless window), the file system over a scratch data folder
-// holding the face and its descriptor, and the material that draws.
+// The text world and the material that draws.
 class TextBench {
 public:
-    TextBench()
+    TextBench() : m_world("text_layout", kTextBenchScreenW, kTextBenchScreenH)
     {
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        m_folder = std::filesystem::temp_directory_path() / ("quorvane_text_layout_" + std::to_string(stamp));
-        std::filesystem::create_directories(m_folder / "data" / "fonts");
-        m_previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(m_folder);
-        std::error_code copied;
-        std::filesystem::copy_file(kTextBenchFace, "data/fonts/DejaVuSans.ttf", copied);
-        std::ofstream("data/fonts/bench.ttfd") << "<font><ttf_file>data/fonts/DejaVuSans.ttf</ttf_file><size>20</size>"
-                                                  "</font>";
-        g_pVfs = CVfs::Create();
-        g_pVfs->Init();
-
-        auto* h = static_cast<HGE_Impl*>(HGE::Create(HGE_VERSION));
-        h->System_SetStateString(HGE_LOGFILE, "/tmp/quorvane_text_layout.log");
-        h->System_SetStateBool(HGE_WINDOWED, true);
-        h->System_SetStateBool(HGE_USESOUND, false);
-        h->System_SetStateInt(HGE_SCREENWIDTH, kTextBenchScreenW);
-        h->System_SetStateInt(HGE_SCREENHEIGHT, kTextBenchScreenH);
-        h->System_SetStateFunc(HGE_FRAMEFUNC, [] { return false; });
-        if (h->System_Initiate()) {
-            m_hge = h;
-            g_pHGE = h;
-        } else {
-            h->Release();
-        }
         m_material = std::make_unique<STDMaterial>();
     }
 
-    ~TextBench()
-    {
-        m_material.reset();
-        if (m_hge) {
-            m_hge->System_Shutdown();
-            m_hge->Release();
-        }
-        g_pVfs.reset();
-        std::filesystem::current_path(m_previousFolder);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    bool Ready() const { return m_hge != nullptr; }
-    HGE_Impl* Engine() const { return m_hge; }
+    bool Ready() const { return m_world.Ready(); }
+    HGE_Impl* Engine() const { return m_world.Engine(); }
     Material* GetMaterial() const { return m_material.get(); }
-
     // A fresh font: its atlas starts empty.
-    static std::unique_ptr<TTFBitmapFont> LoadFont()
-    {
-        auto font = std::make_unique<TTFBitmapFont>();
-        if (!font->Load("data/fonts/bench.ttfd"))
-            return nullptr;
-        return font;
-    }
+    std::unique_ptr<TTFBitmapFont> LoadFont() const { return m_world.LoadFont(); }
 
 private:
-    std::filesystem::path m_folder;
-    std::filesystem::path m_previousFolder;
-    HGE_Impl* m_hge = nullptr;
+    FontBenchWorld m_world;
     std::unique_ptr<STDMaterial> m_material;
 };
 
@@ -139,7 +88,7 @@ BenchTextBox* MakeBox(BitMapFont* font, int width, int height)
 void BM_LayoutTextBox(benchmark::State& state)
 {
     TextBench& bench = Bench();
-    std::unique_ptr<TTFBitmapFont> font = bench.Ready() ? TextBench::LoadFont() : nullptr;
+    std::unique_ptr<TTFBitmapFont> font = bench.Ready() ? bench.LoadFont() : nullptr;
     if (!font) {
         state.SkipWithError("no engine or no TrueType face");
         return;
@@ -165,7 +114,7 @@ uint64_t g_laterUploads = 0;
 void BM_DrawTextScreen(benchmark::State& state)
 {
     TextBench& bench = Bench();
-    std::unique_ptr<TTFBitmapFont> font = bench.Ready() ? TextBench::LoadFont() : nullptr;
+    std::unique_ptr<TTFBitmapFont> font = bench.Ready() ? bench.LoadFont() : nullptr;
     if (!font) {
         state.SkipWithError("no engine or no TrueType face");
         return;
