@@ -24,6 +24,7 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CClipButton.h"
 #include "gui/widgets/CImageBox.h"
+#include "gui/widgets/CRandomListPanel.h"
 #include "media/CSoundSystem.h"
 #include "objects/CEventsManager.h"
 #include "objects/ObjectChecker.h"
@@ -111,27 +112,35 @@ float CBaseGameScene::GetChargeSeconds()
     return g_baseGameChargeSeconds;
 }
 
-void CBaseGameScene::FillImageBox()
+void CBaseGameScene::FillFromWorldLayout()
 {
     auto* box = dynamic_cast<CImageBox*>(BaseGameControl(kImageBoxName));
-    if (!box)
+    auto* list = dynamic_cast<CRandomListPanel*>(BaseGameControl("random_list"));
+    if (!box && !list)
         return;
-    box->SetPageParam2(kImageBoxGap);
-    box->SetPageParam3(kImageBoxSpeed);
     // The layout marks the objects the player holds already; they stand in
-    // no game, so only the row shows them.
+    // no game, so only the row and the list show them.
     THOScene layout;
     if (!LoadBoundFile(layout, kBaseGameWorldFields, "Scene"))
         return;
+    if (box) {
+        box->SetPageParam2(kImageBoxGap);
+        box->SetPageParam3(kImageBoxSpeed);
+    }
+    if (list)
+        list->SetGame(nullptr);
     for (TWorldField& field : layout.fields) {
         std::vector<THOObject*> records;
         field.CollectObjects(records);
         for (const THOObject* record : records) {
-            if (record->state_image_box != 0)
+            if (box && record->state_image_box != 0)
                 box->AddItem(CWorldObjectRegistry::FindByName(record->name));
+            if (list)
+                list->AddText(record->name);
         }
     }
-    box->Relayout();
+    if (box)
+        box->Relayout();
 }
 
 void CBaseGameScene::ShowResourcePopup()
@@ -177,7 +186,7 @@ bool CBaseGameScene::Create(const char* scriptPath)
     ObjectChecker::Instance()->Check(ObjectChecker::kCommonFolder, true);
     // A missing world layout leaves the scene empty; the buttons still work.
     LoadSceneFieldsFile(kBaseGameWorldFields, 0, nullptr);
-    FillImageBox();
+    FillFromWorldLayout();
     g_baseGameChargeSeconds = 0.0f;
     g_clipButtonHooks.hintRechargeElapsed = BaseGameHintElapsed;
     g_clipButtonHooks.skipChargePercent = BaseGameSkipPercent;

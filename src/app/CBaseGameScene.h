@@ -62,7 +62,9 @@ private:
     float m_fOverlayTarget = kOverlayTarget;
     CResourceObtainDialog* m_pResourcePopup = nullptr;
 
-    void FillImageBox();
+    // The objects of the world's layout: those marked go into the image
+    // box's row, and the random find list names the first three.
+    void FillFromWorldLayout();
     void DropResourcePopup();
 };
 

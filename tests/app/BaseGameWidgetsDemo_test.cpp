@@ -37,6 +37,7 @@
 #include "gui/widgets/CClipButton.h"
 #include "gui/widgets/CImageBox.h"
 #include "gui/widgets/CParticleControllerStatusCheck.h"
+#include "gui/widgets/CRandomListPanel.h"
 #include "objects/CEventsManager.h"
 #include "objects/ObjectChecker.h"
 #include "objects/ObjectHooks.h"
@@ -112,7 +113,7 @@ TEST_F(BaseGameWidgetsDemoTest, TheWidgetsComeUpWithTheirClasses)
         {"quiz_dialog", BaseDemoIs<Quiz>},
         {"rate_dialog", BaseDemoIs<CRateGameDialog>},
         {"ResourceObtainDialog", BaseDemoIs<CResourceObtainDialog>},
-        {"random_list_spot", BaseDemoIs<CBaseGui>},
+        {"random_list", BaseDemoIs<CRandomListPanel>},
     };
     for (const auto& c : cases) {
         CBaseGui* control = Deep(c.name);
@@ -190,6 +191,24 @@ TEST_F(BaseGameWidgetsDemoTest, ImageBoxLinesUpTheMarkedObjects)
         EXPECT_EQ(item->m_nState, ImageBoxItem::kIdle);
         EXPECT_FLOAT_EQ(item->m_vPosition.x, expected[i].x);
         EXPECT_FLOAT_EQ(item->m_vPosition.y, 0.0f);
+    }
+}
+
+TEST_F(BaseGameWidgetsDemoTest, RandomListNamesTheLayoutsObjectsByTheirTexts)
+{
+    auto* list = dynamic_cast<CRandomListPanel*>(Deep("random_list"));
+    ASSERT_NE(list, nullptr);
+    Quiet(2);
+    const struct {
+        const char* name;
+        const wchar_t* shown;
+    } expected[] = {{"01_key", L"Brass key"}, {"coin", L"Gold coin"}, {"01_lamp", L"Desk lamp"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(list->GetText(i), expected[i].name);
+        CBaseGui* line = list->FindControl(("ho_text" + std::to_string(i + 1)).c_str());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetText(), expected[i].shown);
     }
 }
 
