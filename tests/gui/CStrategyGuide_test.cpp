@@ -289,6 +289,19 @@ TEST_F(StrategyGuideTest, ReopeningShowsThePageSavedInTheProfile)
     EXPECT_EQ(Caption(), "Chapter One");
 }
 
+TEST_F(StrategyGuideTest, LoadingTheGuideAgainKeepsThePageSavedInTheProfile)
+{
+    AddProfiles({L"Ann"});
+    ProfileManager::SelectProfile(L"Ann");
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    ASSERT_NE(profile, nullptr);
+    profile->GetProgress().m_nValueB = 3;
+    CStrategyGuide* guide = MakeGuide(WriteGuide(FullGuide()));
+    EXPECT_EQ(profile->GetProgress().m_nValueB, 3);
+    EXPECT_EQ(guide->GetCurrentPage(), 3);
+    EXPECT_EQ(Caption(), "Chapter Two");
+}
+
 TEST_F(StrategyGuideTest, ABrokenFileShowsTheXmlErrorBoxAndAMissingOneNothing)
 {
     testing::internal::CaptureStderr();

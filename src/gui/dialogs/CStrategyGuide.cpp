@@ -161,6 +161,11 @@ bool CStrategyGuide::Init()
         LoadGuideFile(m_srDataFile);
     Subscribe();
     ReadFloatParam("scale_image", m_fPictureScale);
+    // Showing a page keeps it in the profile: an interface loaded afresh
+    // (each visit of its scene) starts on the page kept there, or the
+    // player's place would be lost to page 0 before the guide ever opens.
+    if (Profile* profile = GuideProfile())
+        m_nCurrentPage = profile->GetProgress().m_nValueB;
     ShowPage();
     return true;
 }
