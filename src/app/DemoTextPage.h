@@ -2,8 +2,8 @@
 // menu interface loads. What data alone cannot ask for is done here: the
 // page's counter runs from 0 to 100 and its coloured line is revealed again
 // with its sparkle each time the page shows; the wrapped box breaks by
-// characters; the tutorial shows its first entry; the title panel gets its title; the viewer pages through
-// the guide's pictures.
+// characters; the tutorial shows its first entry; the title panel gets its
+// title; the viewer pages through the guide's pictures.
 //
 // The menu scene calls Wire once its interface is current; the listeners
 // are scene-scoped and go with the scene. Main thread only.
