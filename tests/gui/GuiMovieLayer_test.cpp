@@ -372,8 +372,12 @@ TEST_F(GuiMovieLayerTextTest, AKnownFontOrTextboxParametersMakeATextBoxAnythingE
         ASSERT_TRUE(movie.SetTemplate(&t));
         auto* text = dynamic_cast<CBaseGui*>(movie.GetLayers()[0]->m_pText);
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(dynamic_cast<CTextBox*>(text) != nullptr, c.textBox);
         EXPECT_EQ(dynamic_cast<CRichText*>(text) != nullptr, !c.textBox);
+        auto* box = dynamic_cast<CTextBox*>(text);
+        EXPECT_EQ(box != nullptr, c.textBox);
+        if (box && c.presetFont) {
+            EXPECT_EQ(box->GetBitmapFont(), GetFont(c.presetFont)) << "an unknown game font keeps the preset's";
+        }
         EXPECT_EQ(text->GetText(), L"Hello lantern");
         EXPECT_EQ(text->GetTextToken(), "TXT_MOVIE_LINE");
     }

@@ -70,7 +70,9 @@ MovieLayerText MakeMovieTextBox(const MovieLayerTextDesc& desc)
     MovieLayerText made;
     auto* box = new CTextBox();
     box->SetSpriteSource(MovieTextResources());
-    if (!desc.gameFont.empty())
+    // Init applies the "font" parameter once more: an unknown game font
+    // there would take the preset's font away again.
+    if (GetFont(desc.gameFont))
         box->SetParamValue("font", desc.gameFont.c_str());
     box->SetStyle("TS_ALIGNHCENTER | TS_ALIGNVCENTER | TS_MULTILINE");
     if (MovieTextBothSet(desc.gameSize))
