@@ -114,6 +114,9 @@ public:
     hgeSprite* m_pMask = nullptr;
     int m_parent = 0;
     BaseObject* m_pText = nullptr;
+    // The movie's counted hold on the text control it made for the layer;
+    // letting go of it deletes the control (m_pText is only the view).
+    intrusive_ptr<BaseObject> m_textControl;
     hgeVector m_textOffset;
     bool m_textFromLastAnswer = false;
     MovieDialogAnswers m_answers;

@@ -9,6 +9,7 @@
 #include "engine/geometry/hgeVector.h"
 #include "media/CLayer.h"
 #include "media/MovieHooks.h"
+#include "media/MovieSharedTemplates.h"
 #include "media/ParticleSystems.h"
 #include "media/SoundSystemState.h"
 #include "objects/CAnimationLibrary.h"
@@ -85,6 +86,36 @@ const CMovieParam* FindMovieParam(unsigned int index)
         if (std::atoi(param.type.c_str()) == static_cast<int>(index))
             return &param;
     return nullptr;
+}
+
+// The layer's text control, made by the GUI from the game's text settings,
+// the preset the layer names (-1: the movie's) and the layer's own. The
+// movie holds the control; a text that cannot be made is skipped.
+void MakeMovieLayerText(CLayer* layer, const TLayerMovie& d, const TVeskarMovie& t)
+{
+    if (!g_movieLayerGui)
+        return;
+    MovieLayerTextDesc desc;
+    desc.token = d.resource_text;
+    desc.gameFont = g_gameParams.veskar_movie_resource_text_font;
+    desc.gameAlign = g_gameParams.veskar_movie_resource_text_align;
+    desc.gameSize = g_gameParams.veskar_movie_resource_text_size;
+    desc.gameLineOffsets = g_gameParams.veskar_movie_resource_text_pos_offset;
+    const long long preset = d.param_movie == -1 ? static_cast<long long>(t.param_movie) : d.param_movie;
+    if (preset >= 0 && preset < static_cast<long long>(g_gameParams.param_movie.size()))
+        desc.preset = &g_gameParams.param_movie[static_cast<size_t>(preset)];
+    desc.font = d.resource_text_font;
+    desc.align = d.resource_text_align;
+    desc.size = d.resource_text_size;
+    desc.posOffset = d.resource_text_pos_offset;
+    desc.textbox = d.textbox;
+    const MovieLayerText made = g_movieLayerGui->MakeLayerText(desc);
+    if (!made.control)
+        return;
+    layer->m_textControl = made.control;
+    layer->m_pText = made.control;
+    if (made.hasOffset)
+        layer->m_textOffset = made.offset;
 }
 
 }  // namespace
@@ -211,8 +242,8 @@ void CMovieImpl::Start()
                 r.targetAnim = b.move_position - d.create_position + d.create_anim_position;
                 layer->m_affine.push_back(r);
             }
-            // Layer texts need the fonts and text controls of the GUI; a
-            // text that cannot be made is skipped and the layer plays on.
+            if (!d.resource_text.empty() && !layer->m_pText)
+                MakeMovieLayerText(layer, d, t);
             m_layers.push_back(layer);
             ::AddChild(this, layer);
             if (!d.dialog.answers.empty())
@@ -453,6 +484,7 @@ void CMovieImpl::Release()
         layer->m_video.Close();
         layer->m_answers.Clear();
         layer->m_pText = nullptr;
+        layer->m_textControl.reset();
         if (m_pContinueLayer == layer)
             m_pContinueLayer = nullptr;
         // The movie's link is the last hold on the layer: it dies here.

@@ -24,6 +24,34 @@
 class BaseObject;
 class CLayer;
 
+// What a layer's text control is made from, gathered by the movie from the
+// game parameters, the layer's movie preset and the layer itself.
+struct MovieLayerTextDesc {
+    std::string token;                       // resource_text
+    // The game's settings for every movie text.
+    std::string gameFont;                    // veskar_movie_resource_text_font
+    std::string gameAlign;                   // veskar_movie_resource_text_align
+    hgeVector gameSize;                      // veskar_movie_resource_text_size
+    std::vector<hgeVector> gameLineOffsets;  // veskar_movie_resource_text_pos_offset, by line count - 1
+    // The movie preset the layer names, null when there is none.
+    const CMovieParam* preset = nullptr;
+    // The layer's own.
+    std::string font;                        // resource_text_font
+    std::string align;                       // resource_text_align
+    hgeVector size;                          // resource_text_size
+    hgeVector posOffset;                     // resource_text_pos_offset
+    std::vector<CParams> textbox;            // textbox
+};
+
+// A made text control: handed over with count 0, so the first counted
+// pointer is its only owner and it dies when that lets go. `hasOffset`
+// tells that `offset` replaces the layer's text offset.
+struct MovieLayerText {
+    BaseObject* control = nullptr;
+    bool hasOffset = false;
+    hgeVector offset;
+};
+
 // What the movie layers need of the GUI: the source interface and the
 // operations on a control that the generic display object does not have.
 // The GUI fills `g_movieLayerGui` at start-up; null means no GUI, and
@@ -55,6 +83,15 @@ public:
     virtual std::string GetParamValue(BaseObject* control, const std::string& name) = 0;
     // The text from the localisation table's token.
     virtual void SetTextToken(BaseObject* control, const std::string& token) = 0;
+    // A layer's text control: a text box when the layer has textbox
+    // parameters or a known font was named, else a rich text; it shows the
+    // localised text of the token and keeps the token as its text key.
+    // Without a GUI that can make one, no control (the layer plays on).
+    virtual MovieLayerText MakeLayerText(const MovieLayerTextDesc& desc)
+    {
+        (void)desc;
+        return {};
+    }
 };
 
 extern MovieLayerGui* g_movieLayerGui;

@@ -1,11 +1,16 @@
 #include "gui/core/GuiMovieLayer.h"
 
+#include <cstdlib>
 #include <memory>
 
+#include "gamedata/Localization.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "gui/fonts/FontLibrary.h"
+#include "gui/widgets/CRichText.h"
 #include "gui/widgets/CTextBox.h"
+#include "scene/SceneHooks.h"
 
 namespace {
 
@@ -19,6 +24,134 @@ CBaseGui* MovieLayerElement(BaseObject* control)
 CTextBox* MovieLayerTextBox(BaseObject* control)
 {
     return dynamic_cast<CTextBox*>(control);
+}
+
+constexpr float kMovieTextPi = 3.14159265358979f;
+
+bool MovieTextBothSet(const hgeVector& v)
+{
+    return v.x != 0.0f && v.y != 0.0f;
+}
+
+// Sizes the control as an interface file's "size" does: the integer
+// rectangles its text lays out in (a negative side stays as it is).
+void MovieTextSize(CBaseGui* control, int width, int height)
+{
+    ObjectRect hit = control->GetHitRect();
+    ObjectEdges fit = control->GetFitRect();
+    if (width >= 0) {
+        hit.width = width;
+        fit.right = fit.left + width;
+    }
+    if (height >= 0) {
+        hit.height = height;
+        fit.bottom = fit.top + height;
+    }
+    control->SetHitRect(hit);
+    control->SetFitRect(fit);
+    control->SetSize(control->GetSize());
+}
+
+void MovieTextSize(CBaseGui* control, const hgeVector& size)
+{
+    MovieTextSize(control, static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+hgeResourceManager* MovieTextResources()
+{
+    return g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr;
+}
+
+// The text box of a layer that names a known font or gives textbox
+// parameters: centred multi-line text, sized and placed by the game's
+// settings, then the preset, then the layer's own parameters in order.
+MovieLayerText MakeMovieTextBox(const MovieLayerTextDesc& desc)
+{
+    MovieLayerText made;
+    auto* box = new CTextBox();
+    box->SetSpriteSource(MovieTextResources());
+    // Init applies the "font" parameter once more: an unknown game font
+    // there would take the preset's font away again.
+    if (GetFont(desc.gameFont))
+        box->SetParamValue("font", desc.gameFont.c_str());
+    box->SetStyle("TS_ALIGNHCENTER | TS_ALIGNVCENTER | TS_MULTILINE");
+    if (MovieTextBothSet(desc.gameSize))
+        MovieTextSize(box, desc.gameSize);
+    if (const CMovieParam* preset = desc.preset) {
+        box->SetFontName(preset->font);
+        box->SetStyle(preset->align);
+        if (preset->width != 0)
+            MovieTextSize(box, preset->width, -1);
+        if (preset->height != 0)
+            MovieTextSize(box, -1, preset->height);
+        made.hasOffset = true;
+        made.offset = preset->text_box_position_offset;
+    }
+    if (MovieTextBothSet(desc.posOffset)) {
+        made.hasOffset = true;
+        made.offset = desc.posOffset;
+    }
+    float angle = 0.0f;
+    for (const CParams& param : desc.textbox) {
+        const char* value = param.value.c_str();
+        if (param.parameter == "width")
+            MovieTextSize(box, std::atoi(value), -1);
+        else if (param.parameter == "height")
+            MovieTextSize(box, -1, std::atoi(value));
+        else if (param.parameter == "angle")
+            angle = static_cast<float>(std::atof(value)) * kMovieTextPi / 180.0f;
+        else if (param.parameter == "style")
+            box->SetStyle(param.value);
+        else if (param.parameter == "scale")
+            box->SetUniformScale(static_cast<float>(std::atof(value)));
+        else
+            box->SetParamValue(param.parameter.c_str(), value);
+    }
+    box->Init();
+    box->SetText(ExpandTextMacros(InsertVoiceSymbol(Localization::GetText(desc.token.c_str()), false)));
+    box->StoreTextToken(desc.token);
+    box->SetRotation(angle);
+    box->HandOverSelfReference();
+    made.control = box;
+    return made;
+}
+
+// The rich text of a plain layer text: the game's font, alignment and size,
+// overridden by the layer's; a text of several lines moves by the game's
+// offset for that many lines.
+MovieLayerText MakeMovieRichText(const MovieLayerTextDesc& desc)
+{
+    MovieLayerText made;
+    auto* rich = new CRichText();
+    rich->SetSpriteSource(MovieTextResources());
+    if (!desc.gameFont.empty())
+        rich->SetParamValue("font_name", desc.gameFont.c_str());
+    if (!desc.gameAlign.empty())
+        rich->SetParamValue("align", desc.gameAlign.c_str());
+    if (MovieTextBothSet(desc.gameSize))
+        MovieTextSize(rich, desc.gameSize);
+    if (!desc.font.empty())
+        rich->SetParamValue("font_name", desc.font.c_str());
+    if (!desc.align.empty())
+        rich->SetParamValue("align", desc.align.c_str());
+    if (desc.size.x != 0.0f || desc.size.y != 0.0f)
+        MovieTextSize(rich, desc.size);
+    rich->Init();
+    const std::wstring text = InsertVoiceSymbol(Localization::GetText(desc.token.c_str()), false);
+    rich->SetText(text);
+    rich->StoreTextToken(desc.token);
+    const int lines = rich->GetVisibleLineCount();
+    if (lines > 0) {
+        if (static_cast<size_t>(lines) <= desc.gameLineOffsets.size()) {
+            const hgeVector& offset = desc.gameLineOffsets[static_cast<size_t>(lines - 1)];
+            rich->SetExtraOffset(offset.x, offset.y);
+        }
+        if (MovieTextBothSet(desc.posOffset))
+            rich->SetExtraOffset(desc.posOffset.x, desc.posOffset.y);
+    }
+    rich->HandOverSelfReference();
+    made.control = rich;
+    return made;
 }
 
 }  // namespace
@@ -142,6 +275,17 @@ void GuiMovieLayer::SetTextToken(BaseObject* control, const std::string& token)
 {
     if (CBaseGui* element = MovieLayerElement(control))
         element->SetTextToken(token.c_str());
+}
+
+MovieLayerText GuiMovieLayer::MakeLayerText(const MovieLayerTextDesc& desc)
+{
+    // The game's font when the library knows it, else the preset's.
+    BitMapFont* font = GetFont(desc.gameFont);
+    if (!font && desc.preset)
+        font = GetFont(desc.preset->font);
+    if (font || !desc.textbox.empty())
+        return MakeMovieTextBox(desc);
+    return MakeMovieRichText(desc);
 }
 
 void InstallGuiMovieLayer()

@@ -45,6 +45,9 @@ public:
     void SetParamValue(BaseObject* control, const std::string& name, const std::string& value) override;
     std::string GetParamValue(BaseObject* control, const std::string& name) override;
     void SetTextToken(BaseObject* control, const std::string& token) override;
+    // A CTextBox or CRichText with its sprite source from the scene's
+    // resources, handed over like a clone (count 0).
+    MovieLayerText MakeLayerText(const MovieLayerTextDesc& desc) override;
 
     // The loaded interface, null before LoadInterface and after release.
     CInterface* GetInterface() const { return m_pInterface; }
