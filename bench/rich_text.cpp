@@ -163,18 +163,7 @@ int main(int argc, char** argv)
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    auto best = [&reporter](int count) {
-        const std::string key = "BM_LayoutRichText/" + std::to_string(count) + "/min_time:0.200/repeats:3";
-        const auto it = reporter.seconds.find(key);
-        return it == reporter.seconds.end() ? 0.0 : it->second;
-    };
-    const double small = best(1000);
-    const double large = best(10000);
-    if (small > 0 && large > 0) {
-        std::printf("rich layout: 1,000 characters %.3f ms, 10,000 characters %.3f ms: x%.2f for x10 characters "
-                    "(%.1f ns and %.1f ns a character)\n",
-                    small * 1e3, large * 1e3, large / small, small * 1e9 / 1000.0, large * 1e9 / 10000.0);
-    }
+    reporter.PrintTextScaling("rich layout", "BM_LayoutRichText", "/min_time:0.200/repeats:3");
     if (g_richFirstFrame > 0) {
         std::printf("screen of rich text (%d lines): first frame %.3f ms, mean of the %d later frames %.3f ms; "
                     "layouts from scratch after the first frame: %llu\n",

@@ -157,18 +157,7 @@ int main(int argc, char** argv)
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    auto best = [&reporter](int count) {
-        const std::string key = "BM_LayoutTextBox/" + std::to_string(count) + "/min_time:0.200/repeats:3";
-        const auto it = reporter.seconds.find(key);
-        return it == reporter.seconds.end() ? 0.0 : it->second;
-    };
-    const double small = best(1000);
-    const double large = best(10000);
-    if (small > 0 && large > 0) {
-        std::printf("layout: 1,000 characters %.3f ms, 10,000 characters %.3f ms: x%.2f for x10 characters "
-                    "(%.1f ns and %.1f ns a character)\n",
-                    small * 1e3, large * 1e3, large / small, small * 1e9 / 1000.0, large * 1e9 / 10000.0);
-    }
+    reporter.PrintTextScaling("layout", "BM_LayoutTextBox", "/min_time:0.200/repeats:3");
     if (g_firstFrame > 0) {
         std::printf("screen of text: first frame %.3f ms, mean of the %d later frames %.3f ms; glyph blocks "
                     "written after the first frame: %llu\n",
