@@ -92,6 +92,19 @@ void BaseObject::SetSize(const hgeVector& size)
     SetSize(size.x, size.y);
 }
 
+void BaseObject::SetIntegerSize(int width, int height)
+{
+    if (width >= 0) {
+        m_hitRect.width = width;
+        m_fitRect.right = m_fitRect.left + width;
+    }
+    if (height >= 0) {
+        m_hitRect.height = height;
+        m_fitRect.bottom = m_fitRect.top + height;
+    }
+    SetSize(GetSize());
+}
+
 void BaseObject::SetRotation(float radians)
 {
     m_rotation = radians;

@@ -259,6 +259,11 @@ public:
     void SetHitRect(const ObjectRect& rect) { m_hitRect = rect; }
     const ObjectEdges& GetFitRect() const { return m_fitRect; }
     void SetFitRect(const ObjectEdges& rect) { m_fitRect = rect; }
+    // The integer size an interface file's "size" gives: the hit
+    // rectangle's width and height and the fit rectangle's right and bottom
+    // edges (a negative side stays as it is); the display size is applied
+    // again, so that controls laying out in these rectangles follow.
+    void SetIntegerSize(int width, int height);
     const hgeVector& GetOriginPosition() const { return m_originPosition; }
     float GetOriginRotation() const { return m_originRotation; }
     const hgeVector& GetOriginScale() const { return m_originScale; }

@@ -66,25 +66,6 @@ hgeVector LoaderAttrVector(const pugi::xml_node& node)
     return hgeVector(node.attribute("x").as_float(), node.attribute("y").as_float());
 }
 
-// The width and height of both integer rectangles of the display object;
-// the float display size stays, but the size counts as changed.
-void LoaderSetIntegerSize(CBaseGui* element, const int* width, const int* height)
-{
-    ObjectRect hit = element->GetHitRect();
-    ObjectEdges fit = element->GetFitRect();
-    if (width) {
-        hit.width = *width;
-        fit.right = fit.left + *width;
-    }
-    if (height) {
-        hit.height = *height;
-        fit.bottom = fit.top + *height;
-    }
-    element->SetHitRect(hit);
-    element->SetFitRect(fit);
-    element->SetSize(element->GetSize());
-}
-
 // Stops a particle list and lets its systems go before it is refilled.
 void LoaderDropParticles(std::vector<TMagicParticleDescStruct>& list)
 {
@@ -647,7 +628,7 @@ bool CGuiManager::ReadCommonParam(const pugi::xml_node& node, CBaseGui* element,
     case LoaderParam::Size: {
         const int width = node.attribute("x").as_int();
         const int height = node.attribute("y").as_int();
-        LoaderSetIntegerSize(element, &width, &height);
+        element->SetIntegerSize(width, height);
         break;
     }
     case LoaderParam::DeltaSecond:
@@ -690,13 +671,13 @@ bool CGuiManager::ReadCommonParam(const pugi::xml_node& node, CBaseGui* element,
         break;
     case LoaderParam::Width: {
         const int width = LoaderInt(value);
-        LoaderSetIntegerSize(element, &width, nullptr);
+        element->SetIntegerSize(width, -1);
         element->SetWidth(static_cast<float>(width));
         break;
     }
     case LoaderParam::Height: {
         const int height = LoaderInt(value);
-        LoaderSetIntegerSize(element, nullptr, &height);
+        element->SetIntegerSize(-1, height);
         element->SetHeight(static_cast<float>(height));
         break;
     }

@@ -33,28 +33,10 @@ bool MovieTextBothSet(const hgeVector& v)
     return v.x != 0.0f && v.y != 0.0f;
 }
 
-// Sizes the control as an interface file's "size" does: the integer
-// rectangles its text lays out in (a negative side stays as it is).
-void MovieTextSize(CBaseGui* control, int width, int height)
-{
-    ObjectRect hit = control->GetHitRect();
-    ObjectEdges fit = control->GetFitRect();
-    if (width >= 0) {
-        hit.width = width;
-        fit.right = fit.left + width;
-    }
-    if (height >= 0) {
-        hit.height = height;
-        fit.bottom = fit.top + height;
-    }
-    control->SetHitRect(hit);
-    control->SetFitRect(fit);
-    control->SetSize(control->GetSize());
-}
-
+// Sizes the control as an interface file's "size" does.
 void MovieTextSize(CBaseGui* control, const hgeVector& size)
 {
-    MovieTextSize(control, static_cast<int>(size.x), static_cast<int>(size.y));
+    control->SetIntegerSize(static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 hgeResourceManager* MovieTextResources()
@@ -81,9 +63,9 @@ MovieLayerText MakeMovieTextBox(const MovieLayerTextDesc& desc)
         box->SetFontName(preset->font);
         box->SetStyle(preset->align);
         if (preset->width != 0)
-            MovieTextSize(box, preset->width, -1);
+            box->SetIntegerSize(preset->width, -1);
         if (preset->height != 0)
-            MovieTextSize(box, -1, preset->height);
+            box->SetIntegerSize(-1, preset->height);
         made.hasOffset = true;
         made.offset = preset->text_box_position_offset;
     }
@@ -95,9 +77,9 @@ MovieLayerText MakeMovieTextBox(const MovieLayerTextDesc& desc)
     for (const CParams& param : desc.textbox) {
         const char* value = param.value.c_str();
         if (param.parameter == "width")
-            MovieTextSize(box, std::atoi(value), -1);
+            box->SetIntegerSize(std::atoi(value), -1);
         else if (param.parameter == "height")
-            MovieTextSize(box, -1, std::atoi(value));
+            box->SetIntegerSize(-1, std::atoi(value));
         else if (param.parameter == "angle")
             angle = static_cast<float>(std::atof(value)) * kMovieTextPi / 180.0f;
         else if (param.parameter == "style")

@@ -16,21 +16,6 @@ namespace {
 
 enum class ExpandAlign { Start, Centre, End, Auto, CentreOnHotSpot };
 
-// Both integer rectangles of the object take the size, and the size counts
-// as changed, as the interface loader's size parameters do.
-void ExpandSetIntegerSize(BaseObject* object, int width, int height)
-{
-    ObjectRect hit = object->GetHitRect();
-    hit.width = width;
-    hit.height = height;
-    object->SetHitRect(hit);
-    ObjectEdges fit = object->GetFitRect();
-    fit.right = fit.left + width;
-    fit.bottom = fit.top + height;
-    object->SetFitRect(fit);
-    object->SetSize(object->GetSize());
-}
-
 // Gives a control its text anew, so that it is laid out at its present size.
 void ExpandRelayText(CBaseGui* control, const std::wstring& text)
 {
@@ -164,14 +149,14 @@ void CExpandingDialog::Show()
     m_bLaidOut = true;
 
     if (m_pScaleControl)
-        ExpandSetIntegerSize(m_pScaleControl, m_rcSavedScale.width, m_rcSavedScale.height);
+        m_pScaleControl->SetIntegerSize(m_rcSavedScale.width, m_rcSavedScale.height);
     for (const auto& [object, record] : m_mapLayout) {
         if (record.x != 9999.0f || record.y != 9999.0f)
             object->SetPos(record.x, record.y);
     }
     const LayoutRecord& own = m_mapLayout[this];
     SetPos(own.x, own.y);
-    ExpandSetIntegerSize(this, static_cast<int>(own.width), static_cast<int>(own.height));
+    SetIntegerSize(static_cast<int>(own.width), static_cast<int>(own.height));
 
     if (m_pScaleControl) {
         const std::wstring text = m_pScaleControl->GetText();
@@ -211,7 +196,7 @@ float CExpandingDialog::ComputeFitScale()
     const int stepWidth = static_cast<int>(std::ceil(static_cast<float>(m_rcSavedScale.width) / 100.0f));
     const int stepHeight = static_cast<int>(std::ceil(static_cast<float>(m_rcSavedScale.height) / 100.0f));
     for (int step = 0; step < kMaxFitSteps; ++step) {
-        ExpandSetIntegerSize(box, box->GetHitRect().width + stepWidth, box->GetHitRect().height + stepHeight);
+        box->SetIntegerSize(box->GetHitRect().width + stepWidth, box->GetHitRect().height + stepHeight);
         ExpandRelayText(box, text);
         float width = 0.0f;
         float height = 0.0f;
@@ -260,7 +245,7 @@ void CExpandingDialog::LayoutChildren(float sx, float sy)
     const float width = static_cast<float>(GetHitRect().width);
     const float height = static_cast<float>(GetHitRect().height);
     SetPos(position.x + width * 0.5f - width * sx * 0.5f, position.y + height * 0.5f - height * sy * 0.5f);
-    ExpandSetIntegerSize(this, static_cast<int>(width * sx), static_cast<int>(height * sy));
+    SetIntegerSize(static_cast<int>(width * sx), static_cast<int>(height * sy));
 }
 
 void CExpandingDialog::Animate(float dt)

@@ -51,12 +51,7 @@ void CSignPlate::Render(const RenderState& state)
 
 void CSignPlate::SetPlateWidth(int width)
 {
-    ObjectRect hit = GetHitRect();
-    hit.width = width;
-    SetHitRect(hit);
-    ObjectEdges fit = GetFitRect();
-    fit.right = fit.left + width;
-    SetFitRect(fit);
+    SetIntegerSize(width, -1);
     SetSize(static_cast<float>(width), GetHeight());
 }
 
