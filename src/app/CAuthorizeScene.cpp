@@ -151,7 +151,30 @@ bool AuthIsLatching(CBaseGui* control)
 
 }  // namespace
 
-CAuthorizeScene::CAuthorizeScene() = default;
+CAuthorizeScene::CAuthorizeScene()
+{
+    // The custom difficulty the menu offers until a profile's own values
+    // are read: every assist on but the special-only tutorial, the hidden
+    // task panel and the extras indicator; hint and skip recharge in 90 s;
+    // minigames not forced hard.
+    CustomDifficultySettings& d = m_CustomDifficulty;
+    d.tutorial = 1;
+    d.tutorial_only_special = 0;
+    d.active_task_indication = 1;
+    d.sparkles_on_active_areas = 1;
+    d.sparkles_on_hidden_objects = 1;
+    d.hint = 1;
+    d.hint_recharge = 90;
+    d.skip_puzzle = 1;
+    d.skip_recharge = 90;
+    d.active_morph_indication = 1;
+    d.change_cursor_on_active_zone = 1;
+    d.show_help_bbt_on_active_zone = 1;
+    d.hard_difficulty_mg = 0;
+    d.blazing_sprites_active = 1;
+    d.hide_task_panel = 0;
+    d.extra_indicator = 0;
+}
 
 CAuthorizeScene::~CAuthorizeScene()
 {

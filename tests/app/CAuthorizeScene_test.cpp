@@ -127,6 +127,28 @@ TEST_F(AuthorizeSceneTest, ArrivalWithoutBrandingMakesTheMenuInteractiveForThePr
     }
 }
 
+TEST_F(AuthorizeSceneTest, CustomDifficultyOffersTheMenusOwnUntilAProfileGivesItsValues)
+{
+    CAuthorizeScene* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    const CustomDifficultySettings& offered = menu->GetCustomDifficulty();
+    EXPECT_EQ(offered.tutorial, 1);
+    EXPECT_EQ(offered.tutorial_only_special, 0);
+    EXPECT_EQ(offered.hint_recharge, 90);
+    EXPECT_EQ(offered.skip_recharge, 90);
+    EXPECT_EQ(offered.blazing_sprites_active, 1);
+    EXPECT_EQ(offered.extra_indicator, 0);
+    SceneSwitcher::ReleaseCurrentScene();
+
+    Profile& profile = test::UseProfile(L"Ada");
+    profile.settings.hint_recharge = 30;
+    profile.settings.tutorial = 0;
+    menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetCustomDifficulty().hint_recharge, 30);
+    EXPECT_EQ(menu->GetCustomDifficulty().tutorial, 0);
+}
+
 TEST_F(AuthorizeSceneTest, ExitDialogQuitsOnlyWithAResult)
 {
     ASSERT_NE(OpenMenu(), nullptr);
