@@ -580,17 +580,17 @@ const char* HGE_Impl::Resource_MakePath(const char* filename)
 namespace {
 
 // Splits an engine path into its folder (disk form) and its last component.
-struct SearchSpec {
+struct SearchPattern {
     std::string folder;
     std::string pattern;
 };
 
-SearchSpec SplitSearch(const std::string& path)
+SearchPattern SplitSearch(const std::string& path)
 {
     size_t slash = path.find_last_of('\\');
     if (slash == std::string::npos)
-        return SearchSpec{std::string(1, '.'), path};
-    return SearchSpec{DiskPath(path.substr(0, slash + 1)), path.substr(slash + 1)};
+        return SearchPattern{std::string(1, '.'), path};
+    return SearchPattern{DiskPath(path.substr(0, slash + 1)), path.substr(slash + 1)};
 }
 
 // The one search shared by the file and folder enumerations.
@@ -623,7 +623,7 @@ struct SearchState {
 const char* HGE_Impl::Resource_EnumFiles(const char* wildcard)
 {
     if (wildcard) {
-        SearchSpec search = SplitSearch(Resource_MakePath(wildcard));
+        SearchPattern search = SplitSearch(Resource_MakePath(wildcard));
         m_searchEntries = platform::ListFolder(search.folder, search.pattern);
         m_searchPos = 0;
         m_searchOpen = true;
@@ -634,7 +634,7 @@ const char* HGE_Impl::Resource_EnumFiles(const char* wildcard)
 const char* HGE_Impl::Resource_EnumFolders(const char* wildcard)
 {
     if (wildcard) {
-        SearchSpec search = SplitSearch(Resource_MakePath(wildcard));
+        SearchPattern search = SplitSearch(Resource_MakePath(wildcard));
         m_searchEntries = platform::ListFolder(search.folder, search.pattern);
         m_searchPos = 0;
         m_searchOpen = true;

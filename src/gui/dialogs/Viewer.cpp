@@ -63,15 +63,15 @@ std::string FormatCounterText(const std::string& format, std::initializer_list<i
             ++j;
         }
         if (j < format.size() && ViewerIsIntegerConversion(format[j]) && value != values.end()) {
-            std::string spec = "%" + flags;
+            std::string conversion = "%" + flags;
             if (hasWidth)
-                spec += std::to_string(width);
-            spec += format[j];
+                conversion += std::to_string(width);
+            conversion += format[j];
             char piece[limit + 32];
             if (format[j] == 'u')
-                std::snprintf(piece, sizeof(piece), spec.c_str(), static_cast<unsigned>(*value));
+                std::snprintf(piece, sizeof(piece), conversion.c_str(), static_cast<unsigned>(*value));
             else
-                std::snprintf(piece, sizeof(piece), spec.c_str(), *value);
+                std::snprintf(piece, sizeof(piece), conversion.c_str(), *value);
             out += piece;
             ++value;
             i = j + 1;

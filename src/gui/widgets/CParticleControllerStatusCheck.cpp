@@ -77,11 +77,11 @@ CBaseGui* CParticleControllerStatusCheck::Clone()
     return copy;
 }
 
-void CParticleControllerStatusCheck::AddBinding(int emitter, const std::string& specification)
+void CParticleControllerStatusCheck::AddBinding(int emitter, const std::string& bindingText)
 {
     if (emitter == kPcscNoEmitter)
         return;
-    std::string text = specification;
+    std::string text = bindingText;
     text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
                text.end());
     const std::vector<std::string> pieces = PcscSplit(text, ":");
@@ -121,13 +121,13 @@ void CParticleControllerStatusCheck::ApplyBindings()
 }
 
 void CParticleControllerStatusCheck::AddBindingsToControl(int emitter, const std::string& control,
-                                                          const std::vector<std::string>& specifications)
+                                                          const std::vector<std::string>& bindingTexts)
 {
     if (emitter == kPcscNoEmitter)
         return;
     if (CParticleControllerStatusCheck* check = PcscFindControl(control))
-        for (const std::string& specification : specifications)
-            check->AddBinding(emitter, specification);
+        for (const std::string& bindingText : bindingTexts)
+            check->AddBinding(emitter, bindingText);
 }
 
 void CParticleControllerStatusCheck::RemoveBindingsFromControl(int emitter, const std::string& control)
@@ -138,10 +138,10 @@ void CParticleControllerStatusCheck::RemoveBindingsFromControl(int emitter, cons
         check->RemoveBinding(emitter);
 }
 
-void CParticleControllerStatusCheck::BindFromParticles(const std::string& control, const std::string& specification,
+void CParticleControllerStatusCheck::BindFromParticles(const std::string& control, const std::string& bindingText,
                                                        int emitter)
 {
-    AddBindingsToControl(emitter, control, {specification});
+    AddBindingsToControl(emitter, control, {bindingText});
 }
 
 void CParticleControllerStatusCheck::UnbindFromParticles(const std::string& control, int emitter)

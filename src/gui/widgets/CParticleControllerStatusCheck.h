@@ -30,18 +30,18 @@ public:
 
     // "DIAGRAM_NUMBER:min,max" (white space ignored); applies the bindings
     // whenever the text was read, also when it added nothing.
-    void AddBinding(int emitter, const std::string& specification);
+    void AddBinding(int emitter, const std::string& bindingText);
     void RemoveBinding(int emitter);
     void ApplyBindings();
 
     // The control of that name in the current interface, when it is a
-    // particle controller: each specification in turn / the emitter's
+    // particle controller: each binding text in turn / the emitter's
     // entry erased.
     static void AddBindingsToControl(int emitter, const std::string& control,
-                                     const std::vector<std::string>& specifications);
+                                     const std::vector<std::string>& bindingTexts);
     static void RemoveBindingsFromControl(int emitter, const std::string& control);
-    // The particle systems' hook form: one specification at a time.
-    static void BindFromParticles(const std::string& control, const std::string& specification, int emitter);
+    // The particle systems' hook form: one binding text at a time.
+    static void BindFromParticles(const std::string& control, const std::string& bindingText, int emitter);
     static void UnbindFromParticles(const std::string& control, int emitter);
 
     const std::map<int, std::vector<DiagramBinding>>& GetBindings() const { return m_mapBindings; }
