@@ -29,6 +29,7 @@
 #include "scene/SceneHooks.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
+#include "support/TemplateMovieManager.h"
 #include "xml/StaticText.h"
 #include "xml/TVeskarMovie.h"
 
@@ -41,30 +42,6 @@ hgeResourceManager*& MvBtnResources()
     static hgeResourceManager* resources = nullptr;
     return resources;
 }
-
-// Makes the answer movies from templates given in code.
-class MvBtnMovieManager : public CMovieManager {
-public:
-    MvBtnMovieManager() { m_previous = SetInstance(this); }
-    ~MvBtnMovieManager() override
-    {
-        ReleaseAllMovies();
-        SetInstance(m_previous);
-    }
-    CMovieImpl* CreateMovie(const std::string& name) override
-    {
-        auto found = templates.find(name);
-        if (found == templates.end())
-            return nullptr;
-        CMovieImpl* movie = AdoptLive(name, new CMovieImpl());
-        movie->SetTemplate(&found->second);
-        return movie;
-    }
-    std::map<std::string, TVeskarMovie> templates;
-
-private:
-    CMovieManager* m_previous = nullptr;
-};
 
 class GuiMovieButtonsTest : public BtnKitFixture {
 protected:
@@ -278,7 +255,7 @@ CButton* MvBtnLayerButton(CLayer* layer, const std::string& name)
 
 TEST_F(GuiMovieButtonsTest, AnAnswerButtonFoundByNameShowsAndItsClickQueuesTheAnswerMovie)
 {
-    MvBtnMovieManager manager;
+    test::TemplateMovieManager manager;
     manager.templates["answer_movie"].life_time = 5.0f;
     TVeskarMovie t;
     t.life_time = 100.0f;

@@ -22,6 +22,7 @@
 #include "objects/STDMaterial.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
+#include "support/TemplateMovieManager.h"
 #include "xml/TVeskarMovie.h"
 
 namespace {
@@ -78,38 +79,6 @@ void InstallFakeGui()
     };
     h.extraLevelChosen = [](bool autoTest) { g_fakeGui->extraLevel.push_back(autoTest ? "chosen:auto" : "chosen"); };
 }
-
-// Makes the movies of the templates it was given, as the real manager does
-// from its movie files.
-class AnswerMovieManager : public CMovieManager {
-public:
-    AnswerMovieManager() { m_previous = SetInstance(this); }
-    ~AnswerMovieManager() override
-    {
-        ReleaseAllMovies();
-        SetInstance(m_previous);
-    }
-    CMovieImpl* CreateMovie(const std::string& name) override
-    {
-        auto found = templates.find(name);
-        if (found == templates.end())
-            return nullptr;
-        created.push_back(name);
-        CMovieImpl* movie = AdoptLive(name, new CMovieImpl());
-        movie->SetTemplate(&found->second);
-        return movie;
-    }
-    void Define(const std::string& name, float lifeTime)
-    {
-        templates[name].life_time = lifeTime;
-    }
-
-    std::map<std::string, TVeskarMovie> templates;
-    std::vector<std::string> created;
-
-private:
-    CMovieManager* m_previous = nullptr;
-};
 
 class TextProbe : public BaseObject {};
 
@@ -186,7 +155,7 @@ protected:
     }
 
     FakeAnswerGui gui;
-    AnswerMovieManager manager;
+    test::TemplateMovieManager manager;
     TVeskarMovie movieTemplate;
     TextProbe textProbes[2];
     std::unique_ptr<CMovieImpl> movie;
