@@ -142,6 +142,16 @@ TEST(StringUtils, SplitParamStringDropsEmptyPiecesExceptTheLast)
     EXPECT_EQ(kept, (Pieces{"old", "n"}));
 }
 
+TEST(StringUtils, SplitNonEmptyDropsBlanksAndEmptyPieces)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(SplitNonEmpty(" a | |b|", "|"), (V{"a", "b"}));
+    EXPECT_EQ(SplitNonEmpty("DIAGRAM_NUMBER : 10 , 90", ":"), (V{"DIAGRAM_NUMBER", "10,90"}));
+    EXPECT_EQ(SplitNonEmpty("a:b|c", "|:"), (V{"a", "b", "c"}));
+    EXPECT_TRUE(SplitNonEmpty(" \t ", "|").empty());
+    EXPECT_TRUE(SplitNonEmpty("", "|").empty());
+}
+
 TEST(StringUtils, SplitStringKeepsOnlyTheLastEmptyPiece)
 {
     struct Case {

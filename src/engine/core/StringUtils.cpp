@@ -261,6 +261,14 @@ std::string StripExtension(const std::string& name)
     return dot == std::string::npos ? std::string() : name.substr(0, dot);
 }
 
+std::vector<std::string> SplitNonEmpty(const std::string& text, const char* delimiters)
+{
+    std::vector<std::string> pieces;
+    SplitParamString(text, delimiters, pieces, true);
+    pieces.erase(std::remove(pieces.begin(), pieces.end(), std::string()), pieces.end());
+    return pieces;
+}
+
 void SplitParamString(const std::string& text, const char* delimiters, std::vector<std::string>& pieces,
                       bool removeWhiteSpace)
 {

@@ -60,6 +60,10 @@ const wchar_t* FormatStringW(const wchar_t* format, ...);
 // text gives one empty piece.
 void SplitParamString(const std::string& text, const char* delimiters, std::vector<std::string>& pieces,
                       bool removeWhiteSpace);
+// The non-empty pieces of `text` split at any of the delimiter bytes, white
+// space removed first (as SplitParamString removes it): " a | |b|" gives
+// "a", "b"; an empty or blank text gives none.
+std::vector<std::string> SplitNonEmpty(const std::string& text, const char* delimiters);
 // Appends the pieces of `text` split at any of the delimiter bytes (null or
 // empty: none) to `out`, which is not cleared. The same rule as
 // SplitParamString without white-space removal: "a||b" gives "a", "b";

@@ -44,15 +44,6 @@ constexpr int kBtnWorldEventButton = 15;
 constexpr int kBtnKeyLeft = 1;
 constexpr int kBtnKeyA = 65;
 
-// Parameter lists: white space removed, split at the delimiter, empty
-// pieces dropped.
-std::vector<std::string> BtnSplitTrimmed(const std::string& text, char delimiter)
-{
-    std::vector<std::string> out = SplitParamString(text, std::string(1, delimiter), true);
-    out.erase(std::remove(out.begin(), out.end(), std::string()), out.end());
-    return out;
-}
-
 // Hands an address from data to the browser: only http(s), through the
 // start-up's opener; anything else is logged and left alone, since data
 // must never start programs.
@@ -433,8 +424,8 @@ void CButton::ApplyClickParams()
 {
     CBaseGui* container = GetParentElement();
     if (IsVisible() && IsEnabled() && container) {
-        for (const std::string& item : BtnSplitTrimmed(GetParamValue("visible_enable"), '|')) {
-            const std::vector<std::string> parts = BtnSplitTrimmed(item, ':');
+        for (const std::string& item : SplitNonEmpty(GetParamValue("visible_enable"), "|")) {
+            const std::vector<std::string> parts = SplitNonEmpty(item, ":");
             if (parts.size() != 3)
                 continue;
             if (CBaseGui* control = container->FindControl(parts[0].c_str())) {
@@ -442,8 +433,8 @@ void CButton::ApplyClickParams()
                 control->SetEnable(GuiParamInt(parts[2]) == 1);
             }
         }
-        for (const std::string& item : BtnSplitTrimmed(GetParamValue("apply_tween"), '|')) {
-            const std::vector<std::string> parts = BtnSplitTrimmed(item, ':');
+        for (const std::string& item : SplitNonEmpty(GetParamValue("apply_tween"), "|")) {
+            const std::vector<std::string> parts = SplitNonEmpty(item, ":");
             if (parts.size() != 2)
                 continue;
             CBaseGui* control = container->FindControl(parts[0].c_str());
@@ -455,7 +446,7 @@ void CButton::ApplyClickParams()
     if (!g_guiManager)
         return;
     const int slot = g_guiManager->GetCurrentInterface();
-    for (const std::string& name : BtnSplitTrimmed(m_srOpenDialogs, '|')) {
+    for (const std::string& name : SplitNonEmpty(m_srOpenDialogs, "|")) {
         if (auto* dialog = dynamic_cast<CXDialog*>(g_guiManager->GetControl(slot, name))) {
             if (!m_srOpenDialogArg.empty())
                 dialog->ShowWithArg(m_srOpenDialogArg);
@@ -463,7 +454,7 @@ void CButton::ApplyClickParams()
                 dialog->Show();
         }
     }
-    for (const std::string& name : BtnSplitTrimmed(m_srCloseDialogs, '|')) {
+    for (const std::string& name : SplitNonEmpty(m_srCloseDialogs, "|")) {
         if (auto* dialog = dynamic_cast<CXDialog*>(g_guiManager->GetControl(slot, name)))
             dialog->Close(1);
     }
@@ -594,7 +585,7 @@ void CButton::SetState(int state)
     m_nState = state;
     if (!m_srHoverGroup.empty() && g_guiManager) {
         const int slot = g_guiManager->GetCurrentInterface();
-        for (const std::string& name : BtnSplitTrimmed(m_srHoverGroup, '|')) {
+        for (const std::string& name : SplitNonEmpty(m_srHoverGroup, "|")) {
             CBaseGui* member = g_guiManager->FindControlDeep(slot, name.c_str());
             if (!member)
                 continue;

@@ -3,7 +3,6 @@
 #include "gui/widgets/CParticleControllerStatusCheck.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/StringUtils.h"
 #include "engine/particles/MagicParticles.h"
@@ -16,14 +15,6 @@
 namespace {
 
 constexpr int kPcscNoEmitter = -1;
-
-std::vector<std::string> PcscSplit(const std::string& text, const char* delimiter)
-{
-    std::vector<std::string> pieces;
-    SplitString(pieces, text, delimiter);
-    pieces.erase(std::remove(pieces.begin(), pieces.end(), std::string()), pieces.end());
-    return pieces;
-}
 
 CParticleControllerStatusCheck* PcscFindControl(const std::string& name)
 {
@@ -81,15 +72,12 @@ void CParticleControllerStatusCheck::AddBinding(int emitter, const std::string& 
 {
     if (emitter == kPcscNoEmitter)
         return;
-    std::string text = bindingText;
-    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
-               text.end());
-    const std::vector<std::string> pieces = PcscSplit(text, ":");
+    const std::vector<std::string> pieces = SplitNonEmpty(bindingText, ":");
     if (pieces.size() >= 2) {
         DiagramBinding binding;
         if (pieces[0] == "DIAGRAM_NUMBER") {
             binding.kind = 1;
-            const std::vector<std::string> range = PcscSplit(pieces[1], ",");
+            const std::vector<std::string> range = SplitNonEmpty(pieces[1], ",");
             if (range.size() >= 2) {
                 binding.minimum = GuiParamFloat(range[0]);
                 binding.maximum = GuiParamFloat(range[1]);

@@ -46,17 +46,7 @@ bool CPulloutBackGround::Init()
     if (const std::string& v = GetParamValue("pull_speed"); !v.empty())
         m_nDuration = GuiParamInt(v);
     m_vDependents.clear();
-    std::vector<std::string> names;
-    SplitString(names, GetParamValue("dependent"), "|");
-    for (std::string& name : names) {
-        std::string trimmed;
-        for (char c : name) {
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-                trimmed += c;
-        }
-        if (!trimmed.empty())
-            m_vDependents.push_back(trimmed);
-    }
+    m_vDependents = SplitNonEmpty(GetParamValue("dependent"), "|");
     m_bRetractOnAnyClick = PullFlag(GetParamValue("retracted_any_click"));
     m_bDisableChildrenWhenIn = PullFlag(GetParamValue("retracted_disble_childs"));
     if (const std::string& v = GetParamValue("tween_ease"); !v.empty())
