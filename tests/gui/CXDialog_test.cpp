@@ -260,12 +260,16 @@ TEST_F(DlgFixture, ACloneMakesEmittersOfItsOwnAndFreesOnlyThose)
         EXPECT_NE(ParticleSystems::GetDescription(handle), nullptr);
         EXPECT_EQ(std::count(own.begin(), own.end(), handle), 0) << "the copy holds the source's emitter " << handle;
     }
+    // The loader initialises the copies of templates: they keep one set.
+    clone->Init();
+    EXPECT_EQ(clone->GetParticleHandles().size(), 2u);
+    const std::vector<int> remade = clone->GetParticleHandles();
 
     clone->DestroyChildren();
     DestroyElement(clone);
     for (int handle : own)
         EXPECT_NE(ParticleSystems::GetDescription(handle), nullptr) << "the copy freed the source's emitter " << handle;
-    for (int handle : copied)
+    for (int handle : remade)
         EXPECT_EQ(ParticleSystems::GetDescription(handle), nullptr);
 }
 

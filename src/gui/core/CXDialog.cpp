@@ -131,13 +131,8 @@ bool CXDialog::Init()
     const int density = std::atoi(param("density_particle").c_str());
     if (set("time_deactivate"))
         m_fAutoCloseTime = static_cast<float>(std::atof(param("time_deactivate").c_str()));
-    if (!particle.empty()) {
-        for (int i = 0; i < std::max(1, density); ++i) {
-            const int handle = ParticleSystems::Create(particle, false);
-            if (handle != -1)
-                m_vParticleHandles.push_back(handle);
-        }
-    }
+    if (!particle.empty())
+        MakeEmitters(particle, static_cast<size_t>(std::max(1, density)));
     m_fParticleTime = static_cast<float>(std::atof(param("effect_active").c_str()));
     m_vParticleOffset.x = static_cast<float>(std::atof(param("particle_delta_x").c_str()));
     m_vParticleOffset.y = static_cast<float>(std::atof(param("particle_delta_y").c_str()));
@@ -147,11 +142,7 @@ bool CXDialog::Init()
         m_bCloseOnClick = true;
         if (set("close_on_click_cursor_anim")) {
             m_bOutsideArrow = true;
-            if (m_nArrowAnimation == -1) {
-                m_nArrowAnimation = CAnimationLibrary::Instance().CreateInstance("translate_arrow");
-                if (m_nArrowAnimation != -1)
-                    CAnimationLibrary::Instance().Play(m_nArrowAnimation, true, true, false);
-            }
+            MakeArrowAnimation();
         }
         m_srOutsideCursor = param("close_on_click_cursor");
     }
@@ -672,25 +663,35 @@ void CXDialog::CopyFrom(const CXDialog& source)
 
     // Emitters and the arrow animation of the copy's own, made as Init
     // makes them; the source keeps and frees its handles.
-    for (int& handle : m_vParticleHandles)
-        ParticleSystems::Destroy(handle);
-    m_vParticleHandles.clear();
-    if (!source.m_vParticleHandles.empty()) {
-        const std::string& particle = GetParamValue("particle");
-        for (size_t i = 0; i < source.m_vParticleHandles.size(); ++i) {
-            const int handle = ParticleSystems::Create(particle, false);
-            if (handle != -1)
-                m_vParticleHandles.push_back(handle);
-        }
-    }
+    MakeEmitters(GetParamValue("particle"), source.m_vParticleHandles.size());
     if (m_nArrowAnimation != -1)
         CAnimationLibrary::Instance().ReleaseInstance(m_nArrowAnimation, true);
     m_nArrowAnimation = -1;
-    if (source.m_nArrowAnimation != -1) {
-        m_nArrowAnimation = CAnimationLibrary::Instance().CreateInstance("translate_arrow");
-        if (m_nArrowAnimation != -1)
-            CAnimationLibrary::Instance().Play(m_nArrowAnimation, true, true, false);
+    if (source.m_nArrowAnimation != -1)
+        MakeArrowAnimation();
+}
+
+void CXDialog::MakeEmitters(const std::string& particle, size_t count)
+{
+    // Emitters made again replace the ones held: an initialised dialog
+    // copied and initialised once more keeps one set.
+    for (int& handle : m_vParticleHandles)
+        ParticleSystems::Destroy(handle);
+    m_vParticleHandles.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const int handle = ParticleSystems::Create(particle, false);
+        if (handle != -1)
+            m_vParticleHandles.push_back(handle);
     }
+}
+
+void CXDialog::MakeArrowAnimation()
+{
+    if (m_nArrowAnimation != -1)
+        return;
+    m_nArrowAnimation = CAnimationLibrary::Instance().CreateInstance("translate_arrow");
+    if (m_nArrowAnimation != -1)
+        CAnimationLibrary::Instance().Play(m_nArrowAnimation, true, true, false);
 }
 
 void CXDialog::CopyDialogFields(const CXDialog& source)

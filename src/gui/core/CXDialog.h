@@ -158,6 +158,10 @@ public:
 
 protected:
     void CopyDialogFields(const CXDialog& source);
+    // The dialog's own emitters of that particle, replacing any it holds.
+    void MakeEmitters(const std::string& particle, size_t count);
+    // The outside-click arrow animation, when the dialog has none yet.
+    void MakeArrowAnimation();
     bool HasTween(const char* name) const;
     void StopDialogTweens();
     static hgeVector MousePosition();

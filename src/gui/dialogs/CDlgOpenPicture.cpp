@@ -47,7 +47,6 @@ CBaseGui* CDlgOpenPicture::Clone()
 {
     auto* copy = new CDlgOpenPicture();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

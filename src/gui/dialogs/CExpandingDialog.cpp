@@ -268,7 +268,6 @@ CBaseGui* CExpandingDialog::Clone()
     // records and makes them again.
     auto* copy = new CExpandingDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

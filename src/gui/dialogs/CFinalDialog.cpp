@@ -38,7 +38,6 @@ CBaseGui* CFinalDialog::Clone()
 {
     auto* copy = new CFinalDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     copy->m_fCloseDelay = m_fCloseDelay;
     FinishClone(copy);
     return copy;

@@ -14,7 +14,6 @@ CBaseGui* CMainSettingDialog::Clone()
 {
     auto* copy = new CMainSettingDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

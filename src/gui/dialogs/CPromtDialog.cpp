@@ -32,7 +32,6 @@ CBaseGui* CPromtDialog::Clone()
 {
     auto* copy = new CPromtDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

@@ -85,7 +85,6 @@ CBaseGui* CRateGameDialog::Clone()
     // The copy reads its own pictures at its Init.
     auto* copy = new CRateGameDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

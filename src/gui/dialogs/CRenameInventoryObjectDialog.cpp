@@ -225,7 +225,6 @@ CBaseGui* CRenameInventoryObjectDialog::Clone()
 {
     auto* copy = new CRenameInventoryObjectDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     copy->m_vItems = m_vItems;
     FinishClone(copy);
     return copy;

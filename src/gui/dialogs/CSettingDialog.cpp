@@ -126,7 +126,6 @@ CBaseGui* CSettingDialog::Clone()
 {
     auto* copy = new CSettingDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

@@ -235,7 +235,6 @@ CBaseGui* CStrategyGuide::Clone()
 {
     auto* copy = new CStrategyGuide();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     copy->m_fPictureScale = m_fPictureScale;
     FinishClone(copy);
     return copy;

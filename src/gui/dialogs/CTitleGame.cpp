@@ -79,7 +79,6 @@ CBaseGui* CTitleGame::Clone()
 {
     auto* copy = new CTitleGame();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

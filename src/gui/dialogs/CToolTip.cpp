@@ -133,7 +133,6 @@ CBaseGui* CToolTip::Clone()
 {
     auto* copy = new CToolTip();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     copy->m_fTextBottom = m_fTextBottom;
     FinishClone(copy);
     return copy;

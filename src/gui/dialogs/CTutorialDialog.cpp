@@ -125,7 +125,6 @@ CBaseGui* CTutorialDialog::Clone()
 {
     auto* copy = new CTutorialDialog();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

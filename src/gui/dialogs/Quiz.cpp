@@ -319,7 +319,6 @@ CBaseGui* Quiz::Clone()
     // The copy reads its own questions from the same file at its Init.
     auto* copy = new Quiz();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }

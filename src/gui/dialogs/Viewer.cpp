@@ -224,7 +224,6 @@ CBaseGui* Viewer::Clone()
 {
     auto* copy = new Viewer();
     copy->CopyFrom(*this);
-    copy->CopyDialogFields(*this);
     FinishClone(copy);
     return copy;
 }
