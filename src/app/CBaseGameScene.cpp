@@ -112,7 +112,7 @@ float CBaseGameScene::GetChargeSeconds()
     return g_baseGameChargeSeconds;
 }
 
-void CBaseGameScene::FillFromWorldLayout()
+void CBaseGameScene::FillFromWorldLayout(THOScene& layout)
 {
     auto* box = dynamic_cast<CImageBox*>(BaseGameControl(kImageBoxName));
     auto* list = dynamic_cast<CRandomListPanel*>(BaseGameControl("random_list"));
@@ -120,9 +120,6 @@ void CBaseGameScene::FillFromWorldLayout()
         return;
     // The layout marks the objects the player holds already; they stand in
     // no game, so only the row and the list show them.
-    THOScene layout;
-    if (!LoadBoundFile(layout, kBaseGameWorldFields, "Scene"))
-        return;
     if (box) {
         box->SetPageParam2(kImageBoxGap);
         box->SetPageParam3(kImageBoxSpeed);
@@ -185,8 +182,9 @@ bool CBaseGameScene::Create(const char* scriptPath)
     CWorldObjectRegistry::GetDescriptionCache().SetResourceScript(kBaseGameItemSprites);
     ObjectChecker::Instance()->Check(ObjectChecker::kCommonFolder, true);
     // A missing world layout leaves the scene empty; the buttons still work.
-    LoadSceneFieldsFile(kBaseGameWorldFields, 0, nullptr);
-    FillFromWorldLayout();
+    THOScene layout;
+    if (LoadSceneFieldsFile(kBaseGameWorldFields, 0, nullptr, &layout))
+        FillFromWorldLayout(layout);
     g_baseGameChargeSeconds = 0.0f;
     g_clipButtonHooks.hintRechargeElapsed = BaseGameHintElapsed;
     g_clipButtonHooks.skipChargePercent = BaseGameSkipPercent;

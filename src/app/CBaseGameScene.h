@@ -17,6 +17,7 @@
 #include "app/CBaseScene.h"
 
 class CResourceObtainDialog;
+struct THOScene;
 
 class CBaseGameScene : public CBaseScene {
 public:
@@ -64,7 +65,7 @@ private:
 
     // The objects of the world's layout: those marked go into the image
     // box's row, and the random find list names the first three.
-    void FillFromWorldLayout();
+    void FillFromWorldLayout(THOScene& layout);
     void DropResourcePopup();
 };
 

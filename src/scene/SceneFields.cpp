@@ -4,10 +4,11 @@
 #include "xml/THOScene.h"
 #include "xml/bound_xml_loader.h"
 
-bool LoadSceneFieldsFile(const char* path, int flags, SceneGame* game)
+bool LoadSceneFieldsFile(const char* path, int flags, SceneGame* game, THOScene* layoutOut)
 {
     (void)flags;
-    THOScene layout;
+    THOScene read;
+    THOScene& layout = layoutOut ? *layoutOut : read;
     if (!path || !LoadBoundFile(layout, path, "Scene"))
         return false;
     for (const TWorldField& field : layout.fields) {
