@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "gui/core/CXDialog.h"
-#include "gui/dialogs/CProfileDialog.h"
 
 std::unique_ptr<CAchievementDialogManager> g_achievementDialogManager;
 
@@ -71,5 +70,4 @@ void InstallAchievementPopupHooks()
         if (g_achievementDialogManager)
             g_achievementDialogManager->OnPopupFinished(dialog);
     };
-    g_profileDialogHooks.closeAchievementPopups = g_achievementPopupHooks.closeAllPopups;
 }

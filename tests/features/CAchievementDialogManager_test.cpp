@@ -14,7 +14,6 @@ protected:
     {
         DlgFixture::SetUp();
         m_savedHooks = g_achievementPopupHooks;
-        m_savedProfileHooks = g_profileDialogHooks;
         m_savedManager = std::move(g_achievementDialogManager);
         g_achievementDialogManager = std::make_unique<CAchievementDialogManager>();
         InstallAchievementPopupHooks();
@@ -23,7 +22,6 @@ protected:
     void TearDown() override
     {
         g_achievementDialogManager = std::move(m_savedManager);
-        g_profileDialogHooks = m_savedProfileHooks;
         g_achievementPopupHooks = m_savedHooks;
         DlgFixture::TearDown();
     }
@@ -42,7 +40,6 @@ protected:
 
 private:
     AchievementPopupHooks m_savedHooks;
-    ProfileDialogHooks m_savedProfileHooks;
     std::unique_ptr<CAchievementDialogManager> m_savedManager;
 };
 
@@ -68,8 +65,8 @@ TEST_F(PopupManagerTest, ClosingAllClosesTheShownPopupsAndADestroyedOneIsForgott
 {
     CXDialog* first = OpenPopup("first", hgeVector());
     CXDialog* second = OpenPopup("second", hgeVector());
-    ASSERT_NE(g_profileDialogHooks.closeAchievementPopups, nullptr);
-    g_profileDialogHooks.closeAchievementPopups();
+    ASSERT_NE(g_achievementPopupHooks.closeAllPopups, nullptr);
+    g_achievementPopupHooks.closeAllPopups();
     EXPECT_EQ(first->GetState(), CXDialog::kClosed);
     EXPECT_EQ(second->GetState(), CXDialog::kClosed);
     EXPECT_FALSE(g_achievementDialogManager->IsTracked(first));

@@ -235,8 +235,8 @@ TEST_F(ProfileDialogTest, DeleteErasesTheProfileWithItsCompanionButNeverTheLast)
     int popupsClosed = 0;
     static int* s_closed = nullptr;
     s_closed = &popupsClosed;
-    const ProfileDialogHooks saved = g_profileDialogHooks;
-    g_profileDialogHooks.closeAchievementPopups = []() { ++*s_closed; };
+    const AchievementPopupHooks saved = g_achievementPopupHooks;
+    g_achievementPopupHooks.closeAllPopups = []() { ++*s_closed; };
 
     CProfileDialog* dialog = MakeDialog();
     dialog->Show();
@@ -251,7 +251,7 @@ TEST_F(ProfileDialogTest, DeleteErasesTheProfileWithItsCompanionButNeverTheLast)
     Select(L"Alice");
     Click(dialog, "button_delete");
     EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Alice"}) << "the last profile stays";
-    g_profileDialogHooks = saved;
+    g_achievementPopupHooks = saved;
 }
 
 TEST_F(ProfileDialogTest, DeleteWaitsForTheConfirmation)

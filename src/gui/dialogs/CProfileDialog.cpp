@@ -14,7 +14,6 @@
 #include "xml/GameParams.h"
 #include "gui/core/GuiEvents.h"
 
-ProfileDialogHooks g_profileDialogHooks;
 
 namespace {
 
@@ -181,8 +180,9 @@ void CProfileDialog::OnRowRemoved()
     Profile* profile = ProfRowProfile(m_pList->GetItem(m_pList->GetSelectedIndex()));
     if (!profile)
         return;
-    if (g_profileDialogHooks.closeAchievementPopups)
-        g_profileDialogHooks.closeAchievementPopups();
+    // A deleted profile's pop-ups must not outlive it.
+    if (g_achievementPopupHooks.closeAllPopups)
+        g_achievementPopupHooks.closeAllPopups();
     // Copied: erasing frees the profile that holds the name.
     const std::wstring name = profile->name;
     ProfileManager::EraseProfile(name);

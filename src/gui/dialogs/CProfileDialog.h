@@ -25,15 +25,6 @@
 class CBaseListBox;
 class Profile;
 
-// What the profile dialog asks of the layers above the GUI; start-up fills
-// the slots. An empty slot does nothing.
-struct ProfileDialogHooks {
-    // Closes every achievement and resource pop-up on screen: a deleted
-    // profile's pop-ups must not outlive it.
-    void (*closeAchievementPopups)() = nullptr;
-};
-extern ProfileDialogHooks g_profileDialogHooks;
-
 class CProfileDialog : public CXDialog {
 public:
     CProfileDialog() = default;
