@@ -264,8 +264,9 @@ bool CAuthorizeScene::Create(const char* scriptPath)
     HideSkipButtons();
     GameFlowState = 0;
 
+    // The saved game is read once on arrival, for FreePlay and Play both.
     LoadFreePlayState();
-    EnablePlayForProfile();
+    EnablePlayForProfile(false);
     ReadDifficultySettings(m_CustomDifficulty);
 
     CSoundSystem::PlaySound("GameStart", false, kAuthLabel);
@@ -978,8 +979,7 @@ void CAuthorizeScene::OnPlayClicked(void* sender, void* scene)
     Profile* profile = ProfileManager::GetCurrentProfile();
     if (!profile)
         return;
-    const std::wstring companion = profile->name + L".extra";
-    const bool hasCompanion = ProfileManager::FindProfile(companion) != nullptr;
+    const bool hasCompanion = ProfileManager::GetExtraProfile(profile->name) != nullptr;
     const char* confirm = nullptr;
     if (!profile->main.m_mapGameStates.empty())
         confirm = hasCompanion ? "play_game_confirm_dialog_extra" : "play_game_confirm_dialog";
@@ -1166,18 +1166,19 @@ void CAuthorizeScene::LoadFreePlayState()
     if (!profile)
         return;
     if (profile->LoadGameState()) {
-        if (Profile* companion = ProfileManager::FindProfile(profile->name + L".extra"))
+        if (Profile* companion = ProfileManager::GetExtraProfile(profile->name))
             companion->LoadGameState();
     }
     AuthEnableFreePlay(*profile);
 }
 
-void CAuthorizeScene::EnablePlayForProfile()
+void CAuthorizeScene::EnablePlayForProfile(bool loadState)
 {
     Profile* profile = ProfileManager::GetCurrentProfile();
     CBaseGui* play = AuthControl("Play");
     if (profile && play && !AuthControl("play_game_confirm_dialog")) {
-        profile->LoadGameState();
+        if (loadState)
+            profile->LoadGameState();
         play->SetEnable(profile->main.m_bGameFinished == 0);
     }
 }
@@ -1213,7 +1214,7 @@ void CAuthorizeScene::SyncExtraProgress(Profile* profile)
     if (!profile || (profile->name.size() > suffix.size() &&
                      profile->name.compare(profile->name.size() - suffix.size(), suffix.size(), suffix) == 0))
         return;
-    Profile* companion = ProfileManager::FindProfile(profile->name + suffix);
+    Profile* companion = ProfileManager::GetExtraProfile(profile->name);
     if (!companion)
         return;
     std::map<std::string, int32_t>& mine = profile->GetProgress().m_mapAchievements;

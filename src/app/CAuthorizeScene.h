@@ -162,7 +162,9 @@ private:
     void OpenNewProfileDialog();
     void ShowDialog(const char* name);
     void StartFade(int pending);
-    void EnablePlayForProfile();
+    // Play is open while the main game is not completed; `loadState` reads
+    // the saved game first.
+    void EnablePlayForProfile(bool loadState = true);
     // Loads the saved games behind Play and FreePlay: the profile's, then its
     // ".extra" companion's, and enables FreePlay from them.
     void LoadFreePlayState();

@@ -37,6 +37,6 @@ private:
 
 extern std::unique_ptr<CAchievementDialogManager> g_achievementDialogManager;
 
-// Fills the GUI's pop-up slots (and the profile dialog's) with the global
-// manager; an absent manager makes them do nothing.
+// Fills the GUI's pop-up slots with the global manager; an absent manager
+// makes them do nothing.
 void InstallAchievementPopupHooks();
