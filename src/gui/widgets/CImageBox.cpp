@@ -270,16 +270,16 @@ void CImageBox::Relayout()
             m_vPage.push_back(m_vItems[i].get());
     }
 
+    // The row's width, to centre it: the movable items before the last, a
+    // picture counting by its width, else a movie by its own, and a gap
+    // after each.
     float sum = 0.0f;
     const ImageBoxItem* previous = nullptr;
-    for (ImageBoxItem* item : m_vPage) {
+    for (const ImageBoxItem* item : m_vPage) {
         if (item->m_nFixed)
             continue;
         if (previous)
             sum += previous->m_pSprite ? previous->GetSpriteWidth() : (previous->m_pMovie ? previous->m_fMovieWidth : 0.0f);
-        item->m_vTarget = hgeVector(sum, 0.0f);
-        if (item->m_nState != ImageBoxItem::kLeaving)
-            item->m_nState = ImageBoxItem::kMoving;
         sum += m_fGap;
         previous = item;
     }

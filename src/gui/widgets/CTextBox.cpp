@@ -571,12 +571,8 @@ void CTextBox::ApplyParams(const TTextBoxParams& params)
     m_fStrikeDeltaY = params.text_strike_out_delta.y;
     m_fDisappearTimer = params.text_disappear_time_start;
     m_fDisappearSpeed = params.text_disappear_speed;
-    ParticleSystems::Destroy(m_nParticle);
-    m_nParticle = ParticleSystems::Create(params.text_particle, false);
-    m_bParticleStarted = false;
-    m_fParticleTimer = params.text_particle_timer;
-    m_fParticleShiftX = params.text_particle_shift.x;
-    m_fParticleShiftY = params.text_particle_shift.y;
+    SetTextParticle(ParticleSystems::Create(params.text_particle, false), params.text_particle_timer,
+                    params.text_particle_shift.x, params.text_particle_shift.y);
     if (!params.text_strike_out_color.empty())
         m_nStrikeColour = TBoxHex(params.text_strike_out_color);
 }
