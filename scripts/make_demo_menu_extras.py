@@ -19,11 +19,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_demo_gui import canvas  # noqa: E402
 from make_demo_images import write_png  # noqa: E402
-
-
-def canvas(w, h, fn):
-    return [[fn(x, y) for x in range(w)] for y in range(h)]
 
 
 def studio():
