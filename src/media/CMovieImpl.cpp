@@ -535,6 +535,11 @@ void CMovieImpl::OnContinueButtonClicked()
     // click test in this frame: one of them moves the movie on, not both.
     if (MovieLayerFrameFlag || !m_pContinueButton || m_continuePoints <= 0)
         return;
+    AdvanceByClick();
+}
+
+void CMovieImpl::AdvanceByClick()
+{
     MovieLayerFrameFlag = true;
     m_clickContinue = 1;
     ContinueToNextLayer(nullptr);

@@ -89,6 +89,9 @@ public:
     // Advances to the next continue point; the text is an answer's last
     // phrase. True when a continue point was ended or lies ahead.
     bool ContinueToNextLayer(const char* text = nullptr);
+    // A click moves the movie on to its next layer; the frame flag keeps a
+    // second click test of the same frame from moving it again.
+    void AdvanceByClick();
     // Ends one layer (null: nothing).
     void EndLayer(CLayer* layer);
     // Hides the controls of a layer with a show_gui and forgets the

@@ -260,9 +260,7 @@ void CMovieImpl::Update(float dt)
 
     if (m_cursorArmed) {
         if (TimelineKeyUp() && m_mousePressed) {
-            MovieLayerFrameFlag = true;
-            m_clickContinue = 1;
-            ContinueToNextLayer(nullptr);
+            AdvanceByClick();
             return;
         }
         if (TimelineKeyDown())
@@ -545,9 +543,7 @@ bool CMovieImpl::UpdateContinueButton(float dt)
             }
             return true;
         }
-        MovieLayerFrameFlag = true;
-        m_clickContinue = 1;
-        ContinueToNextLayer(nullptr);
+        AdvanceByClick();
     }
     if (TimelineKeyDown())
         m_mousePressed = 1;
