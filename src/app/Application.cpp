@@ -8,7 +8,7 @@
 #include <locale>
 #include <memory>
 
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/CAuthorizeScene.h"
 #include "engine/core/CommandLine.h"
 #include "app/FrameCallback.h"
@@ -84,6 +84,8 @@ constexpr intptr_t kWindowIconResource = 111;
 
 // The "C" locale of the formatted-text helpers.
 std::unique_ptr<std::locale> g_cLocale;
+// The services of the objects that live for the whole run.
+std::unique_ptr<RunServices> g_runServices;
 bool g_videoStarted = false;
 int g_desktopWidth = 0;
 int g_desktopHeight = 0;
@@ -199,7 +201,8 @@ int InitApplication(int argc, char** argv)
     }
     ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
 
-    InstallLayerHooks();
+    // The whole run's services answer from here until the end of shutdown.
+    g_runServices = std::make_unique<RunServices>();
     ParseCommandLine(argc, argv);
 
     Translations::Load();
@@ -483,6 +486,7 @@ void ShutdownApplication()
         platform::ShutdownVideo();
         g_videoStarted = false;
     }
+    g_runServices.reset();
 }
 
 // ---------------------------------------------------- engine callbacks --

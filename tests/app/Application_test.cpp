@@ -30,7 +30,7 @@
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "media/CSoundSystem.h"
@@ -448,10 +448,11 @@ TEST_F(FocusTest, AutomaticTestIgnoresFocus)
 // each one up where it stopped.
 class FocusSoundTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
         ResetAppFlags();
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
         tree->WriteFile("hum.ogg", test::OggTone(4000));

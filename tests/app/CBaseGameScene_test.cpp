@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/CBaseGameScene.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "app/StartScreen.h"
@@ -58,13 +58,14 @@ void BaseGameRecordScene(void*, void*)
 
 class CBaseGameSceneTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
         tree->WriteText("Data/Gui/Base/MainIntarface.xml", kBaseGameInterface);
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         SetRootStage(Stage::Create());
         g_guiManager = std::make_unique<CGuiManager>();
         RegisterCoreGuiClasses();

@@ -1,13 +1,15 @@
 // The option words of the command line and the flags and files they touch.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <ostream>
 
 #include <fstream>
 #include <string>
 
 #include "app/Application.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "engine/core/CommandLine.h"
 #include "gui/core/QATextCheck.h"
 #include "engine/core/hge.h"
@@ -20,9 +22,10 @@ namespace {
 
 class CommandLineTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         ResetAppFlags();
         SetAutoTestFrameHook(nullptr);
         SetAutoTestRenderHook(nullptr);

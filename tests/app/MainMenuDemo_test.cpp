@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/Application.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/Stage.h"
 #include "app/StartScreen.h"
 #include "engine/core/hge.h"
@@ -39,12 +39,13 @@ namespace {
 
 class MainMenuDemoTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
     }
     void TearDown() override

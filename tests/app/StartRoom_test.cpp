@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/Application.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/Stage.h"
 #include "app/StartRoom.h"
 #include "engine/core/hge.h"
@@ -30,6 +30,7 @@ namespace {
 
 class StartRoomTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
         tree = std::make_unique<test::SoundDataTree>();
@@ -37,7 +38,7 @@ protected:
         // The object checker finds the object files through the file system.
         tree->AddDemoData();
         ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         g_mainResources = tree->Engine()->Resource_LoadScript("Data/main.res");
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());

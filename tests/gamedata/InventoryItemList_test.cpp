@@ -3,7 +3,9 @@
 // leaves the list.
 #include <gtest/gtest.h>
 
-#include "app/LayerHooks.h"
+#include <memory>
+
+#include "app/RunServices.h"
 #include "gamedata/InventoryItemList.h"
 #include "objects/CEventsManager.h"
 #include "scene/CWorldObjectRegistry.h"
@@ -28,9 +30,10 @@ void RecordRemoval(void*, void* context)
 
 class InventoryTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         CEventsManager::RemoveAll();
         CWorldObjectRegistry::Clear();
         CEventsManager::AddListener(1, 35, CEventsManager::AnySender, &m_seen, RecordRemoval, false);

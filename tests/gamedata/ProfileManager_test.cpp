@@ -3,6 +3,8 @@
 // on real files in a scratch user data folder.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +14,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "engine/core/CommandLine.h"
 #include "app/SceneSwitcher.h"
 #include "game/CGameControlCenter.h"
@@ -246,9 +248,10 @@ TEST(ProfileNames, ExtensionsAndCompanionNames)
 
 class ProfileManagerTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         m_root = test::ScratchDir(false);
         setenv("XDG_DATA_HOME", m_root.c_str(), 1);
         ResetState();

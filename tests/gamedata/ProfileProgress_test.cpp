@@ -3,10 +3,12 @@
 // and storing the state of a game being left.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstdlib>
 #include <regex>
 
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "engine/geometry/hgeVector.h"
 #include "features/GlobalMapLocations.h"
 #include "game/CBaseGame.h"
@@ -40,9 +42,10 @@ void RecordEvent(void*, void* context)
 
 class ProgressTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         m_root = test::ScratchDir(false);
         setenv("XDG_DATA_HOME", m_root.c_str(), 1);
         g_gameParams = TGameParams();

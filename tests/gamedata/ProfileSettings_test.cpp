@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/CAuthorizeScene.h"
 #include "engine/render/CursorSprites.h"
 #include "xml/GameParams.h"
@@ -25,9 +25,10 @@ constexpr float kHintChargeTime = 30.0f;
 
 class ProfileSettingsTest : public ::testing::Test {
 protected:
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         ResetWorld();
     }
     void TearDown() override
