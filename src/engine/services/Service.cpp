@@ -11,8 +11,8 @@ namespace {
 
 std::vector<Entry>& Entries()
 {
-    static std::vector<Entry> entries;
-    return entries;
+    static std::vector<Entry>* const entries = new std::vector<Entry>;
+    return *entries;
 }
 
 }  // namespace

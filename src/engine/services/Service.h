@@ -73,15 +73,17 @@ public:
     // The object that answers while nothing is bound.
     static I& Neutral()
     {
-        static I neutral;
-        return neutral;
+        // Never destroyed: objects that go at exit may still ask.
+        static I* const neutral = new I;
+        return *neutral;
     }
 
 private:
     static std::vector<I*>& Stack()
     {
-        static std::vector<I*> stack;
-        return stack;
+        // Never destroyed, for the same reason.
+        static std::vector<I*>* const stack = new std::vector<I*>;
+        return *stack;
     }
     static void Register()
     {
