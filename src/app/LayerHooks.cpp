@@ -50,7 +50,6 @@
 #include "app/Translations.h"
 #include "objects/BannerController.h"
 #include "objects/ObjectChecker.h"
-#include "objects/ObjectHooks.h"
 #include "objects/TweenPresets.h"
 #include "scene/CGammaCorrection.h"
 #include "scene/CMouseParticleForce.h"
@@ -65,22 +64,6 @@
 #include "xml/TweensPoolXml.h"
 
 namespace {
-
-void OpenTextCheckLog(const std::string& path)
-{
-    auto saver = std::make_unique<QALogSaver_File>();
-    saver->Open(platform::ResolvePath(path));
-    QATextCheck::SetSaver(std::move(saver));
-}
-
-int CurrentScreenFill()
-{
-    const Profile* profile = ProfileManager::GetCurrentProfile();
-    if (!profile) {
-        return -1;
-    }
-    return profile->settings.wide_screen ? 1 : 0;
-}
 
 // A clearing fade waits while the flow is switching games (4), or while it
 // is loading (1) into the hidden-object game's interface (slot 2).
@@ -155,23 +138,6 @@ bool MovieSetElementPickable(const std::string& name, bool pickable)
 
 void InstallLayerHooks()
 {
-    SetTextCheckLogOpener(OpenTextCheckLog);
-    // The object checker hands the objects it accepts to the registry's
-    // description cache.
-    InstallDescriptionStoreHooks();
-    SetAutoTestStarter([] {
-        SetAutoTestFrameHook(AutoTestFrameHook);
-        SetAutoTestRenderHook(AutoTestRenderHook);
-        SetAutoTestIterateHook(AutoTestIterateHook);
-    });
-    SetScreenFillQuery(CurrentScreenFill);
-
-    g_objectHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
-    g_objectHooks.isBlockingDialogOpen = IsBlockingDialogOpen;
-    g_objectHooks.isDebugDraw = AutoTestDriver::IsDebugDraw;
-    g_objectHooks.getMousePos = GetMousePos;
-    TweenPresets::SetReader(ReadTweenPresetFile);
-
     g_sceneHooks.holdScreenFade = HoldScreenFade;
     g_sceneHooks.getResourceManager = [] { return g_mainResources; };
     g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
@@ -187,15 +153,6 @@ void InstallLayerHooks()
         if (g_extraLevelDialogController)
             g_extraLevelDialogController->SetContentGiven(given);
     };
-    // The main menu's banner: its button, the page of the setting, the
-    // browser without a shell.
-    g_bannerHooks.findBanner = []() -> CEventObject* {
-        if (!g_guiManager)
-            return nullptr;
-        return g_guiManager->FindControlDeep(g_guiManager->GetCurrentInterface(), "btn_banner");
-    };
-    g_bannerHooks.address = [] { return g_gameParams.banner_url; };
-    g_bannerHooks.openUrl = platform::OpenUrl;
     g_sceneHooks.isDebugMaskView = [] { return g_debugSwitches.tabToggle; };
     g_fpsOverlayHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
     g_debugKeyHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
@@ -207,10 +164,6 @@ void InstallLayerHooks()
         g_pVfs->Init();
         ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
     };
-    // Object actions reach the scene objects and the GUI elements; the
-    // other action hooks keep their defaults.
-    static GuiActionHooks guiActionHooks;
-    SetActionHooks(&guiActionHooks);
     InstallGuiSceneHooks();
     g_dialogHooks.isSceneReady = [] { return g_sceneReady; };
     g_dialogHooks.getBlackout = StartScreen::GetBlackout;
@@ -254,36 +207,6 @@ void InstallLayerHooks()
     InstallGuiMovieLayer();
     InstallGuiMovieButtons();
     InstallAchievementPopupHooks();
-
-    g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
-    g_playStateHooks.notifyCondition = CWorldObjectRegistry::NotifyCondition;
-    g_playStateHooks.isWorldBusy = CWorldObjectRegistry::IsBusy;
-    g_playStateHooks.setGammaLevel = [](float level) {
-        if (CGammaCorrection* gamma = CGammaCorrection::FindInstance())
-            gamma->SetLevel(level);
-    };
-    g_playStateHooks.loadExtraContent = CExtraContentManager::LoadFromProfile;
-    g_playStateHooks.saveExtraContent = CExtraContentManager::SaveToProfile;
-    g_playStateHooks.previousLevel = GlobalMapLocations::GetPreviousLevel;
-    g_playStateHooks.hasSound = CSoundSystem::HasSound;
-    g_playStateHooks.applySoundVolumes = CSoundSystem::ApplyVolumes;
-    g_playStateHooks.setMusicVolume = [](int percent) {
-        SoundChannelPtr music = CSoundSystem::GetMusicChannelState();
-        if (!music) {
-            return false;
-        }
-        SetChannelVolumePercent(music, percent);
-        return true;
-    };
-    g_playStateHooks.resumeMusic = [] {
-        if (SoundChannelPtr music = CSoundSystem::GetMusicChannelState()) {
-            ResumeChannel(music);
-        }
-    };
-    g_playStateHooks.isSoundBusy = [] { return CSoundSystem::GetSystemState() != 0; };
-    g_playStateHooks.currentSceneKind = SceneSwitcher::GetCurrentKind;
-    g_playStateHooks.storedGame = [](CBaseGame* game) -> StoredGame* { return game; };
-    g_playStateHooks.persistentGame = []() -> StoredGame* { return CGameControlCenter::m_pPersistentGame; };
 
     InstallProfileSoundHooks();
     // Sounds that controls start while an interface file loads wait for it.

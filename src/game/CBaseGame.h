@@ -4,11 +4,12 @@
 // Main thread. For now the least form: a game has no states yet; the
 // game's objects, states, inventory and input will live here. What the
 // profile stores of a game (its counts, maps and save hooks) is its
-// StoredGame base (gamedata/PlayState.h); what its world objects see of it
-// is its SceneGame base (scene/SceneGame.h).
+// StoredGame base (gamedata/services/StoredGames.h); what its world
+// objects see of it is its SceneGame base (scene/SceneGame.h).
 #pragma once
 
 #include "gamedata/PlayState.h"
+#include "gamedata/services/StoredGames.h"
 #include "scene/SceneGame.h"
 
 class BaseObject;

@@ -2,6 +2,8 @@
 
 #include "objects/CEventsManager.h"
 #include "gamedata/PlayState.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/WorldConditions.h"
 
 namespace {
 
@@ -16,9 +18,7 @@ constexpr int kItemRemovedCondition = 20;
 void AnnounceRemoval(const std::string& name)
 {
     CEventsManager::PushArgument(name);
-    if (g_playStateHooks.addTimedCall) {
-        g_playStateHooks.addTimedCall(kItemRemovedCondition, name, std::string());
-    }
+    Service<WorldConditions>::Get().AddTimedCall(kItemRemovedCondition, name, std::string());
     CEventsManager::PushArgument(name);
     CEventsManager::SendEvent(kInventoryGameGroup, kItemRemovedEvent, CEventsManager::AnySender);
 }

@@ -14,6 +14,8 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "engine/core/StringUtils.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/SoundSystemLink.h"
 
 namespace {
 
@@ -183,7 +185,7 @@ std::wstring InsertVoiceSymbol(const std::wstring& text, bool checkSound)
             } else {
                 const wchar_t lower = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
                 const std::string sound = WideToUtf8(FormatStringW(L"voice_sym_%lc_voc", static_cast<wint_t>(lower)));
-                if (g_playStateHooks.hasSound && g_playStateHooks.hasSound(sound)) {
+                if (Service<SoundSystemLink>::Get().HasSound(sound)) {
                     symbol = upper;
                 }
             }

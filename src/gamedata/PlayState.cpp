@@ -10,30 +10,3 @@ bool MenuMusicResumeRequested = false;
 
 int PlayState::currentSubLocation = -1;
 int PlayState::currentPlayer = 0;
-
-PlayStateHooks g_playStateHooks;
-
-bool StoredGame::SaveState(GameSaveRecord&)
-{
-    return false;
-}
-
-bool StoredGame::SaveStateIfPlayed(GameSaveRecord&)
-{
-    return false;
-}
-
-bool StoredGame::SaveSceneXml(GameSaveRecord&)
-{
-    return true;
-}
-
-bool StoredGame::IsFindGame()
-{
-    return false;
-}
-
-std::string StoredGame::GetCounterText()
-{
-    return {};
-}

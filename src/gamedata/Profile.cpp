@@ -12,6 +12,8 @@
 #include "gamedata/StoredFile.h"
 #include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/ExtraContentStore.h"
 
 // The profile file "<name>.prf", little-endian:
 //   uint32 4, "15.5", uint32 checksum of every byte from offset 12 on;
@@ -475,9 +477,7 @@ bool Profile::SaveOrLoadGameState(bool load)
     if (load) {
         const Profile* current = ProfileManager::GetCurrentProfile();
         if (current && current->name == name && !main.m_vecExtraContent.empty()) {
-            if (g_playStateHooks.loadExtraContent) {
-                g_playStateHooks.loadExtraContent(this);
-            }
+            Service<ExtraContentStore>::Get().LoadFromProfile(this);
         }
         return true;
     }

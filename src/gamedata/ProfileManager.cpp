@@ -16,6 +16,9 @@
 #include "gamedata/StoredFile.h"
 #include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/CurrentScene.h"
+#include "gamedata/services/ExtraContentStore.h"
 
 namespace {
 
@@ -396,9 +399,7 @@ bool ProfileManager::CreateProfile(const std::wstring* name, const char* rankTit
     Profile fresh;
     fresh.name = *name;
     fresh.rankTitle = rankTitle;
-    if (g_playStateHooks.saveExtraContent) {
-        g_playStateHooks.saveExtraContent(&fresh);
-    }
+    Service<ExtraContentStore>::Get().SaveToProfile(&fresh);
     fresh.ApplyDefaultSettings();
     // A profile whose file cannot be written still plays; the failure is
     // logged by Save and answered here.
@@ -433,12 +434,10 @@ void ProfileManager::SelectProfile(const std::wstring& name)
     }
     currentName = name;
     Profile* profile = &it->second;
-    if (g_playStateHooks.loadExtraContent) {
-        g_playStateHooks.loadExtraContent(profile);
-    }
+    Service<ExtraContentStore>::Get().LoadFromProfile(profile);
     SaveOptions();
     CheckCheatProfile(name);
-    const int kind = g_playStateHooks.currentSceneKind ? g_playStateHooks.currentSceneKind() : 0;
+    const int kind = Service<CurrentScene>::Get().Kind();
     if (kind != 0) {
         profile->StoreCurrentScene(kind);
     }

@@ -10,6 +10,10 @@
 #include "gamedata/ProfileManager.h"
 #include "objects/CEventsManager.h"
 #include "xml/TLocation.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/GlobalMapOrder.h"
+#include "gamedata/services/StoredGames.h"
+#include "gamedata/services/WorldConditions.h"
 
 namespace {
 
@@ -108,9 +112,7 @@ std::vector<ResourceItem> ParseResourceList(const std::string& list)
 // `count`.
 void AnnounceResource(const std::string& name, int32_t count)
 {
-    if (g_playStateHooks.notifyCondition) {
-        g_playStateHooks.notifyCondition(kResourceCondition, name, count);
-    }
+    Service<WorldConditions>::Get().NotifyCondition(kResourceCondition, name, count);
     CEventsManager::PushArgument(name);
     CEventsManager::PushArgument(std::to_string(count));
     CEventsManager::SendEvent(kProgressGameGroup, kResourceChangedEvent, CEventsManager::AnySender);
@@ -474,16 +476,16 @@ void Profile::SetProgressCounter(const std::string& counterName, int32_t value)
 
 void Profile::StoreGameState(TLocation* location, TSubLocation* subLocation, TGame* game, bool withState)
 {
-    if (!subLocation || !game || !game->m_pGame || (g_playStateHooks.isWorldBusy && g_playStateHooks.isWorldBusy())) {
+    if (!subLocation || !game || !game->m_pGame || Service<WorldConditions>::Get().IsBusy()) {
         return;
     }
-    StoredGame* running = g_playStateHooks.storedGame ? g_playStateHooks.storedGame(game->m_pGame) : nullptr;
+    StoredGame* running = Service<StoredGames>::Get().Running(game->m_pGame);
     if (!running) {
         return;
     }
 
     // The persistent game's state goes into the same game state, first.
-    StoredGame* persistent = g_playStateHooks.persistentGame ? g_playStateHooks.persistentGame() : nullptr;
+    StoredGame* persistent = Service<StoredGames>::Get().Persistent();
     if (persistent && persistent->m_pGameDesc && persistent->m_pGameDesc != game) {
         StoreGameState(location, subLocation, persistent->m_pGameDesc, withState);
     }
@@ -593,8 +595,7 @@ void Profile::StoreGameState(TLocation* location, TSubLocation* subLocation, TGa
     if (location) {
         const std::string& techName = location->TechName;
         progress.m_srLocationParam =
-            progress.m_bGameFinished ? techName
-            : (g_playStateHooks.previousLevel ? g_playStateHooks.previousLevel(techName) : std::string());
+            progress.m_bGameFinished ? techName : Service<GlobalMapOrder>::Get().PreviousLevel(techName);
         progress.m_srLocation = techName;
     }
 

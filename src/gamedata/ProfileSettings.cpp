@@ -5,6 +5,9 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/PlayState.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/ScreenGamma.h"
+#include "gamedata/services/SoundSystemLink.h"
 
 ProfileSettings::ProfileSettings() : hint_recharge(g_gameParams.hint_charge_time) {}
 
@@ -21,9 +24,7 @@ void ProfileSettings::SetValue(const std::string& key, const std::string& value)
 
 void SetSoundGroupVolumes(int32_t sound, int32_t effects, int32_t environment, int32_t voice)
 {
-    if (g_playStateHooks.applySoundVolumes) {
-        g_playStateHooks.applySoundVolumes(sound, effects, environment, voice);
-    }
+    Service<SoundSystemLink>::Get().ApplyVolumes(sound, effects, environment, voice);
 }
 
 void Profile::ApplyDefaultSettings()
@@ -149,9 +150,7 @@ void Profile::ApplySettings(const ProfileSettings& newSettings)
 
 void Profile::SetMusicVolume(int32_t percent)
 {
-    if (g_playStateHooks.setMusicVolume) {
-        g_playStateHooks.setMusicVolume(percent);
-    }
+    Service<SoundSystemLink>::Get().SetMusicVolume(percent);
     settings.music_volume = percent;
 }
 
@@ -161,17 +160,16 @@ void ApplyProfileSettings(Profile* profile)
         return;
     }
     const ProfileSettings& s = profile->settings;
-    const bool music = g_playStateHooks.setMusicVolume && g_playStateHooks.setMusicVolume(s.music_volume);
-    if (music && MenuMusicResumeRequested && g_playStateHooks.resumeMusic) {
-        g_playStateHooks.resumeMusic();
+    SoundSystemLink& sound = Service<SoundSystemLink>::Get();
+    const bool music = sound.SetMusicVolume(s.music_volume);
+    if (music && MenuMusicResumeRequested) {
+        sound.ResumeMusic();
     }
     // The request waits for an application while the sound system is idle.
-    if (g_playStateHooks.isSoundBusy && g_playStateHooks.isSoundBusy()) {
+    if (sound.IsBusy()) {
         MenuMusicResumeRequested = false;
     }
     SetSoundGroupVolumes(s.sound_volume, s.sound_effects_volume, s.sound_envirinment_volume, s.sound_voice_volume);
-    if (g_playStateHooks.setGammaLevel) {
-        g_playStateHooks.setGammaLevel(static_cast<float>(s.gamma_correction));
-    }
+    Service<ScreenGamma>::Get().SetLevel(static_cast<float>(s.gamma_correction));
     CursorSprites::Select(s.custom_cursor ? 0 : 1);
 }

@@ -2,9 +2,10 @@
 // draws a text in a font of the font library, the question whether the
 // library has a font, and the printing of a resource-script font.
 //
-// The GUI fills `g_staticTextHooks` at start-up. Until it does, no library
-// font is known, so no text box is ever made and a static text in such a
-// font draws nothing; a resource font prints through the font itself.
+// The GUI answers through Service<StaticTextFonts>
+// (gamedata/services/StaticTextFonts.h). Until it does, no library font is
+// known, so no text box is ever made and a static text in such a font draws
+// nothing; a resource font prints through the font itself.
 // Main thread.
 #pragma once
 
@@ -72,17 +73,6 @@ public:
     hgeVector editedPos;
     float editedAngle = 0.0f;
 };
-
-struct StaticTextHooks {
-    // Whether the font library has a font of that name.
-    bool (*hasLibraryFont)(const std::string& font) = nullptr;
-    // A new text box (deleted with `delete` by its static text); null: none.
-    StaticTextBox* (*createTextBox)() = nullptr;
-    // Prints with a resource font at a point, left aligned, with the scale,
-    // rotation and colour the font holds now; empty: the font prints itself.
-    void (*printResourceFont)(hgeFont* font, float x, float y, const std::wstring& text) = nullptr;
-};
-extern StaticTextHooks g_staticTextHooks;
 
 // The one text box the layout editor works on (debug mode); none at start.
 // Scenes and debug tools clear it when they change scenes.

@@ -12,7 +12,9 @@
 #include "engine/geometry/rotated_rect.h"
 #include "engine/geometry/shared_routines.h"
 #include "engine/resources/hgeFont.h"
+#include "engine/services/Service.h"
 #include "gamedata/StaticTextBox.h"
+#include "gamedata/services/StaticTextFonts.h"
 #include "objects/RenderState.h"
 
 namespace {
@@ -68,15 +70,6 @@ float EditStep(float fine)
     return fine;
 }
 
-void PrintResourceFont(hgeFont* font, float x, float y, const std::wstring& text)
-{
-    if (g_staticTextHooks.printResourceFont) {
-        g_staticTextHooks.printResourceFont(font, x, y, text);
-        return;
-    }
-    font->Render(x, y, HGETEXT_LEFT, text.c_str());
-}
-
 }  // namespace
 
 namespace {
@@ -110,7 +103,7 @@ void StaticText::Render(const hgeVector& ownerPos, const float* uniformScale, co
         font->SetRotation(angle * kDegToRad + r);
         const hgeVector at = ownerPos + Rotated(pos * scale, r);
         font->SetColor((static_cast<uint32_t>(opacity) << 24) | 0x00FFFFFFu);
-        PrintResourceFont(font, at.x, at.y, m_wsDisplayText);
+        Service<StaticTextFonts>::Get().PrintResourceFont(font, at.x, at.y, m_wsDisplayText);
         font->SetScale(oldScale);
         font->SetRotation(oldRotation);
         font->SetColor(oldColor);

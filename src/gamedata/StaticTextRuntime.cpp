@@ -6,9 +6,9 @@
 #include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
+#include "engine/services/Service.h"
 #include "gamedata/StaticTextBox.h"
-
-StaticTextHooks g_staticTextHooks;
+#include "gamedata/services/StaticTextFonts.h"
 
 namespace {
 
@@ -71,9 +71,9 @@ void StaticText::Rebuild(hgeResourceManager* resources)
         m_pResourceFont = resources->GetFont(font.c_str());
     }
 
-    if (!m_pResourceFont && !m_textBox.box && !m_wsDisplayText.empty() && g_staticTextHooks.hasLibraryFont &&
-        g_staticTextHooks.createTextBox && g_staticTextHooks.hasLibraryFont(font)) {
-        if (StaticTextBox* box = g_staticTextHooks.createTextBox()) {
+    StaticTextFonts& fonts = Service<StaticTextFonts>::Get();
+    if (!m_pResourceFont && !m_textBox.box && !m_wsDisplayText.empty() && fonts.HasLibraryFont(font)) {
+        if (StaticTextBox* box = fonts.CreateTextBox()) {
             m_textBox.Reset(box, DeleteStaticTextBox);
             box->SetFontName(font);
             box->SetTextEffect(text_effect);

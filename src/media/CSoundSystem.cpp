@@ -109,9 +109,6 @@ SoundLockGuard::~SoundLockGuard()
 
 SoundSystemData::SoundSystemData()
 {
-    // Sound descriptions count the channels they hold through these.
-    g_soundChannelRefOps.addRef = [](SoundChannel* channel) { channel->AddRef(); };
-    g_soundChannelRefOps.release = [](SoundChannel* channel) { channel->ReleaseRef(); };
     states[1] = std::make_unique<CSoundSystem::CChanelState>(1);
     states[2] = std::make_unique<CSoundSystem::CChanelState>(2);
     states[4] = std::make_unique<CSoundSystem::CMusicChanelState>();

@@ -9,7 +9,8 @@
 
 #include "engine/core/hge.h"
 #include "engine/geometry/movement_helpers.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 
 // ------------------------------------------------------------ mouse state --
 
@@ -27,12 +28,8 @@ void MouseState::Update()
     }
     previousX = x;
     previousY = y;
-    // Logical coordinates come from the screen layout above us; without it
-    // the engine's own window position is the best there is.
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&x, &y);
-    else if (g_pHGE)
-        g_pHGE->Input_GetMousePos(&x, &y);
+    // Logical coordinates come from the screen layout above us.
+    Service<LogicalPointer>::Get().GetPos(&x, &y);
     wheel = g_pHGE ? static_cast<float>(g_pHGE->Input_GetMouseWheel()) : 0.0f;
 }
 

@@ -9,6 +9,13 @@
 #include "media/SoundHooks.h"
 #include "xml/TSoundDesc.h"
 
+// Only here, with the sound system, is a channel known to be the counted
+// object the reference counts.
+void SoundChannelRef::reset(SoundChannel* channel)
+{
+    Assign(channel, channel);
+}
+
 namespace {
 
 SoundChannelPtr ChannelOf(const SoundChannelRef& ref)

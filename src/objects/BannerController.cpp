@@ -1,9 +1,10 @@
 #include "objects/BannerController.h"
 
+#include "engine/services/Service.h"
 #include "objects/CEventsManager.h"
+#include "objects/services/MainMenuBanner.h"
 #include "platform/Platform.h"
 
-BannerHooks g_bannerHooks;
 AdsController g_adsController;
 
 namespace {
@@ -35,7 +36,7 @@ void AdsController::OnMainMenuShown(void* sender, void* context)
 
 void BannerController::BindBanner()
 {
-    CEventObject* banner = g_bannerHooks.findBanner ? g_bannerHooks.findBanner() : nullptr;
+    CEventObject* banner = Service<MainMenuBanner>::Get().FindBanner();
     if (!banner)
         return;
     CEventsManager::AddListener(kBannerGroupGui, kBannerEventClick, banner, this, &BannerController::OnBannerClick,
@@ -46,12 +47,11 @@ void BannerController::OnBannerClick(void* sender, void* context)
 {
     (void)sender;
     (void)context;
-    const std::string url = g_bannerHooks.address ? g_bannerHooks.address() : std::string();
+    const std::string url = Service<MainMenuBanner>::Get().Address();
     if (url.empty())
         return;
     // Data may name anything; only web pages go to the browser.
     if (!platform::IsOpenableUrl(url))
         return;
-    if (g_bannerHooks.openUrl)
-        g_bannerHooks.openUrl(url);
+    Service<MainMenuBanner>::Get().OpenUrl(url);
 }

@@ -6,27 +6,15 @@
 // has its member `BannerController` bind the banner button's click (GUI
 // event 1, scene-scoped) in the current interface. Start-up calls
 // `AdsController::Init` once. The GUI lookup, the page address (a setting,
-// empty by default: no banner action) and the browser opener are lent from
-// above through `g_bannerHooks`; an empty slot finds no button, has no
-// address and opens nothing. Only http(s) addresses are opened, never
-// through a shell. Main thread only.
+// empty by default: no banner action) and the browser opener come from
+// above through Service<MainMenuBanner>; with nobody bound there is no
+// button, no address and nothing opens. Only http(s) addresses are opened,
+// never through a shell. Main thread only.
 #pragma once
 
 #include <string>
 
 #include "objects/CEventObject.h"
-
-struct BannerHooks {
-    // The event-object part of "btn_banner" in the current interface
-    // (nested interfaces and display children searched), or null.
-    CEventObject* (*findBanner)() = nullptr;
-    // The page address; empty for none.
-    std::string (*address)() = nullptr;
-    // Opens an http(s) address in the browser without a shell.
-    bool (*openUrl)(const std::string& url) = nullptr;
-};
-
-extern BannerHooks g_bannerHooks;
 
 class BannerController : public CEventObject {
 public:

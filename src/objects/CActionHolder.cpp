@@ -6,6 +6,7 @@
 #include "engine/core/StringUtils.h"
 #include "objects/GuiMessage.h"
 #include "objects/CActionHooks.h"
+#include "engine/services/Service.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void CActionHolder::FireEvent(int eventCode)
         if (eventCode == ACTION_EVENT_ON_SKIN_CHANGED) {
             if (!IsGuiHolder())
                 continue;
-            if (actions[i].params.GetAttributeAsInt("skin_id") != GetActionHooks().GetSkin(*this))
+            if (actions[i].params.GetAttributeAsInt("skin_id") != Service<CActionHooks>::Get().GetSkin(*this))
                 continue;
         }
         const TAction action = actions[i];
@@ -133,7 +134,7 @@ void CActionHolder::SetActionParam(const std::string& typeName, const std::strin
 
 void CActionHolder::RunStartParallelGame(const TAction& action)
 {
-    CActionHooks& hooks = GetActionHooks();
+    CActionHooks& hooks = Service<CActionHooks>::Get();
     // Only the hidden-object game scene has a control center.
     if (!hooks.HasControlCenter())
         return;
@@ -145,7 +146,7 @@ void CActionHolder::RunStartParallelGame(const TAction& action)
 
 void CActionHolder::RunStartGame(const TAction& action)
 {
-    CActionHooks& hooks = GetActionHooks();
+    CActionHooks& hooks = Service<CActionHooks>::Get();
     if (!hooks.HasControlCenter())
         return;
     hooks.PlayLinkedGame(action.params.GetMemberAsInt("game_n", 0));
@@ -155,7 +156,7 @@ void CActionHolder::RunSetSkin(const TAction& action)
 {
     if (!IsGuiHolder())
         return;
-    GetActionHooks().SetSkin(*this, action.params.GetMemberAsInt("skin_id", 0));
+    Service<CActionHooks>::Get().SetSkin(*this, action.params.GetMemberAsInt("skin_id", 0));
 }
 
 void CActionHolder::RunPlayMovie(const TAction& action)
@@ -167,7 +168,7 @@ void CActionHolder::RunPlayMovie(const TAction& action)
     const std::string movieName = p.getMemberAsSrString("movie_name");
     if (movieName.empty())
         return;
-    CActionHooks& hooks = GetActionHooks();
+    CActionHooks& hooks = Service<CActionHooks>::Get();
     const bool blockClick = p.getMemberAsSrString("block_click") == "true";
 
     const int maxCount = p.GetMemberAsInt("movies_max_count", 0);
@@ -200,7 +201,7 @@ void CActionHolder::RunStopMovie(const TAction& action)
     const std::string movieName = action.params.getMemberAsSrString("movie_name");
     if (movieName.empty())
         return;
-    CActionHooks& hooks = GetActionHooks();
+    CActionHooks& hooks = Service<CActionHooks>::Get();
     if (IsGuiHolder()) {
         GuiMessage message(GUI_MESSAGE_STOP_MOVIE);
         message.str1 = movieName;
@@ -215,12 +216,12 @@ void CActionHolder::RunIterateState(const TAction& action)
     const std::string objectName = action.params.getMemberAsSrString("name");
     if (objectName.empty())
         return;
-    GetActionHooks().IterateObjects(objectName);
+    Service<CActionHooks>::Get().IterateObjects(objectName);
 }
 
 void CActionHolder::RunMessage(const TAction& action)
 {
-    CActionHooks& hooks = GetActionHooks();
+    CActionHooks& hooks = Service<CActionHooks>::Get();
     const UnregisteredMembers& p = action.params;
 
     GuiMessage message(hooks.GuiMessageCode(p.getMemberAsSrString("msg")));

@@ -2,18 +2,13 @@
 
 #include "objects/GuiMessage.h"
 #include "objects/names/GuiMessageNames.h"
-#include "objects/ObjectHooks.h"
-
-namespace {
-
-CActionHooks g_defaultHooks;
-CActionHooks* g_hooks = nullptr;
-
-}  // namespace
+#include "engine/services/Service.h"
+#include "objects/services/GameScreenState.h"
+#include "objects/services/LogicalPointer.h"
 
 CActionHooks::~CActionHooks() = default;
 
-bool CActionHooks::HasControlCenter() { return HookHasControlCenter(); }
+bool CActionHooks::HasControlCenter() { return Service<GameScreenState>::Get().HasControlCenter(); }
 
 // The control center's game flow, the games' linked games and the engine
 // messages arrive with the game control center; until then these do
@@ -37,11 +32,7 @@ int CActionHooks::GuiMessageCode(const std::string& name) { return GuiMessageCod
 
 void CActionHooks::GetMousePos(float& x, float& y)
 {
-    x = 0.0f;
-    y = 0.0f;
-    if (g_objectHooks.getMousePos) {
-        g_objectHooks.getMousePos(&x, &y);
-    }
+    Service<LogicalPointer>::Get().GetPos(&x, &y);
 }
 
 // Live movies arrive with the movie manager, scene objects with their
@@ -49,12 +40,3 @@ void CActionHooks::GetMousePos(float& x, float& y)
 void CActionHooks::FinishMovie(const std::string&) {}
 void CActionHooks::IterateObjects(const std::string&) {}
 bool CActionHooks::SendToSceneObject(const std::string&, const GuiMessage&) { return false; }
-
-CActionHooks& GetActionHooks() { return g_hooks ? *g_hooks : g_defaultHooks; }
-
-CActionHooks* SetActionHooks(CActionHooks* hooks)
-{
-    CActionHooks* previous = g_hooks;
-    g_hooks = hooks;
-    return previous;
-}

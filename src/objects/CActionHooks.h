@@ -2,13 +2,13 @@
 // game control center, the hidden-object games, GUI elements, movies and
 // scene objects when it runs an action.
 //
-// One process-wide hooks object is in force; by default it is the base
-// class below, whose bodies reach what exists today and otherwise do
-// nothing. As the game flow, the GUI framework, the movies and the scene
-// objects are built, their behaviour is filled in here (the defaults) and
-// tests install their own hooks to watch the actions. Every hook taking a
-// holder is only called with a GUI element (holder kind 1), which is the
-// display object whose action holder it is.
+// A service: actions ask Service<CActionHooks>::Get(). While nothing is
+// bound the base class below answers, whose bodies reach what exists today
+// and otherwise do nothing. The GUI's hooks (gui/core/GuiActionHooks.h,
+// built on the scene's) are bound for the whole run; tests bind their own
+// by scope to watch the actions. Every hook taking a holder is only called
+// with a GUI element (holder kind 1), which is the display object whose
+// action holder it is.
 //
 // Main thread only.
 #pragma once
@@ -67,9 +67,3 @@ public:
     // there is none.
     virtual bool SendToSceneObject(const std::string& objectName, const GuiMessage& message);
 };
-
-// The hooks in force.
-CActionHooks& GetActionHooks();
-// Puts `hooks` in force (not owned; null puts the defaults back) and gives
-// the previous ones, or null when the defaults were in force.
-CActionHooks* SetActionHooks(CActionHooks* hooks);

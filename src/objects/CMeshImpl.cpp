@@ -9,7 +9,9 @@
 #include "engine/resources/xml_value_readers.h"
 #include "engine/core/StringUtils.h"
 #include "engine/geometry/bezier_curve.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/AutomaticTest.h"
+#include "engine/services/Service.h"
+#include "objects/services/GameScreenState.h"
 #include "objects/RenderState.h"
 
 namespace {
@@ -134,7 +136,8 @@ void CMeshImpl::SetupGrid(HTEXTURE texture, float width, float height)
 void CMeshImpl::Update(float dt)
 {
     // A blocking dialog of the game screen freezes every mesh.
-    if (HookHasControlCenter() && HookIsBlockingDialogOpen())
+    GameScreenState& screen = Service<GameScreenState>::Get();
+    if (screen.HasControlCenter() && screen.IsBlockingDialogOpen())
         return;
     m_waveTime += dt;
     const float cw = m_mesh->GetCellWidth();
@@ -329,7 +332,7 @@ void CMeshImpl::ApplyCurrentGrid()
 void CMeshImpl::RenderAt(float x, float y)
 {
     m_mesh->Render(x, y);
-    if (!m_hge || !HookIsDebugDraw() || !m_hge->Input_GetKeyState(kKeyEnd))
+    if (!m_hge || !Service<AutomaticTest>::Get().IsDebugDraw() || !m_hge->Input_GetKeyState(kKeyEnd))
         return;
     for (int i = 0; i + 1 < m_mesh->GetRows(); ++i) {
         for (int j = 0; j + 1 < m_mesh->GetColumns(); ++j) {

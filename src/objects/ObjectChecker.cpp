@@ -14,8 +14,10 @@
 #include "engine/files/vfs/FileHierarchy.h"
 #include "platform/Platform.h"
 #include "engine/core/system_services.h"
+#include "engine/services/Service.h"
+#include "objects/services/DescriptionStore.h"
+#include "objects/services/LoadingScreenProgress.h"
 
-ObjectCheckerHooks g_objectCheckerHooks;
 bool QaLoggingEnabled = false;
 
 namespace {
@@ -103,8 +105,9 @@ void ObjectChecker::Check(const std::string& folder, bool includeSubfolders)
                 CheckObject(doc, path, common);
             }
         }
-        if (float* progress = g_objectCheckerHooks.loadingProgress; progress && *progress < 100.0f) {
-            *progress += kProgressPerObjectFile;
+        LoadingScreenProgress& loading = Service<LoadingScreenProgress>::Get();
+        if (loading.Percent() < 100.0f) {
+            loading.Add(kProgressPerObjectFile);
         }
     }
     // Marked also when nothing was listed or all was refused: a refused
@@ -140,19 +143,18 @@ bool ObjectChecker::CheckObject(const pugi::xml_document& doc, const std::string
         }
     }
 
-    void* entry = g_objectCheckerHooks.findEntry ? g_objectCheckerHooks.findEntry(name) : nullptr;
+    DescriptionStore& store = Service<DescriptionStore>::Get();
+    void* entry = store.FindEntry(name);
     if (!entry) {
         const std::string type = element.attribute("type").as_string();
-        if (type.empty() || !g_objectCheckerHooks.createEntry) {
+        if (type.empty()) {
             return false;
         }
-        entry = g_objectCheckerHooks.createEntry(name, type, filePath);
+        entry = store.CreateEntry(name, type, filePath);
         if (!entry) {
             return false;
         }
     }
-    if (g_objectCheckerHooks.adoptDescription) {
-        g_objectCheckerHooks.adoptDescription(entry, doc);
-    }
+    store.AdoptDescription(entry, doc);
     return true;
 }

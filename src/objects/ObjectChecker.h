@@ -9,8 +9,9 @@
 //
 // One instance, created on first use and deleted by Destroy. It keeps the
 // file tree of the virtual file system without owning it. The description
-// store lives in the scene layer above; it is reached through the slots of
-// `g_objectCheckerHooks`, which start-up fills. Main thread only.
+// store lives in the scene layer above (Service<DescriptionStore>), and the
+// loading screen counts the files it lists (Service<LoadingScreenProgress>).
+// Main thread only.
 #pragma once
 
 #include <map>
@@ -23,25 +24,6 @@ class xml_node;
 
 class CVfs;
 class TFSFolderObject;
-
-// What the checker asks of the layers above. A null slot does nothing: with
-// no store every object is refused after its folder check, and no loading
-// progress is counted.
-struct ObjectCheckerHooks {
-    // The store's entry of an object, or null when it knows none. Entries
-    // are opaque to the checker.
-    void* (*findEntry)(const std::string& name) = nullptr;
-    // Creates an entry from the object's name, type and definition file;
-    // null when the store cannot use it.
-    void* (*createEntry)(const std::string& name, const std::string& type, const std::string& path) = nullptr;
-    // Binds a description from the parsed file (whose first element is the
-    // object) into an entry that holds none yet; one that has one keeps it.
-    void (*adoptDescription)(void* entry, const pugi::xml_node& document) = nullptr;
-    // The loading screen's percentage, which every listed file moves on.
-    float* loadingProgress = nullptr;
-};
-
-extern ObjectCheckerHooks g_objectCheckerHooks;
 
 // The QA logging switch: the automatic test driver raises it once it has
 // read a configuration with logging on. Off by default.

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "objects/ObjectHooks.h"
+#include "engine/services/AutomaticTest.h"
+#include "engine/services/Service.h"
 #include "engine/core/HGE_Impl.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/hgeDistortionMesh.h"
@@ -61,7 +62,7 @@ void STDMaterial::DrawMesh(hgeDistortionMesh* mesh, const RenderState& state, co
     HGE_Impl* hge = HGE_Impl::Instance();
     if (!mesh || !hge)
         return;
-    const bool outline = HookIsDebugDraw() && hge->Input_GetKeyState(kEndKey);
+    const bool outline = Service<AutomaticTest>::Get().IsDebugDraw() && hge->Input_GetKeyState(kEndKey);
     const uint32_t alpha = state.alpha;
     hgeQuad quad{};
     quad.tex = mesh->GetTexture();

@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/services/Service.h"
 #include "objects/TweensPool.h"
+#include "objects/services/TweenPresetReader.h"
 
 namespace {
-
-TweenPresets::Reader g_reader = nullptr;
 
 // One list of presets. The records live in `m_records` for the whole run
 // and never move; `m_lookup` is the current file's list, in file order.
@@ -57,7 +57,7 @@ public:
         // A file that cannot be read or bound leaves the list empty, on a
         // reload as on the first load; the records stay for their holders.
         std::vector<TweensPool> presets;
-        if (!g_reader || !g_reader(path, presets)) {
+        if (!Service<TweenPresetReader>::Get().Read(path, presets)) {
             m_lookup.clear();
             return false;
         }
@@ -86,11 +86,6 @@ PresetTable& ObjectTable()
 }
 
 }  // namespace
-
-void TweenPresets::SetReader(Reader reader)
-{
-    g_reader = reader;
-}
 
 void TweenPresets::Load()
 {

@@ -10,9 +10,9 @@
 // refreshes the records in place, matching them by name, and a preset that
 // the new file drops is only taken out of the lookup.
 //
-// The files are read by the binding layer, which lends its reader through
-// SetReader at start-up; without one every load fails and leaves its list
-// empty.
+// The files are read by the binding layer's reader
+// (Service<TweenPresetReader>); with none bound every load fails and leaves
+// its list empty.
 //
 // Main thread only.
 #pragma once
@@ -25,11 +25,6 @@ struct TweensPool;
 
 class TweenPresets {
 public:
-    // Reads a preset file ("tweens" root) into the list; false when the file
-    // cannot be read, does not parse or has no such root.
-    using Reader = bool (*)(const char* path, std::vector<TweensPool>& presets);
-    static void SetReader(Reader reader);
-
     static constexpr const char* kGuiTweensPath = "data/scripts/system/gui_tweens.xml";
     static constexpr const char* kObjectTweensPath = "data/scripts/system/object_tweens.xml";
 

@@ -9,7 +9,9 @@
 #include "engine/core/hge.h"
 #include "engine/geometry/bezier_curve.h"
 #include "engine/render/debug_draw.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/GameScreenState.h"
+#include "objects/services/LogicalPointer.h"
 #include "platform/Platform.h"
 #include "scene/CWorldObject.h"
 #include "scene/SceneGame.h"
@@ -234,8 +236,7 @@ void CBezierManager::SelectNearestCurve()
 
 void CBezierManager::Update()
 {
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&m_mouse.x, &m_mouse.y);
+    Service<LogicalPointer>::Get().GetPos(&m_mouse.x, &m_mouse.y);
     if (BezierKeyReleased(kKeyNum9)) {
         m_curves.push_back(std::make_unique<CBezier>(hgeVector(640.0f, 480.0f)));
         m_curves.back()->visible = m_bDisplay;
@@ -277,7 +278,7 @@ void CBezierManager::GetCoordinateOffset(int* x, int* y)
 {
     *x = 0;
     *y = 0;
-    if (g_appFlags.debug && HookHasControlCenter() && g_pSceneGame) {
+    if (g_appFlags.debug && Service<GameScreenState>::Get().HasControlCenter() && g_pSceneGame) {
         const hgeVector offset = g_pSceneGame->GetOffset();
         *x = static_cast<int>(offset.x);
         *y = static_cast<int>(offset.y);

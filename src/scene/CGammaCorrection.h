@@ -5,13 +5,16 @@
 // "gamma_correction_limit" caps how strong it gets at the ends.
 //
 // A singleton created on first use; start-up calls InitInstance, shutdown
-// DestroyInstance. Main thread (the render callback and the loading screen
-// draw it).
+// DestroyInstance. While it lives it is the screen gamma the profile's
+// settings drive (Service<ScreenGamma>). Main thread (the render callback
+// and the loading screen draw it).
 #pragma once
 
 #include "engine/core/hge.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/ScreenGamma.h"
 
-class CGammaCorrection {
+class CGammaCorrection : public ScreenGamma {
 public:
     // The instance, created on first use (level 50; its quad has no size
     // until Init).
@@ -21,7 +24,7 @@ public:
     // GetInstance, then Init.
     static void InitInstance();
 
-    virtual ~CGammaCorrection() = default;
+    ~CGammaCorrection() override = default;
     // Deletes the instance; the next GetInstance makes a fresh one.
     virtual void DestroyInstance();
     // Draws the quad through the screen transform, unless the level is
@@ -31,7 +34,7 @@ public:
     virtual bool Init();
 
     // Clamped to 0..100 (not-a-number gives 0); the quad's colour follows.
-    void SetLevel(float level);
+    void SetLevel(float level) override;
     float GetLevel() const { return m_level; }
     float GetStrength() const { return m_strength; }
     const hgeQuad& GetQuad() const { return m_quad; }
@@ -42,4 +45,5 @@ private:
     hgeQuad m_quad{};
     float m_level = 50.0f;
     float m_strength = 25.0f;
+    ScopedBind<ScreenGamma> m_bind{*this};
 };

@@ -8,7 +8,8 @@
 #include "media/ParticleHooks.h"
 #include "media/ParticleSystems.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 
 std::unique_ptr<CMouseParticleForce> g_mouseParticleForce;
 
@@ -56,8 +57,7 @@ void CMouseParticleForce::TrackMouse()
 {
     float x = 0.0f;
     float y = 0.0f;
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&x, &y);
+    Service<LogicalPointer>::Get().GetPos(&x, &y);
     if (m_lastX == kUnreadPosition && m_lastY == kUnreadPosition) {
         m_lastX = x;
         m_lastY = y;

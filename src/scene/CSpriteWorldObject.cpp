@@ -22,7 +22,9 @@
 #include "objects/CEventsManager.h"
 #include "objects/CMeshImpl.h"
 #include "objects/Matrix23.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/GameScreenState.h"
+#include "objects/services/LogicalPointer.h"
 #include "scene/CScaleFadeEffect.h"
 #include "scene/CSpriteEffectCurveFly.h"
 #include "scene/CWorldObjectRegistry.h"
@@ -228,7 +230,7 @@ bool CSpriteWorldObject::HitTest(const hgeVector& screenPoint)
     if (useFallback) {
         if (!SpriteHitTestInRect(fallback, local, 1.0f, false))
             return false;
-        if (state && state->intersect_iterate && HookHasControlCenter())
+        if (state && state->intersect_iterate && Service<GameScreenState>::Get().HasControlCenter())
             if (SceneGame* game = GetCurrentSceneGame())
                 game->ActionForObjects(this);
     }
@@ -583,11 +585,11 @@ void CSpriteWorldObject::PlayClickSpriteSounds()
     if (!state || state->click_sprite_sound.empty())
         return;
     float x = 0.0f, y = 0.0f;
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&x, &y);
+    Service<LogicalPointer>::Get().GetPos(&x, &y);
     const hgeVector mouse(x, y);
-    if (!HitTest(mouse) || !CWorldObjectRegistry::IsInCurrentScene(this) || HookIsBlockingDialogOpen() ||
-        !HookHasControlCenter())
+    GameScreenState& screen = Service<GameScreenState>::Get();
+    if (!HitTest(mouse) || !CWorldObjectRegistry::IsInCurrentScene(this) || screen.IsBlockingDialogOpen() ||
+        !screen.HasControlCenter())
         return;
     if (SceneGame* game = GetCurrentSceneGame(); game && game->GetDraggedObject())
         return;

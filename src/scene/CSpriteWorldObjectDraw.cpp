@@ -18,7 +18,8 @@
 #include "objects/CMeshImpl.h"
 #include "objects/CMeshImplMan.h"
 #include "objects/Material.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "objects/STDMaterial.h"
 #include "scene/CScaleFadeEffect.h"
 #include "scene/CWorldObjectRegistry.h"
@@ -43,8 +44,7 @@ struct SwdOverTest {
 hgeVector SwdMousePos()
 {
     float x = 0.0f, y = 0.0f;
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&x, &y);
+    Service<LogicalPointer>::Get().GetPos(&x, &y);
     return hgeVector(x, y);
 }
 

@@ -6,7 +6,8 @@
 #include "engine/core/hge.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/GameScreenState.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
@@ -126,7 +127,8 @@ void AnimateExtraParticle(TObjectParticles& entry, bool enabled, float dt)
 void CWorldObject::Animate(float dt)
 {
     // A blocking dialog of the game screen freezes every object under it.
-    if (HookHasControlCenter() && HookIsBlockingDialogOpen())
+    GameScreenState& screen = Service<GameScreenState>::Get();
+    if (screen.HasControlCenter() && screen.IsBlockingDialogOpen())
         return;
     if (m_tweensRun)
         UpdateTweens(dt);

@@ -26,6 +26,7 @@
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
 #include "objects/CActionHooks.h"
+#include "engine/services/Service.h"
 #include "objects/CEventsManager.h"
 #include "objects/TweenPresets.h"
 #include "objects/names/GameEventNames.h"
@@ -206,7 +207,7 @@ bool DispatchWorldObjectMessages(CWorldObject* object)
             continue;
         }
         // A GUI element wins over world objects of the same name.
-        if (GetActionHooks().SendToGuiElement(message.target, message)) {
+        if (Service<CActionHooks>::Get().SendToGuiElement(message.target, message)) {
             continue;
         }
         std::vector<CWorldObject*> receivers;
@@ -225,7 +226,7 @@ bool DispatchWorldObjectMessages(CWorldObject* object)
             continue;
         }
         if (message.target == "ENGINE") {
-            GetActionHooks().HandleEngineMessage(message);
+            Service<CActionHooks>::Get().HandleEngineMessage(message);
         }
     }
     return true;
@@ -420,8 +421,8 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
             m_translateParticleOffset = s.translate_particle_offset;
             ParticleSystems::Start(m_hTranslateParticle);
         }
-        if (s.set_game_blackout != kBlackoutUnset && GetActionHooks().HasControlCenter()) {
-            GetActionHooks().SetBlackoutAlpha(static_cast<float>(s.set_game_blackout));
+        if (s.set_game_blackout != kBlackoutUnset && Service<CActionHooks>::Get().HasControlCenter()) {
+            Service<CActionHooks>::Get().SetBlackoutAlpha(static_cast<float>(s.set_game_blackout));
         }
         if (!sa && !s.loop_sound && !(g_pSubGame && g_pSubGame->GetGameType() == kGameTypeMatch3FromHidden)) {
             for (const std::string& listed : IterSplit(s.sound_fx, '|')) {

@@ -18,7 +18,8 @@
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "objects/RenderState.h"
 #include "objects/TweenPresets.h"
 #include "objects/TweenQueue.h"
@@ -57,8 +58,7 @@ hgeVector UpdateMouse()
 {
     float x = 0.0f;
     float y = 0.0f;
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&x, &y);
+    Service<LogicalPointer>::Get().GetPos(&x, &y);
     return hgeVector(x, y);
 }
 

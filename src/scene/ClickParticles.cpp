@@ -5,7 +5,8 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "media/ParticleSystems.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "xml/GameParams.h"
 
 namespace {
@@ -63,8 +64,7 @@ void ClickParticles::Update(float dt)
         if (profile && profile->settings.click_effect != 0) {
             float x = 0.0f;
             float y = 0.0f;
-            if (g_objectHooks.getMousePos)
-                g_objectHooks.getMousePos(&x, &y);
+            Service<LogicalPointer>::Get().GetPos(&x, &y);
             Add(x, y);
         }
     }

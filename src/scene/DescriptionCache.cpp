@@ -51,27 +51,6 @@ void ReportInconsistentObject(const THidingObjectDesc& description, const std::s
     HookPushDeveloperMessage(Utf8ToWide(line));
 }
 
-// ---- the object checker's view of the registry's cache
-
-void* FindStoreEntry(const std::string& name)
-{
-    return CWorldObjectRegistry::GetDescriptionCache().FindDescriptionRef(name);
-}
-
-void* CreateStoreEntry(const std::string& name, const std::string& type, const std::string& path)
-{
-    return CWorldObjectRegistry::GetDescriptionCache().AddReference(name, type, path);
-}
-
-void AdoptStoreDescription(void* entry, const pugi::xml_node& document)
-{
-    auto* ref = static_cast<DescriptionRef*>(entry);
-    if (ref && !ref->IsRead()) {
-        DescriptionCache& cache = CWorldObjectRegistry::GetDescriptionCache();
-        ref->SetDescription(LoadDescriptionNode(document, cache.GetResourceScript()));
-    }
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ reference --
@@ -256,9 +235,23 @@ std::vector<InventoryCastRecord> ParseInventoryCastList(const std::string& text)
     return records;
 }
 
-void InstallDescriptionStoreHooks()
+// ---- the object checker's view of the registry's cache
+
+void* RegistryDescriptionStore::FindEntry(const std::string& name)
 {
-    g_objectCheckerHooks.findEntry = FindStoreEntry;
-    g_objectCheckerHooks.createEntry = CreateStoreEntry;
-    g_objectCheckerHooks.adoptDescription = AdoptStoreDescription;
+    return CWorldObjectRegistry::GetDescriptionCache().FindDescriptionRef(name);
+}
+
+void* RegistryDescriptionStore::CreateEntry(const std::string& name, const std::string& type, const std::string& path)
+{
+    return CWorldObjectRegistry::GetDescriptionCache().AddReference(name, type, path);
+}
+
+void RegistryDescriptionStore::AdoptDescription(void* entry, const pugi::xml_node& document)
+{
+    auto* ref = static_cast<DescriptionRef*>(entry);
+    if (ref && !ref->IsRead()) {
+        DescriptionCache& cache = CWorldObjectRegistry::GetDescriptionCache();
+        ref->SetDescription(LoadDescriptionNode(document, cache.GetResourceScript()));
+    }
 }

@@ -7,8 +7,9 @@
 // inventory cast lists of its states.
 //
 // The registry owns one cache (CWorldObjectRegistry::GetDescriptionCache);
-// `InstallDescriptionStoreHooks` hands it to the object checker. A cache
-// owns its references and their descriptions. Main thread only.
+// a `RegistryDescriptionStore`, bound for the whole run, hands it to the
+// object checker. A cache owns its references and their descriptions. Main
+// thread only.
 #pragma once
 
 #include <map>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/services/DescriptionStore.h"
 #include "scene/TStateHidingObjDesc.h"
 
 struct THidingObjectDesc;
@@ -111,5 +113,12 @@ void ResolveDescriptionResources(THidingObjectDesc* description, hgeResourceMana
 // nothing). White space is dropped first.
 std::vector<InventoryCastRecord> ParseInventoryCastList(const std::string& text);
 
-// Hands the registry's description cache to the object checker.
-void InstallDescriptionStoreHooks();
+// The registry's description cache as the object checker's store: entries
+// are the cache's references, and a description is read into a reference
+// that has none yet.
+class RegistryDescriptionStore : public DescriptionStore {
+public:
+    void* FindEntry(const std::string& name) override;
+    void* CreateEntry(const std::string& name, const std::string& type, const std::string& path) override;
+    void AdoptDescription(void* entry, const pugi::xml_node& document) override;
+};

@@ -3,7 +3,7 @@
 // finishing a live movie. The other hooks keep the behaviour of
 // CActionHooks.
 //
-// Installed at start-up by the application; main thread.
+// The GUI's hooks build on these (gui/core/GuiActionHooks.h); main thread.
 #pragma once
 
 #include "objects/CActionHooks.h"

@@ -14,7 +14,9 @@
 #include "engine/resources/hgeResourceManager.h"
 #include "engine/resources/xml_value_readers.h"
 #include "media/ParticleSystems.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/GameScreenState.h"
+#include "objects/services/LogicalPointer.h"
 #include "scene/SceneHooks.h"
 
 SceneEffectManager g_sceneEffects;
@@ -184,8 +186,7 @@ void CSceneEffectFlashlight::OnCommand(const std::string& command)
 
 void CSceneEffectFlashlight::UpdateEffect(float seconds)
 {
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&m_mouse.x, &m_mouse.y);
+    Service<LogicalPointer>::Get().GetPos(&m_mouse.x, &m_mouse.y);
     if (!m_particleName.empty()) {
         if (m_particle == -1) {
             m_particle = ParticleSystems::Create(m_particleName, false);
@@ -398,12 +399,11 @@ void SceneEffectManager::Update(float seconds)
             ++it;
         }
     }
-    const bool blocked = HookIsBlockingDialogOpen();
+    const bool blocked = Service<GameScreenState>::Get().IsBlockingDialogOpen();
     if (blocked || m_active.empty())
         return;
     hgeVector mouse;
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&mouse.x, &mouse.y);
+    Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
     m_mouseOverGui = g_sceneHooks.isGuiControlAt && g_sceneHooks.isGuiControlAt(mouse, kGuiPickLayer);
 
     const bool matchThree = IsMatchThreeRunning();

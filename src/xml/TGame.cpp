@@ -1,7 +1,9 @@
 #include "xml/TGame.h"
 
+#include "engine/services/Service.h"
 #include "xml/GameParams.h"
 #include "xml/PuXmlBinding.h"
+#include "xml/services/BehaviorGames.h"
 
 TGame::TGame()
     : back_width(g_gameParams.logical_screen_width), back_height(g_gameParams.logical_screen_height)
@@ -129,13 +131,11 @@ void DeclareXml(pugi::XmlDecl<TGame>& d)
     d.ItemName("Game");
 }
 
-bool (*g_behaviorSolvedQuery)(const std::string& pathBehavior) = nullptr;
-
 bool TGame::CheckBehaviorSolved() const
 {
-    if (path_behavior.empty() || !g_behaviorSolvedQuery)
+    if (path_behavior.empty())
         return false;
-    return g_behaviorSolvedQuery(path_behavior);
+    return Service<BehaviorGames>::Get().IsSolved(path_behavior);
 }
 
 std::string GetGamePathBehavior(const TGame& game)

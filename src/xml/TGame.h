@@ -137,14 +137,11 @@ struct TGame {
     std::string GetParam(const char* key) const;
 
     // Whether the behaviour game of `path_behavior` stands in its solved
-    // state; false without a behaviour file or without a game base.
+    // state (Service<BehaviorGames>); false without a behaviour file or
+    // without a game base.
     bool CheckBehaviorSolved() const;
 };
 void DeclareXml(pugi::XmlDecl<TGame>& d);
 
 // A copy of the game's behaviour file path.
 std::string GetGamePathBehavior(const TGame& game);
-
-// The game base answers whether the behaviour game of a file is solved; it
-// fills this at start-up (null: nothing is solved).
-extern bool (*g_behaviorSolvedQuery)(const std::string& pathBehavior);

@@ -1,65 +1,62 @@
 #include "xml/TSoundDesc.h"
 
+#include "objects/ref_counter.h"
 #include "xml/PuXmlBinding.h"
 
-SoundChannelRefOps g_soundChannelRefOps;
-
-namespace {
-
-void CountSoundChannel(SoundChannel* channel)
+SoundChannelRef::SoundChannelRef(const SoundChannelRef& other) : m_p(other.m_p), m_count(other.m_count)
 {
-    if (channel && g_soundChannelRefOps.addRef)
-        g_soundChannelRefOps.addRef(channel);
+    if (m_count)
+        m_count->AddRef();
 }
 
-void DropSoundChannel(SoundChannel* channel)
-{
-    if (channel && g_soundChannelRefOps.release)
-        g_soundChannelRefOps.release(channel);
-}
-
-}  // namespace
-
-SoundChannelRef::SoundChannelRef(const SoundChannelRef& other) : m_p(other.m_p)
-{
-    CountSoundChannel(m_p);
-}
-
-SoundChannelRef::SoundChannelRef(SoundChannelRef&& other) noexcept : m_p(other.m_p)
+SoundChannelRef::SoundChannelRef(SoundChannelRef&& other) noexcept : m_p(other.m_p), m_count(other.m_count)
 {
     other.m_p = nullptr;
+    other.m_count = nullptr;
 }
 
 SoundChannelRef& SoundChannelRef::operator=(const SoundChannelRef& other)
 {
-    reset(other.m_p);
+    Assign(other.m_p, other.m_count);
     return *this;
 }
 
 SoundChannelRef& SoundChannelRef::operator=(SoundChannelRef&& other) noexcept
 {
     if (this != &other) {
-        SoundChannel* old = m_p;
+        ref_counter* old = m_count;
         m_p = other.m_p;
+        m_count = other.m_count;
         other.m_p = nullptr;
-        DropSoundChannel(old);
+        other.m_count = nullptr;
+        if (old)
+            old->ReleaseRef();
     }
     return *this;
 }
 
 SoundChannelRef::~SoundChannelRef()
 {
-    DropSoundChannel(m_p);
+    if (m_count)
+        m_count->ReleaseRef();
 }
 
-void SoundChannelRef::reset(SoundChannel* channel)
+void SoundChannelRef::reset()
+{
+    Assign(nullptr, nullptr);
+}
+
+void SoundChannelRef::Assign(SoundChannel* channel, ref_counter* count)
 {
     // Count the new one first, so that resetting to the same channel is
     // harmless.
-    CountSoundChannel(channel);
-    SoundChannel* old = m_p;
+    if (count)
+        count->AddRef();
+    ref_counter* old = m_count;
     m_p = channel;
-    DropSoundChannel(old);
+    m_count = count;
+    if (old)
+        old->ReleaseRef();
 }
 
 void DeclareXml(pugi::XmlDecl<TSoundDesc>& d)

@@ -22,11 +22,14 @@ class xml_node;
 }
 
 class SoundChannel;
+class ref_counter;
 
 // A counted reference to a playing sound of the sound system, which lives
-// in a higher layer: the sound system fills `g_soundChannelRefOps` before it
-// makes its first channel, so a reference that holds a channel can always
-// count it. Copies count; dropping the last reference never stops a sound.
+// in a higher layer. A channel is an intrusively counted object of the
+// object model, so the reference counts it through that part of it; only
+// taking a channel needs to know what a channel is, and that is defined
+// with the sound system (media/TSoundDescRuntime.cpp). Copies count;
+// dropping the last reference never stops a sound.
 class SoundChannelRef {
 public:
     SoundChannelRef() = default;
@@ -38,17 +41,17 @@ public:
 
     SoundChannel* get() const { return m_p; }
     explicit operator bool() const { return m_p != nullptr; }
-    void reset(SoundChannel* channel = nullptr);
+    // Holds that channel (counted); resetting to the held one is harmless.
+    void reset(SoundChannel* channel);
+    // Holds none.
+    void reset();
 
 private:
-    SoundChannel* m_p = nullptr;
-};
+    void Assign(SoundChannel* channel, ref_counter* count);
 
-struct SoundChannelRefOps {
-    void (*addRef)(SoundChannel* channel) = nullptr;
-    void (*release)(SoundChannel* channel) = nullptr;
+    SoundChannel* m_p = nullptr;
+    ref_counter* m_count = nullptr;  // the same object as m_p, as counted
 };
-extern SoundChannelRefOps g_soundChannelRefOps;
 
 // One described sound; list items "sound".
 //

@@ -30,7 +30,7 @@ void DeclareXml(pugi::XmlDecl<TweensPool>& d)
     d.ItemName("tween_queue");
 }
 
-bool ReadTweenPresetFile(const char* path, std::vector<TweensPool>& presets)
+bool TweenPresetFiles::Read(const char* path, std::vector<TweensPool>& presets)
 {
     return LoadBoundFile(presets, path, "tweens");
 }

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "objects/TweensPool.h"
+#include "objects/services/TweenPresetReader.h"
 #include "xml/PuXmlBindingFwd.h"
 
 void DeclareXml(pugi::XmlDecl<TweenTransform>& d);
 void DeclareXml(pugi::XmlDecl<TweensPool>& d);
 
-// Reads a tween preset file (root "tweens", one element per preset): the
-// reader start-up lends the object model's preset tables. A corrupt file is
-// reported with the loader's box.
-bool ReadTweenPresetFile(const char* path, std::vector<TweensPool>& presets);
+// Reads the tween preset files (root "tweens", one element per preset) for
+// the object model's preset tables; start-up binds one for the whole run.
+// A corrupt file is reported with the loader's box.
+class TweenPresetFiles : public TweenPresetReader {
+public:
+    bool Read(const char* path, std::vector<TweensPool>& presets) override;
+};

@@ -40,7 +40,6 @@
 #include "gui/widgets/CRandomListPanel.h"
 #include "objects/CEventsManager.h"
 #include "objects/ObjectChecker.h"
-#include "objects/ObjectHooks.h"
 #include "objects/STDMaterial.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "support/SoundDataKit.h"

@@ -12,12 +12,12 @@
 #include "engine/core/hge.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "engine/geometry/hgeVector.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "media/ParticleSystems.h"
 #include "scene/CMouseParticleForce.h"
+#include "support/ScreenServicesKit.h"
 #include "support/ParticleTreeKit.h"
 #include "engine/core/CommandLine.h"
 #include "support/EngineFixture.h"
@@ -67,11 +67,10 @@ TEST(FrameCallbackTest, FrameRunsReleasedParticleSystemsAndTheMouseForce)
 {
     test::ParticleTree tree({{"glow", test::StillEffect("glow", ""), ""}});
     ASSERT_TRUE(tree.Ready());
-    const auto previousMouse = g_objectHooks.getMousePos;
-    g_objectHooks.getMousePos = [](float* x, float* y) {
+    test::BoundPointer pointer([](float* x, float* y) {
         *x = g_frameMouse.x;
         *y = g_frameMouse.y;
-    };
+    });
     g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
     g_mouseParticleForce->AddHandle(77);
     const int stopped = ParticleSystems::Create("glow", false);
@@ -85,7 +84,6 @@ TEST(FrameCallbackTest, FrameRunsReleasedParticleSystemsAndTheMouseForce)
     EXPECT_EQ(g_mouseParticleForce->GetForces().size(), 1u);
 
     g_mouseParticleForce.reset();
-    g_objectHooks.getMousePos = previousMouse;
 }
 
 }  // namespace

@@ -42,7 +42,6 @@
 #include "gui/widgets/CTextBox.h"
 #include "objects/CActionHooks.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "objects/STDMaterial.h"
 #include "objects/names/GuiMessageNames.h"
 #include "app/MenuDemoKit.h"

@@ -20,7 +20,7 @@
 #include "app/CSplashScene.h"
 #include "app/FpsOverlay.h"
 #include "app/FrameCallback.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"
@@ -146,7 +146,7 @@ protected:
         if (!tree->Engine())
             GTEST_SKIP() << "no engine";
         tree->AddDemoData();
-        InstallLayerHooks();
+        runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;
@@ -168,6 +168,7 @@ protected:
         MenuReached = false;
         test::LeaveMenuGui();
         tree.reset();
+        runServices.reset();
     }
 
     CAuthorizeScene* OpenMenu(bool latching = true)
@@ -206,6 +207,7 @@ protected:
     }
 
     std::unique_ptr<test::SoundDataTree> tree;
+    std::unique_ptr<RunServices> runServices;
     bool savedNoBranding = false;
     TGameParams savedParams;
     MmdMovieManager movies;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/CAuthorizeScene.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
@@ -28,10 +28,10 @@
 #include "gui/core/CXDialog.h"
 #include "gui/core/GuiFrameState.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "objects/STDMaterial.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
+#include "support/ScreenServicesKit.h"
 #include "support/SoundDataKit.h"
 #include "xml/GameParams.h"
 
@@ -57,12 +57,12 @@ protected:
         ResetGamePathCache();
         ClearProfiles();
         m_savedParams = g_gameParams;
-        InstallLayerHooks();
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
+        m_runServices = std::make_unique<RunServices>();
+        // The pointer of the frames, over the logical screen's.
+        m_pointer = std::make_unique<BoundPointer>([](float* x, float* y) {
             *x = Mouse().x;
             *y = Mouse().y;
-        };
+        });
         // The frames draw the stage, as the game does between updates.
         if (!g_defaultMaterial) {
             g_defaultMaterial = std::make_unique<STDMaterial>();
@@ -90,7 +90,7 @@ protected:
         if (m_ownMaterial)
             g_defaultMaterial.reset();
         ResetGuiFrameState();
-        g_objectHooks = m_savedObjectHooks;
+        m_pointer.reset();
         ClearProfiles();
         if (m_previousDataHome)
             setenv("XDG_DATA_HOME", m_previousDataHome->c_str(), 1);
@@ -98,6 +98,7 @@ protected:
             unsetenv("XDG_DATA_HOME");
         ResetGamePathCache();
         tree.reset();
+        m_runServices.reset();
     }
 
     // What a fixture set up besides the menu, taken down once the GUI has
@@ -172,7 +173,8 @@ protected:
 private:
     TGameParams m_savedParams;
     std::optional<std::string> m_previousDataHome;
-    ObjectHooks m_savedObjectHooks;
+    std::unique_ptr<RunServices> m_runServices;
+    std::unique_ptr<BoundPointer> m_pointer;
     bool m_ownMaterial = false;
 };
 

@@ -13,7 +13,6 @@
 #include "objects/names/GuiMessageNames.h"
 #include "gui/core/GuiMovieLayer.h"
 #include "gui/fonts/FontLibrary.h"
-#include "objects/CActionHooks.h"
 
 namespace test {
 
@@ -36,7 +35,6 @@ inline void LeaveMenuGui()
     ReleaseGuiMovieLayer();
     FontLibrary::Destroy();
     SetRootStage(nullptr);
-    SetActionHooks(nullptr);
     Localization::Reset();
 }
 

@@ -33,7 +33,6 @@
 #include "gui/widgets/CStatusCheck.h"
 #include "media/CSoundSystem.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "objects/STDMaterial.h"
 #include "scene/CGammaCorrection.h"
 #include "support/EngineFixture.h"

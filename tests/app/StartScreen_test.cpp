@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/StartScreen.h"
 #include "engine/files/vfs/CVfs.h"
@@ -30,7 +30,7 @@ protected:
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
-        InstallLayerHooks();
+        runServices = std::make_unique<RunServices>();
         g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
@@ -47,6 +47,7 @@ protected:
         g_mouseParticleForce.reset();
         CSoundSystem::ResetState();
         tree.reset();
+        runServices.reset();
     }
 
     static bool ForceHolds(int handle)
@@ -57,6 +58,7 @@ protected:
 
     std::unique_ptr<test::SoundDataTree> tree;
     std::unique_ptr<test::RecordingParticleDevice> device;
+    std::unique_ptr<RunServices> runServices;
 };
 
 TEST_F(StartScreenTest, MusicAndStirredSnowWhileShownNothingLeftAfter)

@@ -41,7 +41,6 @@
 #include "gui/widgets/CTextBoxAnimation.h"
 #include "gui/widgets/CNineSliceSprite.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "objects/STDMaterial.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"

@@ -12,6 +12,8 @@
 #include "engine/render/SceneZoom.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/hgeSprite.h"
+#include "engine/services/ScreenFillSetting.h"
+#include "engine/services/Service.h"
 
 namespace {
 
@@ -21,7 +23,11 @@ using rtest::Quad;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 // The screen fill the clip stack asks for: -1 stands for "no profile".
-int g_screenFill = 0;
+class TestScreenFill : public ScreenFillSetting {
+public:
+    int Current() override { return fill; }
+    int fill = 0;
+};
 
 HGE_Impl* DrawEngine()
 {
@@ -42,19 +48,19 @@ protected:
         g_sceneZoom.scale = 1.0f;
         g_sceneZoom.offsetX = 0.0f;
         g_sceneZoom.offsetY = 0.0f;
-        g_screenFill = 0;
-        SetScreenFillQuery([] { return g_screenFill; });
     }
     void TearDown() override
     {
         g_sceneZoom = m_zoom;
-        SetScreenFillQuery(nullptr);
         while (ClipStack::Size() > 0)
             ClipStack::Pop();
     }
 
+    TestScreenFill m_screenFill;
+
 private:
     SceneZoom m_zoom;
+    ScopedBind<ScreenFillSetting> m_screenFillBind{m_screenFill};
 };
 
 // A drawn line may land on either pixel next to a half-way coordinate: look
@@ -297,7 +303,7 @@ TEST_F(DebugDraw, ClipRectanglesAreMappedThroughTheLetterboxOfTheTarget)
     };
     for (const LineClipCase& c : cases) {
         SCOPED_TRACE(c.name);
-        g_screenFill = c.wide ? 1 : 0;
+        m_screenFill.fill = c.wide ? 1 : 0;
         const std::string name = "debug_draw_clip_" + std::to_string(c.targetW) + "x" + std::to_string(c.targetH);
         RenderTargetEntry* entry = RenderTargetList::GetOrCreate(name, c.targetW, c.targetH, false);
         ASSERT_NE(entry, nullptr);
@@ -329,7 +335,7 @@ TEST_F(DebugDraw, WithoutAProfileClippingStaysAndResetStillClearsIt)
 {
     HGE_Impl* hge = DrawEngine();
     ASSERT_NE(hge, nullptr);
-    g_screenFill = -1;
+    m_screenFill.fill = -1;
     rtest::BeginPlainScene(hge);
     hge->Gfx_SetClipping(10, 20, 30, 40);
     SetClipping(hgeVector(500.0f, 500.0f), hgeVector(100.0f, 100.0f));

@@ -6,7 +6,9 @@
 #include <set>
 #include <string>
 
+#include "app/LowerLayerServices.h"
 #include "engine/core/hge.h"
+#include "engine/services/Service.h"
 #include "engine/files/vfs/CVfs.h"
 #include "xml/GameParams.h"
 #include "gamedata/Localization.h"
@@ -236,6 +238,9 @@ TEST_F(LocalizationTest, VoiceSymbol)
         {nullptr, false, nullptr, L"^", L"N"},
         {L"bob", false, nullptr, L"no caret", L"no caret"},
     };
+    // The voice letters are the sound system's known names.
+    SoundSystemPlayerLink sounds;
+    ScopedBind<SoundSystemLink> soundsBind(sounds);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.profile ? c.profile : L"(none)") << " " << c.check);
         test::ClearProfiles();

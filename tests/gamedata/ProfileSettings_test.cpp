@@ -35,6 +35,9 @@ protected:
     {
         ResetWorld();
         g_gameParams = TGameParams();
+        // The gamma correction answers the profile while it lives; it goes
+        // with the test.
+        CGammaCorrection::GetInstance()->DestroyInstance();
     }
     static void ResetWorld()
     {

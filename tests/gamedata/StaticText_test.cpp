@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "engine/files/vfs/CVfs.h"
 #include "engine/resources/hgeFont.h"
 #include "engine/resources/hgeResourceManager.h"
+#include "engine/services/Service.h"
 #include "gamedata/Localization.h"
 #include "gamedata/StaticTextBox.h"
+#include "gamedata/services/StaticTextFonts.h"
 #include "objects/RenderState.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
@@ -101,6 +104,22 @@ struct PrintCall {
 };
 std::vector<PrintCall> g_prints;
 
+// The GUI's fonts: "lib_font" is the library's, its boxes record what they
+// are told, and resource-font prints are recorded.
+class RecordingFonts : public StaticTextFonts {
+public:
+    bool HasLibraryFont(const std::string& font) override { return font == "lib_font"; }
+    StaticTextBox* CreateTextBox() override
+    {
+        g_lastBox = new RecordingTextBox(&g_boxLog, &g_boxAlive);
+        return g_lastBox;
+    }
+    void PrintResourceFont(hgeFont* font, float x, float y, const std::wstring& text) override
+    {
+        g_prints.push_back({x, y, font->GetScale(), font->GetRotation(), font->GetColor(), text});
+    }
+};
+
 class StaticTextTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -111,18 +130,9 @@ protected:
         g_boxLog.clear();
         g_prints.clear();
         g_lastBox = nullptr;
-        g_staticTextHooks.hasLibraryFont = [](const std::string& font) { return font == "lib_font"; };
-        g_staticTextHooks.createTextBox = []() -> StaticTextBox* {
-            g_lastBox = new RecordingTextBox(&g_boxLog, &g_boxAlive);
-            return g_lastBox;
-        };
-        g_staticTextHooks.printResourceFont = [](hgeFont* font, float x, float y, const std::wstring& text) {
-            g_prints.push_back({x, y, font->GetScale(), font->GetRotation(), font->GetColor(), text});
-        };
     }
     void TearDown() override
     {
-        g_staticTextHooks = StaticTextHooks();
         SetEditedTextBox(nullptr);
         g_appFlags.debug = false;
         Localization::Reset();
@@ -136,6 +146,9 @@ protected:
         std::ofstream(path, std::ios::binary) << xml;
         Localization::Load(path);
     }
+
+    RecordingFonts m_fonts;
+    std::unique_ptr<ScopedBind<StaticTextFonts>> m_fontsBind = std::make_unique<ScopedBind<StaticTextFonts>>(m_fonts);
 };
 
 TEST_F(StaticTextTest, PlaceholderBecomesThePlayersName)
@@ -264,7 +277,7 @@ TEST_F(StaticTextTest, NoTextBoxWithoutLibraryFontTextOrGuiAndBoxDiesWithRecord)
     EXPECT_FALSE(g_boxAlive) << "the record deletes its box";
     EXPECT_EQ(GetEditedTextBox(), nullptr) << "the editor lets go of a dead box";
 
-    g_staticTextHooks = StaticTextHooks();
+    m_fontsBind.reset();
     StaticText noGui;
     noGui.font = "lib_font";
     noGui.text = "x";

@@ -17,7 +17,7 @@
 #include "gui/core/GuiFrameState.h"
 #include "gui/widgets/CButton.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
+#include "support/ScreenServicesKit.h"
 
 inline hgeVector& BtnKitMouse()
 {
@@ -30,11 +30,6 @@ protected:
     void SetUp() override
     {
         DlgEngineFixture::SetUp();
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = BtnKitMouse().x;
-            *y = BtnKitMouse().y;
-        };
         m_savedButtonHooks = g_buttonHooks;
         ResetGuiFrameState();
     }
@@ -52,7 +47,6 @@ protected:
         }
         ResetGuiFrameState();
         g_buttonHooks = m_savedButtonHooks;
-        g_objectHooks = m_savedObjectHooks;
         DlgEngineFixture::TearDown();
     }
 
@@ -122,7 +116,10 @@ protected:
     }
 
 private:
-    ObjectHooks m_savedObjectHooks;
+    test::BoundPointer m_pointer{[](float* x, float* y) {
+        *x = BtnKitMouse().x;
+        *y = BtnKitMouse().y;
+    }};
     ButtonHooks m_savedButtonHooks;
     std::vector<CBaseGui*> m_made;
 };

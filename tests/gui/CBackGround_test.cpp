@@ -20,6 +20,7 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/PopupDialogs.h"
+#include "engine/services/Service.h"
 #include "objects/CActionHooks.h"
 #include "objects/CEventsManager.h"
 #include "scene/SceneHooks.h"
@@ -302,7 +303,7 @@ TAction BgAction(const char* event, const char* objectName)
 TEST_F(BgFixture, HoverPressAndClickRunTheirActionsOverThePicture)
 {
     BgActionLog log;
-    CActionHooks* previous = SetActionHooks(&log);
+    ScopedBind<CActionHooks> logBind(log);
     CBackGround* background = Make("button", 100.0f, 100.0f);
     SetSprite(background, Sprite("orig"));
     background->actions = {BgAction("Click", "clicked"), BgAction("OnMouseIntersect", "hovered"),
@@ -318,7 +319,6 @@ TEST_F(BgFixture, HoverPressAndClickRunTheirActionsOverThePicture)
     background->SetMoviesFollowState(false);
     ClickAt(104, 104);
     EXPECT_EQ(log.names, (std::vector<std::string>{"hovered", "hovered", "pressed"}));
-    SetActionHooks(previous);
 }
 
 TEST_F(BgFixture, HoveredTooltipIsRequestedEveryFrame)

@@ -18,6 +18,7 @@
 #include "gui/core/CInterface.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
+#include "engine/services/Service.h"
 #include "objects/CActionHooks.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
@@ -81,7 +82,6 @@ protected:
         ASSERT_NE(engine, nullptr);
         g_guiManager = std::make_unique<CGuiManager>();
         previousMovies = CMovieManager::SetInstance(&movies);
-        previousHooks = SetActionHooks(&hooks);
         for (const char* name : {"red", "green", "blue", "maskA", "maskB"}) {
             auto texture = std::make_unique<RTexture>();
             texture->name = std::string("tex_") + name;
@@ -97,7 +97,6 @@ protected:
     {
         for (SkinsElement* element : made)
             DestroyElement(element);
-        SetActionHooks(previousHooks);
         CMovieManager::SetInstance(previousMovies);
         movies.ReleaseAllPending();
         test::ClearProfiles();
@@ -120,7 +119,7 @@ protected:
     SkinsMovieManager movies;
     CMovieManager* previousMovies = nullptr;
     SkinsActionHooks hooks;
-    CActionHooks* previousHooks = nullptr;
+    ScopedBind<CActionHooks> hooksBind{hooks};
     std::vector<SkinsElement*> made;
 };
 

@@ -20,9 +20,9 @@
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CText.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "objects/RenderState.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -55,8 +55,6 @@ protected:
         ASSERT_NE(engine, nullptr);
         m_previousEngine = g_pHGE;
         g_pHGE = engine;
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = &ListTestMousePos;
         g_listTestMouse = hgeVector(-100.0f, -100.0f);
         HGE_ImplTestAccess::ClearQueue(engine);
         m_wasActive = HGE_ImplTestAccess::SetActive(engine, true);
@@ -73,7 +71,6 @@ protected:
         }
         for (CBaseGui* element : m_loose)
             DestroyElement(element);
-        g_objectHooks = m_savedObjectHooks;
         g_pHGE = m_previousEngine;
         ElemFixture::TearDown();
     }
@@ -190,7 +187,7 @@ protected:
 private:
     HGE* m_previousEngine = nullptr;
     bool m_wasActive = false;
-    ObjectHooks m_savedObjectHooks;
+    test::BoundPointer m_pointer{ListTestMousePos};
     std::vector<CBaseGui*> m_made;
     std::vector<CBaseGui*> m_loose;
 };

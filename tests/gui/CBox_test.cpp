@@ -14,8 +14,8 @@
 #include "media/CMovieManager.h"
 #include "media/ParticleSystems.h"
 #include "objects/GuiMessage.h"
-#include "objects/ObjectHooks.h"
 #include "support/ParticleTreeKit.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -36,11 +36,6 @@ protected:
     {
         ElemFixture::SetUp();
         m_previousMovies = CMovieManager::SetInstance(&m_movies);
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = g_boxTestMouse.x;
-            *y = g_boxTestMouse.y;
-        };
         g_boxTestMouse = hgeVector(500.0f, 500.0f);
     }
 
@@ -51,7 +46,6 @@ protected:
         m_movies.ReleaseAllPending();
         m_movies.ReleaseAllMovies();
         CMovieManager::SetInstance(m_previousMovies);
-        g_objectHooks = m_savedObjectHooks;
         ElemFixture::TearDown();
     }
 
@@ -98,7 +92,10 @@ protected:
 
 private:
     CMovieManager* m_previousMovies = nullptr;
-    ObjectHooks m_savedObjectHooks;
+    test::BoundPointer m_pointer{[](float* x, float* y) {
+        *x = g_boxTestMouse.x;
+        *y = g_boxTestMouse.y;
+    }};
     std::vector<CBaseGui*> m_made;
 };
 

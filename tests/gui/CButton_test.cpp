@@ -24,9 +24,9 @@
 #include "gui/core/QATextCheck.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CTextBox.h"
+#include "engine/services/Service.h"
 #include "objects/CActionHooks.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "objects/RenderState.h"
 #include "objects/STDMaterial.h"
 #include "objects/names/GameEventNames.h"
@@ -37,6 +37,7 @@
 #include "engine/resources/ResDesc.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -72,15 +73,12 @@ protected:
     void SetUp() override
     {
         DlgEngineFixture::SetUp();
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = &BtnTestMousePos;
         m_savedButtonHooks = g_buttonHooks;
         g_btnOpenedUrls.clear();
         g_buttonHooks.openUrl = [](const std::string& url) {
             g_btnOpenedUrls.push_back(url);
             return true;
         };
-        m_previousActionHooks = SetActionHooks(&actionHooks);
         ResetGuiFrameState();
     }
 
@@ -93,9 +91,7 @@ protected:
             DestroyElement(button);
         }
         ResetGuiFrameState();
-        SetActionHooks(m_previousActionHooks);
         g_buttonHooks = m_savedButtonHooks;
-        g_objectHooks = m_savedObjectHooks;
         DlgEngineFixture::TearDown();
     }
 
@@ -151,9 +147,9 @@ protected:
     BtnCountingHooks actionHooks;
 
 private:
-    ObjectHooks m_savedObjectHooks;
+    test::BoundPointer m_pointer{BtnTestMousePos};
     ButtonHooks m_savedButtonHooks;
-    CActionHooks* m_previousActionHooks = nullptr;
+    ScopedBind<CActionHooks> m_actionHooksBind{actionHooks};
     std::vector<CButton*> m_buttons;
 };
 
@@ -410,7 +406,7 @@ TEST_F(ButtonTest, OverflowingLabelIsLoggedOncePerControl)
 
 TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
 {
-    SetScreenFillQuery([] { return 1; });
+    test::BoundScreenFill stretched;
     STDMaterial material;
     RenderState state;
     state.material = &material;
@@ -444,7 +440,6 @@ TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
         EXPECT_EQ(middle, 0xFF000000u);
     }
     g_appFlags.debug = false;
-    SetScreenFillQuery(nullptr);
 }
 
 TEST_F(ButtonTest, AButtonOutsideTheTreeIsHitWhereItStands)

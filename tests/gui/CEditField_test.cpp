@@ -14,8 +14,8 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/widgets/CEditField.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -38,8 +38,6 @@ protected:
     void SetUp() override
     {
         ElemFixture::SetUp();
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = &EditTestMousePos;
         g_editTestMouse = hgeVector(0.0f, 0.0f);
     }
 
@@ -53,7 +51,6 @@ protected:
         }
         if (m_engine)
             g_pHGE = m_previousEngine;
-        g_objectHooks = m_savedObjectHooks;
         ElemFixture::TearDown();
     }
 
@@ -107,7 +104,7 @@ protected:
     std::vector<int> events;
 
 private:
-    ObjectHooks m_savedObjectHooks;
+    test::BoundPointer m_pointer{EditTestMousePos};
     HGE_Impl* m_engine = nullptr;
     HGE* m_previousEngine = nullptr;
     std::vector<CBaseGui*> m_made;

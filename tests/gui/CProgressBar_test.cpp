@@ -19,6 +19,7 @@
 #include "objects/STDMaterial.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(ProgressBarFixture, TheShownValueRunsAfterTheSetOneAtHalfAUnitASecond)
 
 TEST_F(ProgressBarFixture, TheFillIsClippedToTheFractionOfItsWidth)
 {
-    SetScreenFillQuery([] { return 1; });
+    test::BoundScreenFill stretched;
     STDMaterial material;
     RenderState state;
     state.material = &material;
@@ -131,7 +132,6 @@ TEST_F(ProgressBarFixture, TheFillIsClippedToTheFractionOfItsWidth)
         EXPECT_EQ(test::BackBufferPixel(150, 104), kBarBlack);
         engine->Gfx_EndScene();
     }
-    SetScreenFillQuery(nullptr);
 }
 
 TEST_F(ProgressBarFixture, WithoutItsFillSpriteTheBarDrawsNoFill)

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "ProfileDialogTestKit.h"
+#include "engine/services/Service.h"
 #include "gamedata/PlayState.h"
 #include "gamedata/ProfileProgress.h"
 #include "gui/dialogs/CRenameInventoryObjectDialog.h"
 #include "gui/widgets/CButton.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
+#include "objects/services/GameScreenState.h"
 #include "objects/names/GuiTypeNames.h"
 #include "scene/SceneGame.h"
 
@@ -34,12 +35,17 @@ public:
     std::vector<std::string> calls;
 };
 
+// The hidden-object game screen is current.
+class RenameGameScreen : public GameScreenState {
+public:
+    bool HasControlCenter() override { return true; }
+};
+
 class RenameDialogTest : public ProfDlgFixture {
 protected:
     void SetUp() override
     {
         ProfDlgFixture::SetUp();
-        m_savedHooks = g_objectHooks;
         m_savedGame = g_pSceneGame;
         m_previousDir = std::filesystem::current_path();
         test::ScratchDir(true);
@@ -49,7 +55,6 @@ protected:
     {
         g_guiManager->GetInterface(0)->m_vControls.clear();
         g_pSceneGame = m_savedGame;
-        g_objectHooks = m_savedHooks;
         std::filesystem::current_path(m_previousDir);
         ProfDlgFixture::TearDown();
     }
@@ -81,7 +86,6 @@ protected:
     CButton* ok = nullptr;
 
 private:
-    ObjectHooks m_savedHooks;
     SceneGame* m_savedGame = nullptr;
     std::filesystem::path m_previousDir;
 };
@@ -166,7 +170,8 @@ TEST_F(RenameDialogTest, OkStoresTheNameAndMovesTheWorldObjectOnCancelStoresNoth
     ProgressOf().GetOrAddGameRecord(PlayState::currentPlayer).items.Add("Lamp", -1, 1, 0, -1, 1, "");
     RenameRecordingGame game;
     g_pSceneGame = &game;
-    g_objectHooks.hasControlCenter = [] { return true; };
+    RenameGameScreen gameScreen;
+    ScopedBind<GameScreenState> gameScreenBind(gameScreen);
     CRenameInventoryObjectDialog* dialog = MakeDialog("rename.xml");
 
     for (int result : {0, 1}) {

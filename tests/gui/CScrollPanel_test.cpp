@@ -12,9 +12,9 @@
 #include "ElemTestKit.h"
 #include "engine/core/HGE_Impl.h"
 #include "gui/widgets/CScrollPanel.h"
-#include "objects/ObjectHooks.h"
 #include "objects/RenderState.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -36,8 +36,6 @@ protected:
         m_previousEngine = g_pHGE;
         g_pHGE = engine;
         engine->Input_GetMousePos(&m_engineMouse.x, &m_engineMouse.y);
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = &PanelTestMousePos;
     }
 
     void TearDown() override
@@ -50,7 +48,6 @@ protected:
         for (CBaseGui* parent : m_parents)
             DestroyElement(parent);
         EXPECT_EQ(CScrollPanel::GetDragOwner(), nullptr) << "a dead panel must not own the drag";
-        g_objectHooks = m_savedObjectHooks;
         g_pHGE = m_previousEngine;
         ElemFixture::TearDown();
     }
@@ -119,7 +116,7 @@ protected:
 private:
     HGE* m_previousEngine = nullptr;
     hgeVector m_engineMouse;
-    ObjectHooks m_savedObjectHooks;
+    test::BoundPointer m_pointer{PanelTestMousePos};
     std::vector<CBaseGui*> m_parents;
     std::vector<CScrollPanel*> m_panels;
 };

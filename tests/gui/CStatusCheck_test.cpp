@@ -19,12 +19,12 @@
 #include "engine/core/hge.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "objects/RenderState.h"
 #include "objects/STDMaterial.h"
 #include "objects/names/GuiTypeNames.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -58,8 +58,6 @@ protected:
         ASSERT_NE(engine, nullptr);
         m_previousEngine = g_pHGE;
         g_pHGE = engine;
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = &SliderTestMousePos;
         g_sliderTestMouse = hgeVector(0.0f, 0.0f);
     }
 
@@ -70,7 +68,6 @@ protected:
             CEventsManager::RemoveSender(element);
             DestroyTree(element);
         }
-        g_objectHooks = m_savedObjectHooks;
         g_pHGE = m_previousEngine;
         ElemFixture::TearDown();
     }
@@ -133,7 +130,7 @@ protected:
 
 private:
     HGE* m_previousEngine = nullptr;
-    ObjectHooks m_savedObjectHooks;
+    test::BoundPointer m_pointer{SliderTestMousePos};
     std::vector<CBaseGui*> m_made;
 };
 
@@ -417,7 +414,6 @@ protected:
                               << "Sprite bar_tall { texture = tall rect = 0, 0, 8, 40 }\n";
         resources = std::make_unique<hgeResourceManager>(script.c_str());
         ASSERT_NE(resources->GetSprite("bar_tall"), nullptr) << "the test script did not load";
-        SetScreenFillQuery([] { return 1; });
         state.material = &material;
         state.m[4] = 100.0f;
         state.m[5] = 100.0f;
@@ -445,6 +441,8 @@ protected:
     std::unique_ptr<hgeResourceManager> resources;
     STDMaterial material;
     RenderState state;
+    // Clip rectangles apply only once the screen's fill is known.
+    test::BoundScreenFill stretched;
 };
 
 TEST_F(StatusCheckRenderTest, AFlatBarFillsUpToTheHandlePlusTheEdge)

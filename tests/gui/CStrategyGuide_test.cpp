@@ -30,8 +30,8 @@
 #include "gui/fonts/TextLayout.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CTextBox.h"
-#include "objects/ObjectHooks.h"
 #include "objects/names/GuiTypeNames.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -97,8 +97,6 @@ protected:
         m_savedVfs = std::move(g_pVfs);
         g_pVfs = CVfs::Create();
         m_loader = std::make_unique<rtest::DiskLoader>(engine);
-        m_savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) { *x = GuideMouse().x, *y = GuideMouse().y; };
         m_savedGuideHooks = g_guideHooks;
         g_guideHooks.helpClosed = []() { ++GuideHelpClosedCount(); };
         GuideHelpClosedCount() = 0;
@@ -119,7 +117,6 @@ protected:
         g_guiManager->GetInterface(0)->m_vControls.clear();
         CursorSprites::Select(m_savedCursor);
         g_guideHooks = m_savedGuideHooks;
-        g_objectHooks = m_savedObjectHooks;
         ProfDlgFixture::TearDown();
         m_loader.reset();
         g_pVfs = std::move(m_savedVfs);
@@ -206,7 +203,7 @@ private:
     std::string m_dir;
     std::unique_ptr<CVfs> m_savedVfs;
     std::unique_ptr<rtest::DiskLoader> m_loader;
-    ObjectHooks m_savedObjectHooks;
+    test::BoundPointer m_pointer{[](float* x, float* y) { *x = GuideMouse().x, *y = GuideMouse().y; }};
     GuideHooks m_savedGuideHooks;
     int m_savedCursor = 0;
 };

@@ -11,6 +11,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "engine/services/Service.h"
 #include "gui/core/GuiActionHooks.h"
 #include "gui/core/GuiMessages.h"
 #include "media/CMovieImpl.h"
@@ -95,7 +96,6 @@ protected:
     void SetUp() override
     {
         g_guiManager = std::make_unique<CGuiManager>();
-        m_previousHooks = SetActionHooks(&hooks);
         MsgDeliveries().clear();
         description.name = "switch";
         description.states.resize(1);
@@ -109,7 +109,6 @@ protected:
         CWorldObjectRegistry::Clear();
         for (MsgProbeElement* element : m_elements)
             DestroyElement(element);
-        SetActionHooks(m_previousHooks);
         g_guiManager.reset();
         MsgDeliveries().clear();
     }
@@ -141,7 +140,7 @@ protected:
     intrusive_ptr<CWorldObject> sender;
 
 private:
-    CActionHooks* m_previousHooks = nullptr;
+    ScopedBind<CActionHooks> m_hooksBind{hooks};
     std::vector<MsgProbeElement*> m_elements;
 };
 
@@ -285,7 +284,7 @@ namespace {
 TEST_F(GuiMessagesTest, TheManagersElementWinsOverAWorldObjectOfTheSameName)
 {
     GuiActionHooks real;
-    SetActionHooks(&real);
+    ScopedBind<CActionHooks> realBind(real);
     auto* door = new MsgProbeElement("door");
     g_guiManager->SetCurrentInterface(0);
     g_guiManager->GetInterface(0)->m_vControls.push_back(door);
@@ -298,7 +297,6 @@ TEST_F(GuiMessagesTest, TheManagersElementWinsOverAWorldObjectOfTheSameName)
 
     g_guiManager->GetInterface(0)->m_vControls.clear();
     DestroyElement(door);
-    SetActionHooks(&hooks);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Service.h"
 #include "objects/BannerController.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
+#include "objects/services/MainMenuBanner.h"
 
 namespace {
 
@@ -17,51 +19,50 @@ constexpr int kBannerTestGame = 1;
 constexpr int kBannerTestClick = 1;
 constexpr int kBannerTestMenuShown = 31;
 
-CEventObject* g_bannerTestButton = nullptr;
-std::string g_bannerTestAddress;
-std::vector<std::string> g_bannerTestOpened;
+// The main menu as the banner sees it: a button, the address of the
+// setting, and a browser that records what it opens.
+class BannerTestMenu : public MainMenuBanner {
+public:
+    CEventObject* FindBanner() override { return button; }
+    std::string Address() override { return address; }
+    bool OpenUrl(const std::string& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+
+    CEventObject* button = nullptr;
+    std::string address = "https://example.com/offer";
+    std::vector<std::string> opened;
+};
 
 class BannerControllerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         CEventsManager::RemoveAll();
-        m_savedHooks = g_bannerHooks;
-        g_bannerHooks.findBanner = [] { return g_bannerTestButton; };
-        g_bannerHooks.address = [] { return g_bannerTestAddress; };
-        g_bannerHooks.openUrl = [](const std::string& url) {
-            g_bannerTestOpened.push_back(url);
-            return true;
-        };
-        g_bannerTestButton = nullptr;
-        g_bannerTestAddress = "https://example.com/offer";
-        g_bannerTestOpened.clear();
         m_ads.Init();
     }
-    void TearDown() override
-    {
-        CEventsManager::RemoveAll();
-        g_bannerHooks = m_savedHooks;
-        g_bannerTestButton = nullptr;
-    }
+    void TearDown() override { CEventsManager::RemoveAll(); }
 
     void ShowMenu() { CEventsManager::SendEvent(kBannerTestGame, kBannerTestMenuShown, CEventsManager::AnySender); }
     void Click(const CEventObject& button) { CEventsManager::SendEvent(kBannerTestGui, kBannerTestClick, &button); }
 
-    BannerHooks m_savedHooks;
+    BannerTestMenu m_menu;
+    ScopedBind<MainMenuBanner> m_menuBind{m_menu};
     AdsController m_ads;
     CEventObject m_button;
 };
 
 TEST_F(BannerControllerTest, MenuShownTwiceStillOpensOncePerClick)
 {
-    g_bannerTestButton = &m_button;
+    m_menu.button = &m_button;
     ShowMenu();
     ShowMenu();
     EXPECT_EQ(CEventsManager::CountEntries(kBannerTestGui, kBannerTestClick, &m_button), 1);
     Click(m_button);
     Click(m_button);
-    EXPECT_EQ(g_bannerTestOpened, (std::vector<std::string>{"https://example.com/offer", "https://example.com/offer"}));
+    EXPECT_EQ(m_menu.opened, (std::vector<std::string>{"https://example.com/offer", "https://example.com/offer"}));
 }
 
 TEST_F(BannerControllerTest, NoButtonNoRegistration)
@@ -69,16 +70,16 @@ TEST_F(BannerControllerTest, NoButtonNoRegistration)
     ShowMenu();
     EXPECT_EQ(CEventsManager::CountEntries(kBannerTestGui, kBannerTestClick, &m_button), -1);
     Click(m_button);
-    EXPECT_TRUE(g_bannerTestOpened.empty());
+    EXPECT_TRUE(m_menu.opened.empty());
 }
 
 TEST_F(BannerControllerTest, TheClickIsDroppedWithTheScene)
 {
-    g_bannerTestButton = &m_button;
+    m_menu.button = &m_button;
     ShowMenu();
     CEventsManager::ClearSceneListeners();
     Click(m_button);
-    EXPECT_TRUE(g_bannerTestOpened.empty());
+    EXPECT_TRUE(m_menu.opened.empty());
 }
 
 TEST_F(BannerControllerTest, OnlyWebAddressesAreOpened)
@@ -96,13 +97,13 @@ TEST_F(BannerControllerTest, OnlyWebAddressesAreOpened)
         {"example.com; rm -rf ~", false},
         {"javascript:alert(1)", false},
     };
-    g_bannerTestButton = &m_button;
+    m_menu.button = &m_button;
     ShowMenu();
     for (const Case& c : cases) {
-        g_bannerTestOpened.clear();
-        g_bannerTestAddress = c.address;
+        m_menu.opened.clear();
+        m_menu.address = c.address;
         Click(m_button);
-        EXPECT_EQ(g_bannerTestOpened.size(), c.opened ? 1u : 0u) << c.address;
+        EXPECT_EQ(m_menu.opened.size(), c.opened ? 1u : 0u) << c.address;
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/services/Service.h"
 #include "objects/GuiMessage.h"
 #include "objects/CActionHolder.h"
 #include "objects/CActionHooks.h"
@@ -106,8 +107,6 @@ using Log = std::vector<std::string>;
 
 class ActionTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_previous = SetActionHooks(&hooks); }
-    void TearDown() override { SetActionHooks(m_previous); }
 
     // Runs one action on a fresh holder of the given kind.
     Log Run(const TAction& action, int kind = CActionHolder::HOLDER_OBJECT)
@@ -121,7 +120,7 @@ protected:
     RecordingHooks hooks;
 
 private:
-    CActionHooks* m_previous = nullptr;
+    ScopedBind<CActionHooks> m_bind{hooks};
 };
 
 struct NameCase {
@@ -583,7 +582,7 @@ TEST(ActionHooksTest, DefaultsDoNothingOutsideAScene)
 {
     // Without hooks of its own the holder reaches only what exists: no
     // control center, no movies, no scene objects; nothing may fail.
-    ASSERT_EQ(SetActionHooks(nullptr), nullptr);
+    ASSERT_FALSE(Service<CActionHooks>::IsBound());
     CActionHolder holder;
     holder.SetHolderKind(CActionHolder::HOLDER_GUI);
     holder.actions = {
@@ -596,7 +595,7 @@ TEST(ActionHooksTest, DefaultsDoNothingOutsideAScene)
         MakeAction("Click", "message", {{"msg", "GBM_VISIBLE"}, {"target", "ENGINE"}}),
     };
     holder.FireEvent(ACTION_EVENT_CLICK);
-    EXPECT_FALSE(GetActionHooks().HasControlCenter());
+    EXPECT_FALSE(Service<CActionHooks>::Get().HasControlCenter());
     EXPECT_EQ(holder.actions.size(), 7u);
 }
 

@@ -13,7 +13,10 @@
 #include <pugixml.hpp>
 
 #include "engine/files/vfs/CVfs.h"
+#include "engine/services/Service.h"
 #include "objects/ObjectChecker.h"
+#include "objects/services/DescriptionStore.h"
+#include "objects/services/LoadingScreenProgress.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -21,7 +24,8 @@ namespace {
 // A description store that records what the checker hands it: entries by
 // name with the type and file of their creation, and how often each was
 // offered a description.
-struct CheckerFakeStore {
+class CheckerFakeStore : public DescriptionStore {
+public:
     struct Entry {
         std::string type;
         std::string path;
@@ -29,27 +33,33 @@ struct CheckerFakeStore {
     };
     std::map<std::string, Entry> entries;
     bool refuseCreation = false;
+
+    void* FindEntry(const std::string& name) override
+    {
+        auto it = entries.find(name);
+        return it == entries.end() ? nullptr : &it->second;
+    }
+    void* CreateEntry(const std::string& name, const std::string& type, const std::string& path) override
+    {
+        if (refuseCreation)
+            return nullptr;
+        return &(entries[name] = Entry{type, path, 0});
+    }
+    void AdoptDescription(void* entry, const pugi::xml_node& document) override
+    {
+        EXPECT_STREQ(document.first_child().name(), "object");
+        ++static_cast<Entry*>(entry)->offered;
+    }
 };
-CheckerFakeStore* g_checkerStore = nullptr;
 
-void* CheckerFakeFind(const std::string& name)
-{
-    auto it = g_checkerStore->entries.find(name);
-    return it == g_checkerStore->entries.end() ? nullptr : &it->second;
-}
-
-void* CheckerFakeCreate(const std::string& name, const std::string& type, const std::string& path)
-{
-    if (g_checkerStore->refuseCreation)
-        return nullptr;
-    return &(g_checkerStore->entries[name] = CheckerFakeStore::Entry{type, path, 0});
-}
-
-void CheckerFakeAdopt(void* entry, const pugi::xml_node& document)
-{
-    EXPECT_STREQ(document.first_child().name(), "object");
-    ++static_cast<CheckerFakeStore::Entry*>(entry)->offered;
-}
+// The loading screen's percentage.
+class CheckerFakeProgress : public LoadingScreenProgress {
+public:
+    explicit CheckerFakeProgress(float start) : percent(start) {}
+    float Percent() override { return percent; }
+    void Add(float step) override { percent += step; }
+    float percent;
+};
 
 std::string CheckerObjectXml(const std::string& name, const std::string& type = "thing")
 {
@@ -61,19 +71,11 @@ protected:
     void SetUp() override
     {
         m_dir = test::ScratchDir(true);
-        m_savedHooks = g_objectCheckerHooks;
-        g_checkerStore = &m_store;
-        g_objectCheckerHooks.findEntry = CheckerFakeFind;
-        g_objectCheckerHooks.createEntry = CheckerFakeCreate;
-        g_objectCheckerHooks.adoptDescription = CheckerFakeAdopt;
-        g_objectCheckerHooks.loadingProgress = nullptr;
         ObjectChecker::Destroy();
     }
     void TearDown() override
     {
         ObjectChecker::Destroy();
-        g_objectCheckerHooks = m_savedHooks;
-        g_checkerStore = nullptr;
         QaLoggingEnabled = false;
         g_pVfs.reset();
     }
@@ -103,7 +105,7 @@ protected:
 
     std::string m_dir;
     CheckerFakeStore m_store;
-    ObjectCheckerHooks m_savedHooks;
+    ScopedBind<DescriptionStore> m_storeBind{m_store};
 };
 
 TEST_F(ObjectCheckerTest, NamesMustFitTheEndOfTheirFolder)
@@ -221,17 +223,17 @@ TEST_F(ObjectCheckerTest, EveryListedFileMovesTheLoadingProgressUpToFull)
     for (int i = 0; i < 4; ++i)
         Write("objs/f" + std::to_string(i) + ".xml", i == 0 ? std::string("not xml at all <") : CheckerObjectXml("o" + std::to_string(i)));
     Write("more/g.xml", CheckerObjectXml("g"));
-    float progress = 90.0f;
-    g_objectCheckerHooks.loadingProgress = &progress;
+    CheckerFakeProgress loading(90.0f);
+    ScopedBind<LoadingScreenProgress> loadingBind(loading);
     ObjectChecker* checker = Start();
 
     testing::internal::CaptureStderr();
     checker->Check("objs", false);
     testing::internal::GetCapturedStderr();
     // 90, 93, 96, 99, then one more step past 100 and no further.
-    EXPECT_FLOAT_EQ(progress, 102.0f);
+    EXPECT_FLOAT_EQ(loading.percent, 102.0f);
     checker->Check("more", false);
-    EXPECT_FLOAT_EQ(progress, 102.0f);
+    EXPECT_FLOAT_EQ(loading.percent, 102.0f);
 
     // Without a file tree nothing is read or marked.
     checker->SetFileTree(static_cast<TFSFolderObject*>(nullptr));

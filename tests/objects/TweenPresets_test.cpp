@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/services/Service.h"
 #include "objects/TweenPresets.h"
 #include "engine/files/vfs/CVfs.h"
 #include "xml/TweensPoolXml.h"
@@ -35,14 +36,16 @@ protected:
         g_pVfs = CVfs::Create();
         g_pVfs->Init();
         TweenPresets::Clear();
-        TweenPresets::SetReader(ReadTweenPresetFile);
     }
     void TearDown() override
     {
-        TweenPresets::SetReader(nullptr);
         TweenPresets::Clear();
         g_pVfs.reset();
     }
+
+private:
+    TweenPresetFiles m_reader;
+    ScopedBind<TweenPresetReader> m_readerBind{m_reader};
 };
 
 TEST_F(TweenPresetsTest, LoadsBothFilesAndFindsGuiPresetsByExactName)

@@ -11,6 +11,7 @@
 #include "scene/BaseSprite.h"
 #include "scene/BaseStage.h"
 #include "scene/ClippingObj.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -195,7 +196,7 @@ TEST_F(SpriteObjects, ClipMarkersClipWhatLiesBetweenThem)
     wide->SetPos(100.0f, 90.0f);
     const size_t depth = ClipStack::Size();
     // Clip rectangles only apply once the screen's fill is known.
-    SetScreenFillQuery([] { return 1; });
+    test::BoundScreenFill stretched;
 
     Draw(*start);
     EXPECT_EQ(ClipStack::Size(), depth + 1);
@@ -210,7 +211,6 @@ TEST_F(SpriteObjects, ClipMarkersClipWhatLiesBetweenThem)
     wide->SetPos(300.0f, 90.0f);
     Draw(*wide);
     EXPECT_EQ(LitRun(105, 290, 380), std::make_pair(300, 363));
-    SetScreenFillQuery(nullptr);
 }
 
 TEST_F(SpriteObjects, ClipMarkerContainsPointsStrictlyInside)

@@ -6,6 +6,10 @@
 #include <limits>
 
 #include "SceneDrawKit.h"
+#include "engine/render/CursorSprites.h"
+#include "engine/services/Service.h"
+#include "gamedata/Profile.h"
+#include "gamedata/services/ScreenGamma.h"
 #include "platform/Gpu.h"
 #include "scene/CGammaCorrection.h"
 #include "xml/GameParams.h"
@@ -152,6 +156,29 @@ TEST_F(GammaCorrection, AFreshInstanceAfterDestroyHasNoSizeUntilInit)
     fresh->SetLevel(0.0f);
     fresh->Render();
     EXPECT_NE(Pixel(512, 384), 0x808080u);
+}
+
+// The profile's brightness reaches the gamma only while one lives: the
+// gamma binds itself for its life, so a destroyed one is never asked.
+TEST_F(GammaCorrection, TheProfilesBrightnessReachesTheGammaWhileItLives)
+{
+    // Applying the settings also picks the cursor; it is put back after.
+    const int cursor = CursorSprites::GetSelected();
+    Profile profile;
+    profile.settings.gamma_correction = 80;
+    EXPECT_FALSE(Service<ScreenGamma>::IsBound());
+    ApplyProfileSettings(&profile);  // nobody to tell: nothing happens
+
+    CGammaCorrection::InitInstance();
+    ApplyProfileSettings(&profile);
+    EXPECT_EQ(CGammaCorrection::GetInstance()->GetLevel(), 80.0f);
+
+    CGammaCorrection::GetInstance()->DestroyInstance();
+    EXPECT_FALSE(Service<ScreenGamma>::IsBound());
+    profile.settings.gamma_correction = 20;
+    ApplyProfileSettings(&profile);
+    EXPECT_EQ(CGammaCorrection::GetInstance()->GetLevel(), 50.0f) << "a fresh gamma starts neutral";
+    CursorSprites::Select(cursor);
 }
 
 }  // namespace

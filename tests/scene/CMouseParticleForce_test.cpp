@@ -11,9 +11,9 @@
 #include "media/ParticleHooks.h"
 #include "media/ParticleSystems.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "scene/CMouseParticleForce.h"
 #include "support/ParticleTreeKit.h"
+#include "support/ScreenServicesKit.h"
 
 namespace {
 
@@ -23,14 +23,8 @@ class MouseForceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previousMouse = g_objectHooks.getMousePos;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = g_forceMouse.x;
-            *y = g_forceMouse.y;
-        };
         g_forceMouse = hgeVector(0.0f, 0.0f);
     }
-    void TearDown() override { g_objectHooks.getMousePos = previousMouse; }
 
     // One frame with the mouse at (x, y).
     void Frame(float x, float y, float dt = 0.0f)
@@ -40,7 +34,10 @@ protected:
     }
 
     CMouseParticleForce force;
-    void (*previousMouse)(float*, float*) = nullptr;
+    test::BoundPointer pointer{[](float* x, float* y) {
+        *x = g_forceMouse.x;
+        *y = g_forceMouse.y;
+    }};
 };
 
 TEST_F(MouseForceTest, OnlyStepsLongerThanThirtyLeaveAForceThatFadesAtAHundredASecond)

@@ -9,13 +9,14 @@
 
 #include "SceneDrawKit.h"
 #include "engine/geometry/collision_helpers.h"
+#include "engine/services/Service.h"
 #include "objects/CActionHooks.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
 #include "scene/CScaleFadeEffect.h"
 #include "scene/CSpriteWorldObject.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
+#include "support/ScreenServicesKit.h"
 #include "xml/GameParams.h"
 
 namespace {
@@ -48,9 +49,6 @@ protected:
     void SetUp() override
     {
         DrawBench::SetUp();
-        savedHooks = SetActionHooks(&actionHooks);
-        savedMouse = g_objectHooks.getMousePos;
-        g_objectHooks.getMousePos = nullptr;  // the pointer far off at the origin
         desc.name = "cup";
         desc.type = "cups";
         desc.states.resize(2);
@@ -63,8 +61,6 @@ protected:
     {
         CEventsManager::RemoveSender(object.get());
         object.reset();
-        g_objectHooks.getMousePos = savedMouse;
-        SetActionHooks(savedHooks);
         DrawBench::TearDown();
     }
     TStateHidingObjDesc& State(int i = 0) { return desc.states[static_cast<size_t>(i)]; }
@@ -79,8 +75,9 @@ protected:
     }
 
     RecordingActionHooks actionHooks;
-    CActionHooks* savedHooks = nullptr;
-    void (*savedMouse)(float*, float*) = nullptr;
+    ScopedBind<CActionHooks> actionHooksBind{actionHooks};
+    // The pointer far off at the origin.
+    test::BoundPointer pointer{[](float* x, float* y) { *x = 0.0f, *y = 0.0f; }};
     THidingObjectDesc desc;
     intrusive_ptr<CSpriteWorldObject> object;
 };

@@ -11,7 +11,7 @@
 #include "engine/core/hge.h"
 #include "gamedata/Profile.h"
 #include "media/ParticleSystems.h"
-#include "objects/ObjectHooks.h"
+#include "support/ScreenServicesKit.h"
 #include "scene/ClickParticles.h"
 #include "support/EngineFixture.h"
 #include "support/ParticleTreeKit.h"
@@ -32,11 +32,6 @@ protected:
         tree = std::make_unique<test::ParticleTree>(std::vector<test::ParticleTreeEffect>{
             {"spark", test::StillEffect("spark", "duration=\"100\" loop=\"0\"", "200 200"), "<loop>0</loop>"}});
         ASSERT_TRUE(tree->Ready());
-        previousMouse = g_objectHooks.getMousePos;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = g_clickMouseX;
-            *y = g_clickMouseY;
-        };
         profile = &test::UseProfile(L"Clicker");
         profile->settings.click_effect = 1;
         g_gameParams.click_effect = "spark";
@@ -46,7 +41,6 @@ protected:
         clicks.Clear();
         g_gameParams.click_effect.clear();
         test::ClearProfiles();
-        g_objectHooks.getMousePos = previousMouse;
         tree.reset();
     }
 
@@ -73,7 +67,10 @@ protected:
     std::unique_ptr<test::ParticleTree> tree;
     Profile* profile = nullptr;
     ClickParticles clicks;
-    void (*previousMouse)(float*, float*) = nullptr;
+    test::BoundPointer pointer{[](float* x, float* y) {
+        *x = g_clickMouseX;
+        *y = g_clickMouseY;
+    }};
 };
 
 TEST_F(ClickParticlesTest, ClicksInTwoFramesGiveTwoEffectsDrawnInClickOrder)

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/files/vfs/CVfs.h"
+#include "engine/services/Service.h"
 #include "objects/ObjectChecker.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/DescriptionCache.h"
@@ -33,8 +34,6 @@ protected:
     void SetUp() override
     {
         m_dir = test::ScratchDir(true);
-        m_savedHooks = g_objectCheckerHooks;
-        InstallDescriptionStoreHooks();
         Cache().Clear();
     }
     void TearDown() override
@@ -43,7 +42,6 @@ protected:
         CWorldObjectRegistry::GetGlobalObjects().Clear();
         CWorldObjectRegistry::GetInventorySettings().Clear();
         ObjectChecker::Destroy();
-        g_objectCheckerHooks = m_savedHooks;
         QaLoggingEnabled = false;
         g_pVfs.reset();
     }
@@ -64,7 +62,10 @@ protected:
     }
 
     std::string m_dir;
-    ObjectCheckerHooks m_savedHooks;
+    // The checker hands what it accepts to the registry's cache, as in the
+    // game.
+    RegistryDescriptionStore m_store;
+    ScopedBind<DescriptionStore> m_storeBind{m_store};
 };
 
 TEST_F(DescriptionCacheTest, DescriptionsLoadLazilyThroughTheCheckerWithTheirDefaults)

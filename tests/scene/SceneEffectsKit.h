@@ -17,8 +17,9 @@
 #include "engine/render/debug_draw.h"
 #include "engine/resources/hgeResourceManager.h"
 #include "objects/BaseObject.h"
-#include "objects/ObjectHooks.h"
+#include "objects/services/GameScreenState.h"
 #include "scene/SceneHooks.h"
+#include "support/ScreenServicesKit.h"
 
 namespace effectkit {
 
@@ -42,6 +43,12 @@ inline Pointer& State()
     return pointer;
 }
 
+// A blocking dialog is open when the test says so.
+class BenchGameScreen : public GameScreenState {
+public:
+    bool IsBlockingDialogOpen() override { return State().blocking; }
+};
+
 class EffectBench : public scenekit::DrawBench {
 protected:
     void SetUp() override
@@ -56,7 +63,6 @@ protected:
         g_pHGE = engine;
         std::swap(previousVfs, g_pVfs);
         g_pVfs = CVfs::Create();
-        SetScreenFillQuery([] { return 1; });
 
         // An 8 x 8 picture whose quarters less one texel are red and whose
         // middle strips are green, and a plain white one.
@@ -69,12 +75,6 @@ protected:
         State() = Pointer();
         State().sceneRoot = root.get();
         savedSceneHooks = g_sceneHooks;
-        savedObjectHooks = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = State().x;
-            *y = State().y;
-        };
-        g_objectHooks.isBlockingDialogOpen = [] { return State().blocking; };
         g_sceneHooks.getSceneRoot = [] { return State().sceneRoot; };
         g_sceneHooks.getCursorKind = [] { return State().cursorKind; };
         g_sceneHooks.isGuiControlAt = [](const hgeVector&, int layer) { return State().overGui && layer == 4500; };
@@ -86,9 +86,7 @@ protected:
         if (script)
             engine->Resource_ReleaseScript(&script);
         g_sceneHooks = savedSceneHooks;
-        g_objectHooks = savedObjectHooks;
         State() = Pointer();
-        SetScreenFillQuery(nullptr);
         g_pVfs.reset();
         std::swap(previousVfs, g_pVfs);
         g_pHGE = previousEngine;
@@ -136,7 +134,13 @@ private:
     HGE* previousEngine = nullptr;
     std::unique_ptr<CVfs> previousVfs;
     SceneHooks savedSceneHooks;
-    ObjectHooks savedObjectHooks;
+    test::BoundPointer pointer{[](float* x, float* y) {
+        *x = State().x;
+        *y = State().y;
+    }};
+    BenchGameScreen gameScreen;
+    ScopedBind<GameScreenState> gameScreenBind{gameScreen};
+    test::BoundScreenFill stretched;
 };
 
 }  // namespace effectkit

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Service.h"
 #include "objects/CActionHooks.h"
 #include "objects/ref_counter.h"
 #include "scene/CWorldObject.h"
@@ -100,7 +101,6 @@ public:
     Scope()
     {
         m_previousSceneHooks = g_sceneHooks;
-        m_previousHooks = SetActionHooks(&hooks);
         g_pSceneGame = &game;
         g_iterateHook = &RecordIteration;
         Iterations().clear();
@@ -113,7 +113,6 @@ public:
         g_iterateHook = nullptr;
         g_pSceneGame = nullptr;
         g_sceneHooks = m_previousSceneHooks;
-        SetActionHooks(m_previousHooks);
         g_lastIteratedType.clear();
         g_objectIterated = false;
     }
@@ -124,7 +123,7 @@ public:
     RecordingHooks hooks;
 
 private:
-    CActionHooks* m_previousHooks = nullptr;
+    ScopedBind<CActionHooks> m_hooksBind{hooks};
     SceneHooks m_previousSceneHooks;
 };
 

@@ -15,7 +15,9 @@
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/GameScreenState.h"
+#include "support/ScreenServicesKit.h"
 #include "objects/RenderState.h"
 #include "scene/CWorldObject.h"
 #include "scene/SceneGame.h"
@@ -63,17 +65,17 @@ TweenTransform Step(const char* type, const char* x, const char* y, float ms, co
     return step;
 }
 
+// A blocking dialog of the game screen is open while the test says so.
+class WoGameScreen : public GameScreenState {
+public:
+    bool HasControlCenter() override { return g_woBlocking; }
+    bool IsBlockingDialogOpen() override { return g_woBlocking; }
+};
+
 class WorldObjectUpdateTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous = g_objectHooks;
-        g_objectHooks.getMousePos = [](float* x, float* y) {
-            *x = g_woMouseX;
-            *y = g_woMouseY;
-        };
-        g_objectHooks.hasControlCenter = [] { return g_woBlocking; };
-        g_objectHooks.isBlockingDialogOpen = [] { return g_woBlocking; };
         g_woBlocking = false;
         g_pSceneGame = &game;
         desc.name = "obj";
@@ -85,11 +87,15 @@ protected:
     {
         object.reset();
         g_pSceneGame = nullptr;
-        g_objectHooks = previous;
     }
     TStateHidingObjDesc& State(int i = 0) { return desc.states[static_cast<size_t>(i)]; }
 
-    ObjectHooks previous;
+    test::BoundPointer pointer{[](float* x, float* y) {
+        *x = g_woMouseX;
+        *y = g_woMouseY;
+    }};
+    WoGameScreen gameScreen;
+    ScopedBind<GameScreenState> gameScreenBind{gameScreen};
     WoTestGame game;
     THidingObjectDesc desc;
     intrusive_ptr<CWorldObject> object;

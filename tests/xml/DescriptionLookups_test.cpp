@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Service.h"
 #include "xml/TGame.h"
 #include "xml/THOScene.h"
 #include "xml/TLocation.h"
 #include "xml/bound_xml_loader.h"
+#include "xml/services/BehaviorGames.h"
 
 namespace {
 
@@ -80,20 +82,27 @@ TEST(SubLocationDependencies, OnlyDependentSubLocationsStartDisabledAndWaiting)
 
 TEST(GameBehaviorCheck, AsksTheGameBaseOnlyWithABehaviourFile)
 {
-    static std::vector<std::string> asked;
-    asked.clear();
-    TGame game;
-    EXPECT_FALSE(game.CheckBehaviorSolved()) << "no game base";
-    g_behaviorSolvedQuery = [](const std::string& path) {
-        asked.push_back(path);
-        return true;
+    // A game base that finds every behaviour game solved.
+    class SolvedGames : public BehaviorGames {
+    public:
+        bool IsSolved(const std::string& path) override
+        {
+            asked.push_back(path);
+            return true;
+        }
+        std::vector<std::string> asked;
     };
+    TGame game;
+    game.path_behavior = "data/games/lock/Behavior.xml";
+    EXPECT_FALSE(game.CheckBehaviorSolved()) << "no game base";
+    game.path_behavior.clear();
+    SolvedGames games;
+    ScopedBind<BehaviorGames> bind(games);
     EXPECT_FALSE(game.CheckBehaviorSolved());
     game.path_behavior = "data/games/lock/Behavior.xml";
     EXPECT_TRUE(game.CheckBehaviorSolved());
     EXPECT_EQ(GetGamePathBehavior(game), "data/games/lock/Behavior.xml");
-    g_behaviorSolvedQuery = nullptr;
-    EXPECT_EQ(asked, std::vector<std::string>{"data/games/lock/Behavior.xml"});
+    EXPECT_EQ(games.asked, std::vector<std::string>{"data/games/lock/Behavior.xml"});
 }
 
 }  // namespace

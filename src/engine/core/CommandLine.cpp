@@ -6,14 +6,14 @@
 #include "engine/core/hge.h"
 #include "engine/files/GameFiles.h"
 #include "engine/files/vfs/CVfs.h"
+#include "engine/services/AutomaticTest.h"
+#include "engine/services/Service.h"
+#include "engine/services/TextCheckLog.h"
 #include "platform/Platform.h"
 
 AppFlags g_appFlags;
 
 namespace {
-
-TextCheckLogOpener g_textCheckLogOpener = nullptr;
-AutoTestStarter g_autoTestStarter = nullptr;
 
 // Only the start of the command line is looked at.
 constexpr size_t kCommandLineLimit = 512;
@@ -50,9 +50,7 @@ void ParseCommandLine(int argc, char** argv)
         for (const char* log : kAutoTestLogs) {
             platform::DeleteFile(platform::ResolvePath(log));
         }
-        if (g_autoTestStarter) {
-            g_autoTestStarter();
-        }
+        Service<AutomaticTest>::Get().Start();
         g_appFlags.autoTest = true;
         g_appFlags.debug = true;
         g_appFlags.debugForced = true;
@@ -79,9 +77,7 @@ void ParseCommandLine(int argc, char** argv)
     if (has("text_oob_check")) {
         const std::string& folder = GetLogFolder();
         if (!folder.empty()) {
-            if (g_textCheckLogOpener) {
-                g_textCheckLogOpener(folder + "QA_textOutOfBounds.txt");
-            }
+            Service<TextCheckLog>::Get().Open(folder + "QA_textOutOfBounds.txt");
         }
         g_appFlags.textOverflowCheck = true;
     }
@@ -91,14 +87,4 @@ void ParseCommandLine(int argc, char** argv)
     if (has("fast_hint")) {
         g_appFlags.fastHint = true;
     }
-}
-
-void SetTextCheckLogOpener(TextCheckLogOpener opener)
-{
-    g_textCheckLogOpener = opener;
-}
-
-void SetAutoTestStarter(AutoTestStarter starter)
-{
-    g_autoTestStarter = starter;
 }

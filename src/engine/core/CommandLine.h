@@ -29,15 +29,7 @@ void ResetAppFlags();
 // Reads the option words of argv[0] (the whole command line as one string):
 // only its first 512 characters count, and a word counts wherever it
 // stands, also inside a longer word. Absent words leave their flags alone.
+// "text_oob_check" opens the QA text report (Service<TextCheckLog>) and
+// "auto_test" starts the driver (Service<AutomaticTest>); with neither bound
+// they only set their flags (and clear the old logs).
 void ParseCommandLine(int argc, char** argv);
-
-// Opens the text-overflow report at the given path; the QA text check fills
-// this slot at start-up. Without it "text_oob_check" only sets its flag.
-using TextCheckLogOpener = void (*)(const std::string& path);
-void SetTextCheckLogOpener(TextCheckLogOpener opener);
-
-// Installs the automatic test's frame, render and state hooks; the
-// application fills this slot at start-up. Without it "auto_test" only sets
-// its flags and clears the old logs.
-using AutoTestStarter = void (*)();
-void SetAutoTestStarter(AutoTestStarter starter);

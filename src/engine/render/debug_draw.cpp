@@ -12,12 +12,12 @@
 #include "engine/render/hgeSprite.h"
 #include "engine/geometry/hgeVector.h"
 #include "engine/render/SceneZoom.h"
+#include "engine/services/ScreenFillSetting.h"
+#include "engine/services/Service.h"
 
 bool g_debugOverlaySwitch = false;
 
 namespace {
-
-ScreenFillQuery g_screenFillQuery = nullptr;
 
 constexpr float kDrawPi = 3.14159265358979f;
 constexpr float kLineZ = 0.5f;
@@ -628,7 +628,7 @@ void SetClipping(const hgeVector& position, const hgeVector& size)
     }
     int targetW = 0, targetH = 0;
     CurrentTargetSize(hge, &targetW, &targetH);
-    const int fill = g_screenFillQuery ? g_screenFillQuery() : -1;
+    const int fill = Service<ScreenFillSetting>::Get().Current();
     if (fill < 0)
         return;
 
@@ -797,7 +797,3 @@ void ScreenBackground::SetTextureSize(float width, float height)
     Background().texHeight = height;
 }
 
-void SetScreenFillQuery(ScreenFillQuery query)
-{
-    g_screenFillQuery = query;
-}

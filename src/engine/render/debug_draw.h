@@ -118,19 +118,13 @@ void DrawScreenQuad(const float xs[4], const float ys[4], uint32_t color);
 // ---- clipping ----
 
 // Clips to a logical rectangle, turned into pixels of the current render
-// target with the letterbox of the logical screen. Without a current
-// profile the clipping stays as it was.
+// target with the letterbox of the logical screen, as the profile's screen
+// fill lays it out (Service<ScreenFillSetting>). Without a current profile
+// the clipping stays as it was.
 void SetClipping(const hgeVector& position, const hgeVector& size);
 void SetClippingXYWH(int x, int y, int width, int height);
 // Clips to the whole current render target.
 void ResetClipping();
-
-// How the logical screen fills the window, for the clip rectangles: -1
-// while no player profile is chosen (clipping then stays as it was), 0
-// letterboxed, 1 stretched (the profile's wide-screen option). The player
-// data fills this slot at start-up; without it there is no profile.
-using ScreenFillQuery = int (*)();
-void SetScreenFillQuery(ScreenFillQuery query);
 
 struct ClipRect {
     float x = 0.0f;

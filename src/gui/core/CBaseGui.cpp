@@ -16,7 +16,8 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "media/ParticleSystems.h"
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
@@ -373,7 +374,7 @@ bool CBaseGui::IsMouseInside(bool testPixels)
     if (IsUnderMouse())
         return true;
     hgeVector mouse;
-    GetGuiMousePos(mouse.x, mouse.y);
+    Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
     const hgeVector local = mouse - GetPosition();
     if (testPixels && HitTest(mouse))
         return true;

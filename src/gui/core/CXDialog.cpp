@@ -9,7 +9,8 @@
 #include "engine/render/CursorSprites.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
 #include "objects/CAnimationLibrary.h"
@@ -70,7 +71,7 @@ CXDialog::~CXDialog()
 hgeVector CXDialog::MousePosition()
 {
     hgeVector mouse;
-    GetGuiMousePos(mouse.x, mouse.y);
+    Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
     return mouse;
 }
 

@@ -10,7 +10,6 @@
 #include "gui/core/GuiMessages.h"
 #include "scene/SceneHooks.h"
 #include "media/CMovieImpl.h"
-#include "objects/ObjectHooks.h"
 
 namespace {
 
@@ -75,24 +74,9 @@ bool GuiActionHooks::SendToGuiElement(const std::string& name, const GuiMessage&
     return true;
 }
 
-void GuiActionHooks::GetMousePos(float& x, float& y)
-{
-    GetGuiMousePos(x, y);
-}
-
 CBaseGui* GuiActionHooks::FindTarget(const std::string& name)
 {
     return FindGuiTarget(name);
-}
-
-void GetGuiMousePos(float& x, float& y)
-{
-    x = 0.0f;
-    y = 0.0f;
-    if (g_objectHooks.getMousePos)
-        g_objectHooks.getMousePos(&x, &y);
-    else if (g_pHGE)
-        g_pHGE->Input_GetMousePos(&x, &y);
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // handling and elements found by name. Built on the scene's hooks, so that
 // one object in force serves both the scene objects and the GUI.
 //
-// Installed at start-up by the application (SetActionHooks); main thread.
+// Start-up binds one as the Service<CActionHooks> for the whole run
+// (app/LowerLayerServices.h); main thread.
 #pragma once
 
 #include "scene/SceneActionHooks.h"
@@ -17,16 +18,11 @@ public:
     void DisableClick(CActionHolder& element) override;
     void ProcessMessage(CActionHolder& element, const GuiMessage& message) override;
     bool SendToGuiElement(const std::string& name, const GuiMessage& message) override;
-    void GetMousePos(float& x, float& y) override;
 
 protected:
     // The element a message target names (FindGuiTarget).
     virtual CBaseGui* FindTarget(const std::string& name);
 };
-
-// The pointer in logical screen coordinates: the logical screen's answer,
-// else the engine's own position, else the origin.
-void GetGuiMousePos(float& x, float& y);
 
 // Fills the GUI slots of the scene's hooks (controls by name and slot,
 // their positions, visibility and texts, the top dialog, the task dialog)

@@ -9,7 +9,8 @@
 #include "engine/resources/xml_value_readers.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CInterface.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void GuiMouseParallax::Update(float dt)
     }
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
     const hgeVector mouse(mx, my);
     // The further the pointer, the faster the point follows: the scene
     // eases into place instead of jumping.
@@ -93,7 +94,7 @@ void GuiMouseParallax::RenderDebug()
         return;
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
     // From the screen centre through the followed point to the pointer.
     DrawLine(m_vCentre.x, m_vCentre.y, m_vPoint.x, m_vPoint.y, kParallaxDebugColour);
     DrawLine(m_vPoint.x, m_vPoint.y, mx, my, kParallaxDebugColour);

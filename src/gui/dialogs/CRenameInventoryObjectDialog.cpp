@@ -15,7 +15,8 @@
 #include "gui/core/GuiEvents.h"
 #include "gui/widgets/CEditField.h"
 #include "objects/CEventsManager.h"
-#include "objects/ObjectHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/GameScreenState.h"
 #include "objects/names/GuiTypeNames.h"
 #include "scene/SceneGame.h"
 #include "xml/bound_xml_loader.h"
@@ -198,7 +199,8 @@ void CRenameInventoryObjectDialog::Close(int result)
     CXDialog::Close(result);
     if (result != 0 && m_pEdit) {
         StoreName(m_pEdit->GetPlainText());
-        if (m_pPending && !m_pPending->iterate_obj.empty() && HookHasControlCenter() && g_pSceneGame)
+        const bool gameScreen = Service<GameScreenState>::Get().HasControlCenter();
+        if (m_pPending && !m_pPending->iterate_obj.empty() && gameScreen && g_pSceneGame)
             g_pSceneGame->AddToNeedIterate(m_pPending->n_obj, m_pPending->iterate_obj, 0, 0, 1);
     }
     m_pPending = nullptr;

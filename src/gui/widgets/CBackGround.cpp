@@ -17,7 +17,8 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileProgress.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/widgets/PopupDialogs.h"
 #include "objects/CEventsManager.h"
 #include "scene/SceneHooks.h"
@@ -130,7 +131,7 @@ void CBackGround::Update(float dt)
     CBaseGui::Update(dt);
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
 
     if (g_pHGE && g_pHGE->Input_KeyUp(HGEK_LBUTTON)) {
         bool maskHit = false;
@@ -173,7 +174,7 @@ void CBackGround::Render(const RenderState& state)
     if (m_bSelectable && m_pSelectSprite) {
         float mx = 0.0f;
         float my = 0.0f;
-        GetGuiMousePos(mx, my);
+        Service<LogicalPointer>::Get().GetPos(&mx, &my);
         const hgeVector& position = GetPosition();
         // A hovered selected background draws it twice, as it always has.
         if (HitTest(hgeVector(mx, my)) && m_bEnabled)
@@ -215,7 +216,7 @@ bool CBackGround::IsUnderMouse()
 {
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
     return HitTest(hgeVector(mx, my));
 }
 

@@ -11,7 +11,8 @@
 #include "engine/resources/hgeResourceManager.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CEditField.h"
 #include "gui/widgets/CText.h"
@@ -432,7 +433,7 @@ void CBaseListBox::Update(float dt)
 {
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
     const hgeVector mouse(mx, my);
 
     for (CListBoxBaseElement& row : m_lRows)
@@ -687,7 +688,7 @@ void CBaseListBox::RenderItems(const RenderState& state)
         text->SetVisible(true);
         float mx = 0.0f;
         float my = 0.0f;
-        GetGuiMousePos(mx, my);
+        Service<LogicalPointer>::Get().GetPos(&mx, &my);
         const hgeVector global = GetGlobalPosition();
         const float scale = GetGlobalScaleFactor();
         const int textWidth = text->GetHitRect().width;
@@ -823,7 +824,7 @@ void CBaseListBox::Render(const RenderState& state)
     if (m_pTooltip && m_pTooltip->IsVisible()) {
         float mx = 0.0f;
         float my = 0.0f;
-        GetGuiMousePos(mx, my);
+        Service<LogicalPointer>::Get().GetPos(&mx, &my);
         m_pTooltip->SetPosition(mx + 38.0f, my + 35.0f);
         m_pTooltip->Draw();
     }

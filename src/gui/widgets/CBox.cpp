@@ -11,7 +11,8 @@
 #include "engine/render/hgeSprite.h"
 #include "engine/resources/hgeResourceManager.h"
 #include "gui/core/CGuiManager.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/core/GuiEvents.h"
 #include "gui/widgets/PopupDialogs.h"
 #include "media/CMovieImpl.h"
@@ -32,7 +33,7 @@ constexpr uint64_t kBoxStyleHoverOpens = 2;
 hgeVector BoxMousePosition()
 {
     hgeVector mouse;
-    GetGuiMousePos(mouse.x, mouse.y);
+    Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
     return mouse;
 }
 

@@ -18,7 +18,8 @@
 #include "engine/resources/hgeResourceManager.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/core/GuiFrameState.h"
 #include "gui/widgets/CTextBox.h"
 #include "gui/widgets/PopupDialogs.h"
@@ -119,7 +120,7 @@ bool CButton::IsUnderMouse()
 {
     float x = 0.0f;
     float y = 0.0f;
-    GetGuiMousePos(x, y);
+    Service<LogicalPointer>::Get().GetPos(&x, &y);
     return HitTest(hgeVector(x, y));
 }
 
@@ -291,7 +292,7 @@ void CButton::Update(float dt)
 
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
     bool inside = HitTest(hgeVector(mx, my));
     bool down = g_pHGE && g_pHGE->Input_KeyDown(kBtnKeyLeft);
     const bool held = g_pHGE && g_pHGE->Input_GetKeyState(kBtnKeyLeft);

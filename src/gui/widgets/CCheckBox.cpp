@@ -5,7 +5,8 @@
 
 #include "engine/core/hge.h"
 #include "gui/core/CGuiManager.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
 #include "gui/widgets/PopupDialogs.h"
@@ -109,7 +110,7 @@ void CCheckBox::Update(float dt)
 
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
     bool inside = HitTest(hgeVector(mx, my));
     const bool down = g_pHGE && g_pHGE->Input_KeyDown(kChkKeyLeft);
     bool up = g_pHGE && g_pHGE->Input_KeyUp(kChkKeyLeft);

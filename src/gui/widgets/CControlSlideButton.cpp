@@ -8,7 +8,8 @@
 
 #include "engine/core/hge.h"
 #include "gui/core/CGuiManager.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/widgets/CStatusCheck.h"
 #include "objects/CEventsManager.h"
 #include "objects/names/GuiTypeNames.h"
@@ -133,7 +134,7 @@ void CControlSlideButton::Update(float dt)
     CButton::Update(dt);
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
     if (!g_pHGE || !g_pHGE->Input_KeyDown(kSlideKeyLeft))
         return;
     const hgeVector mouse(mx, my);

@@ -8,7 +8,8 @@
 #include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
 #include "engine/geometry/hgeVector.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/fonts/BitMapFont.h"
 #include "objects/names/GuiTypeNames.h"
 #include "gui/core/GuiEvents.h"
@@ -188,7 +189,7 @@ void CEditField::Update(float dt)
     if (g_pHGE && g_pHGE->Input_GetKeyState(HGEK_LBUTTON)) {
         float mx = 0.0f;
         float my = 0.0f;
-        GetGuiMousePos(mx, my);
+        Service<LogicalPointer>::Get().GetPos(&mx, &my);
         // A label lets the pointer through; the field is its own rectangle.
         const bool over = BaseObject::HitTest(hgeVector(mx, my));
         if (m_bAutoEdit && !m_nEditing && over) {

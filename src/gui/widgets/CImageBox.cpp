@@ -11,7 +11,8 @@
 #include "engine/render/CursorSprites.h"
 #include "engine/render/hgeSprite.h"
 #include "engine/resources/hgeResourceManager.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/widgets/CTextBox.h"
 #include "gui/widgets/PopupDialogs.h"
 #include "media/CMovieImpl.h"
@@ -35,7 +36,7 @@ constexpr float kImgBoxNoPlace = 9999.0f;
 hgeVector ImgBoxMouse()
 {
     hgeVector mouse;
-    GetGuiMousePos(mouse.x, mouse.y);
+    Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
     return mouse;
 }
 

@@ -7,7 +7,8 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gui/core/CGuiManager.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "objects/GuiMessage.h"
@@ -96,7 +97,7 @@ void CPlayButton::Animate(float dt)
     bool pressedOver = false;
     if (g_pHGE && g_pHGE->Input_KeyDown(kPlayBtnLeftButton)) {
         hgeVector mouse;
-        GetGuiMousePos(mouse.x, mouse.y);
+        Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
         pressedOver = HitTest(mouse);
     }
     AnimatePresentation(pressedOver);

@@ -11,7 +11,8 @@
 #include "engine/core/hge.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "objects/names/GuiTypeNames.h"
 
 namespace {
@@ -316,7 +317,7 @@ void CScrollPanel::Update(float dt)
     // The pointer in logical screen units: the rectangles it is tested
     // against are logical too, whatever size the window has.
     hgeVector mouse;
-    GetGuiMousePos(mouse.x, mouse.y);
+    Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
     Relayout(false);
     const bool overflows = ContentOverflows();
     m_vPanelPos = GetPosition();

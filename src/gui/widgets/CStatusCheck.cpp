@@ -11,7 +11,8 @@
 #include "engine/render/hgeSprite.h"
 #include "engine/resources/hgeResourceManager.h"
 #include "gui/core/CInterface.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "objects/Material.h"
 #include "objects/Matrix23.h"
 #include "objects/RenderState.h"
@@ -156,7 +157,7 @@ void CStatusCheck::Update(float dt)
         const bool pressed = SliderIsPressed(state);
         float mx = 0.0f;
         float my = 0.0f;
-        GetGuiMousePos(mx, my);
+        Service<LogicalPointer>::Get().GetPos(&mx, &my);
 
         if (!m_bDragging) {
             if (pressed && !m_bHandleWasPressed) {
@@ -211,7 +212,7 @@ bool CStatusCheck::StepDrag(CBaseGui* handle, float dt)
     const bool horizontal = m_nType == 0;
     float mx = 0.0f;
     float my = 0.0f;
-    GetGuiMousePos(mx, my);
+    Service<LogicalPointer>::Get().GetPos(&mx, &my);
     const hgeVector& at = handle->GetPosition();
     const float extent = horizontal ? BarWidth() : BarHeight();
     const float now = horizontal ? at.x : at.y;

@@ -14,7 +14,8 @@
 #include "gamedata/Localization.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "gui/fonts/BitMapFont.h"
 #include "gui/fonts/FontLibrary.h"
 #include "media/CMovieManager.h"
@@ -343,11 +344,11 @@ void PopupDialogs::Display(const PopupRequest& request)
     float mx = 0.0f;
     float my = 0.0f;
     if (request.x == kPopupNowhere && request.y == kPopupNowhere) {
-        GetGuiMousePos(mx, my);
+        Service<LogicalPointer>::Get().GetPos(&mx, &my);
         m_displayPos = hgeVector(mx, my);
     } else {
         if (request.relative)
-            GetGuiMousePos(mx, my);
+            Service<LogicalPointer>::Get().GetPos(&mx, &my);
         m_displayPos = hgeVector(request.x + mx, request.y + my);
     }
     m_fadeOut = request.fadeOut;

@@ -12,7 +12,8 @@
 #include "engine/resources/hgeResourceManager.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CInterface.h"
-#include "gui/core/GuiActionHooks.h"
+#include "engine/services/Service.h"
+#include "objects/services/LogicalPointer.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "objects/CAnimObject.h"
@@ -194,7 +195,7 @@ void ZoomableImage::Update(float dt)
             m_pZoomMovie->Update(dt);
         if (m_pZoomSprite && g_pHGE && g_pHGE->Input_KeyDown(1)) {
             hgeVector mouse;
-            GetGuiMousePos(mouse.x, mouse.y);
+            Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
             const bool inside = mouse.x >= m_vZoomPos.x && mouse.y >= m_vZoomPos.y &&
                                 mouse.x <= m_vZoomPos.x + m_pZoomSprite->GetWidth() &&
                                 mouse.y <= m_vZoomPos.y + m_pZoomSprite->GetHeight();
