@@ -44,7 +44,7 @@ from itertools import compress, count
 # characters without trying each branch. A prefix of a literal (u8, L) is
 # left as a word of its own: it does no harm.
 SPECIAL = re.compile(r"""(?=[\n/"'R0-9\#]|\A)(?:
-  (?P<pp>(?:\A|\n)[ \t]*\#(?:[^\n]*\\\n)*[^\n]*)
+  (?P<pp>(?:\A|\n)[ \t]*\#(?:[^\n]*\\\r?\n)*[^\n]*)
 | (?P<lc>//[^\n]*)
 | (?P<bc>/\*(?s:.*?)\*/)
 | (?P<raw>R"(?P<delim>[^()\\\s"]{0,16})\((?s:.*?)\)(?P=delim)")
