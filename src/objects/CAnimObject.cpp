@@ -14,7 +14,7 @@ namespace {
 constexpr float kCornerMarkRadius = 3.0f;
 constexpr int kCornerMarkSegments = 4;
 
-uint32_t WithAlpha(uint32_t colour, uint32_t alpha)
+uint32_t FrameWithAlpha(uint32_t colour, uint32_t alpha)
 {
     return (colour & 0x00FFFFFFu) | ((alpha & 0xFFu) << 24);
 }
@@ -232,7 +232,7 @@ void CAnimObject::Draw()
     if (!frame)
         return;
     const uint32_t alpha = static_cast<uint32_t>(static_cast<int32_t>(GetOpacity()));
-    const uint32_t colour = WithAlpha(frame->GetColor(0), alpha);
+    const uint32_t colour = FrameWithAlpha(frame->GetColor(0), alpha);
     RenderSprite(frame, position.x, position.y, GetRotation(), GetScaleX(), GetScaleY(), &colour);
 }
 
@@ -269,7 +269,7 @@ void CAnimObject::DrawSpriteFitted(const RenderState& state, hgeSprite* sprite)
 {
     if (!sprite)
         return;
-    sprite->SetColor(WithAlpha(sprite->GetColor(0), state.alpha), -1);
+    sprite->SetColor(FrameWithAlpha(sprite->GetColor(0), state.alpha), -1);
     sprite->SetTextureRect(0.0f, 0.0f, GetWidth(), GetHeight(), true);
     if (state.material)
         state.material->DrawSpriteInPlace(sprite, state, nullptr, 0.0f, 0.0f);

@@ -26,7 +26,7 @@ namespace {
 // Game event sent when a flight to a GUI element lands, after the flown
 // object's name as its argument.
 constexpr int kFlyToGuiEndedEvent = 37;
-constexpr int kGameEventGroup = 1;
+constexpr int kFlyEventGroup = 1;
 constexpr float kScaleEpsilon = 0.000001f;
 
 bool StartsInInventory(int kind)
@@ -319,6 +319,6 @@ void CFlyObject::Release()
     LastFlownObjectName = m_name;
     if (m_pTargetElement) {
         CEventsManager::PushArgument(m_name);
-        CEventsManager::SendEvent(kGameEventGroup, kFlyToGuiEndedEvent, CEventsManager::AnySender);
+        CEventsManager::SendEvent(kFlyEventGroup, kFlyToGuiEndedEvent, CEventsManager::AnySender);
     }
 }

@@ -21,6 +21,7 @@
 #include "gamedata/ProfileProgress.h"
 #include "gamedata/StoredFile.h"
 #include "platform/Platform.h"
+#include "support/DiskFile.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
 
@@ -28,17 +29,8 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 // Little-endian bytes built by hand, field by field.
 struct Bytes {

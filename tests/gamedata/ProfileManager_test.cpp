@@ -25,6 +25,7 @@
 #include "gamedata/StoredFile.h"
 #include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
+#include "support/DiskFile.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -183,7 +184,7 @@ TEST_F(GamePathTest, AdvancedLogWritesTheHomeFolderAsTilde)
         g_appFlags.advancedLog = true;
         g_gameParams.game_tech_name = L"Game";
         GetGamePath();
-        const std::string log = ReadBytes(work + "/debug_adv.log");
+        const std::string log = test::ReadBytes(work + "/debug_adv.log");
         EXPECT_NE(log.find(" : , Path Profile: " + c.shown + " \n"), std::string::npos) << log;
         if (c.shown[0] == '~') {
             EXPECT_EQ(log.find("alice"), std::string::npos) << log;
@@ -380,7 +381,7 @@ TEST_F(ProfileManagerTest, SaveThatCannotBeOpenedIsReportedAndNeverWrittenOver)
     ProfileManager::profiles[L"Bob"].main.m_mapProfileValues["gold"] = "42";
     ASSERT_TRUE(ProfileManager::profiles[L"Bob"].SaveOrLoadGameState(false));
     const std::string save = Folder("Bob") + "/Bob.save";
-    const std::string saved = ReadBytes(save);
+    const std::string saved = test::ReadBytes(save);
     ASSERT_FALSE(saved.empty());
 
     SetStoredFileFaultHook([save](StoredFileStep step, const std::string& path) {
@@ -398,7 +399,7 @@ TEST_F(ProfileManagerTest, SaveThatCannotBeOpenedIsReportedAndNeverWrittenOver)
     bob.main.m_mapProfileValues["gold"] = "1";
     EXPECT_FALSE(bob.SaveOrLoadGameState(false));
     bob.SaveGameState();
-    EXPECT_EQ(ReadBytes(save), saved);
+    EXPECT_EQ(test::ReadBytes(save), saved);
 
     // The next run finds the player's progress.
     ClearKeptStoredFiles();

@@ -23,6 +23,7 @@
 #include "gamedata/StoredFile.h"
 #include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
+#include "support/DiskFile.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -96,6 +97,7 @@ void ExpectSameStoredSettings(const ProfileSettings& actual, const ProfileSettin
     STORED_SETTINGS(EXPECT_FIELD)
 #undef EXPECT_FIELD
 }
+#undef STORED_SETTINGS
 
 // The settings of the checked-in small.prf (see its field table below).
 ProfileSettings SmallSettings()
@@ -438,12 +440,12 @@ TEST_F(ProfileFileTest, KeyMapEntriesAreSplitAtColonsAndRewrittenInKeyOrder)
     EXPECT_EQ(rewritten.substr(12, 87), bytes.substr(12, 87));
 
     // Read takes the same values and leaves the file as it was.
-    WriteBytes(PrfPath("Ann"), bytes);
+    test::WriteBytes(PrfPath("Ann"), bytes);
     Profile readOnly;
     ASSERT_TRUE(readOnly.Read(PrfPath("Ann")));
     EXPECT_EQ(ProfileManager::status, 0u);
     EXPECT_EQ(readOnly.settings.values, expected);
-    EXPECT_EQ(ReadBytes(PrfPath("Ann")), bytes);
+    EXPECT_EQ(test::ReadBytes(PrfPath("Ann")), bytes);
 }
 
 TEST_F(ProfileFileTest, MapExtraIndicatorIsNotStored)

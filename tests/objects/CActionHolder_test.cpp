@@ -500,7 +500,7 @@ TEST_F(ActionTest, AnActionMayReplaceTheListWhileItRuns)
     EXPECT_EQ(holder.actions[0].event, "Press");
 }
 
-std::string Write(const pugi::xml_node& node)
+std::string NodeXml(const pugi::xml_node& node)
 {
     std::ostringstream out;
     node.print(out, "", pugi::format_raw);
@@ -567,7 +567,7 @@ TEST_F(ActionTest, ActionListsWriteBackInBindingOrder)
     pugi::xml_document doc;
     pugi::xml_node element = doc.append_child("actions");
     ASSERT_TRUE(pugi::GetPuXmlBinding<std::vector<TAction>>()->intoXml(element, &list, pugi::XmlParams{}));
-    EXPECT_EQ(Write(element), R"(<actions size="1"><actions event="Click" note="n"><type>StartGame</type>)"
+    EXPECT_EQ(NodeXml(element), R"(<actions size="1"><actions event="Click" note="n"><type>StartGame</type>)"
                               R"(<Zed/><game_n>3</game_n></actions></actions>)");
 
     CActionHolder holder;

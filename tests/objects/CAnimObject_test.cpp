@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000;
-constexpr uint32_t kGreen = 0xFF00FF00;
-constexpr uint32_t kBlue = 0xFF0000FF;
-constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kAnimRed = 0xFFFF0000;
+constexpr uint32_t kAnimGreen = 0xFF00FF00;
+constexpr uint32_t kAnimBlue = 0xFF0000FF;
+constexpr uint32_t kAnimBlack = 0xFF000000;
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 struct Rect {
@@ -85,10 +85,10 @@ protected:
         engine = test::SharedEngine();
         ASSERT_NE(engine, nullptr);
         script = std::make_unique<SpriteScript>(engine);
-        script->AddTexture("t64", 64, 64, [](int x, int y) { return x < 50 && y < 20 ? kGreen : kRed; });
-        script->AddTexture("t32x16", 32, 16, [](int, int) { return kBlue; });
-        script->AddTexture("t32", 32, 32, [](int, int) { return kBlue; });
-        script->AddTexture("g32", 32, 32, [](int, int) { return kGreen; });
+        script->AddTexture("t64", 64, 64, [](int x, int y) { return x < 50 && y < 20 ? kAnimGreen : kAnimRed; });
+        script->AddTexture("t32x16", 32, 16, [](int, int) { return kAnimBlue; });
+        script->AddTexture("t32", 32, 32, [](int, int) { return kAnimBlue; });
+        script->AddTexture("g32", 32, 32, [](int, int) { return kAnimGreen; });
         script->AddSprite("big", "t64");
         script->AddSprite("bigPart", "t64", 8, 8, 16, 16);
         script->AddSprite("wide", "t32x16");
@@ -330,7 +330,7 @@ protected:
         ASSERT_TRUE(engine->Gfx_BeginScene());
         engine->Gfx_SetClipping();
         engine->Gfx_SetTransform();
-        engine->Gfx_Clear(kBlack);
+        engine->Gfx_Clear(kAnimBlack);
         inScene = true;
     }
     void TearDown() override
@@ -403,10 +403,10 @@ TEST_F(AnimObjectDrawing, TheTreeDrawsOnlyThePartOfTheFrameTheSizeAllows)
     stage->Update(0.016f);  // cuts the frame to the size
     DrawTree();
     // The 50 x 20 top-left part is green; none of the red rest shows.
-    EXPECT_EQ(Run(110, 60, 200, kGreen), std::make_pair(100, 149));
-    EXPECT_EQ(Column(120, 60, 200, kGreen), std::make_pair(100, 119));
-    EXPECT_EQ(Run(110, 60, 200, kRed), std::make_pair(-1, -1));
-    EXPECT_EQ(Column(120, 60, 200, kRed), std::make_pair(-1, -1));
+    EXPECT_EQ(Run(110, 60, 200, kAnimGreen), std::make_pair(100, 149));
+    EXPECT_EQ(Column(120, 60, 200, kAnimGreen), std::make_pair(100, 119));
+    EXPECT_EQ(Run(110, 60, 200, kAnimRed), std::make_pair(-1, -1));
+    EXPECT_EQ(Column(120, 60, 200, kAnimRed), std::make_pair(-1, -1));
 }
 
 TEST_F(AnimObjectDrawing, NothingIsDrawnWithoutAValidFrame)
@@ -423,8 +423,8 @@ TEST_F(AnimObjectDrawing, NothingIsDrawnWithoutAValidFrame)
     stage->AddChild(empty.get());
     stage->AddChild(released.get());
     DrawTree();
-    EXPECT_EQ(test::BackBufferPixel(20, 20), kBlack);
-    EXPECT_EQ(test::BackBufferPixel(210, 20), kBlack);
+    EXPECT_EQ(test::BackBufferPixel(20, 20), kAnimBlack);
+    EXPECT_EQ(test::BackBufferPixel(210, 20), kAnimBlack);
 }
 
 TEST_F(AnimObjectDrawing, TheMeshIsScaledAboutTheAnchorOfTheFrame)
@@ -443,15 +443,15 @@ TEST_F(AnimObjectDrawing, TheMeshIsScaledAboutTheAnchorOfTheFrame)
     DrawTree();
     // 32 x 32 doubled about its centre (16, 16), the origin at 200 - 1:
     // 199 + 16 - 32 .. 199 + 16 + 32 (the last edge excluded).
-    EXPECT_EQ(Run(216, 150, 300, kBlue), std::make_pair(183, 246));
-    EXPECT_EQ(Column(216, 150, 300, kBlue), std::make_pair(183, 246));
+    EXPECT_EQ(Run(216, 150, 300, kAnimBlue), std::make_pair(183, 246));
+    EXPECT_EQ(Column(216, 150, 300, kAnimBlue), std::make_pair(183, 246));
 
     // Another frame is put on the grid when the indices change.
     o->SetAnimation(1);
-    engine->Gfx_Clear(kBlack);
+    engine->Gfx_Clear(kAnimBlack);
     DrawTree();
-    EXPECT_EQ(Run(216, 150, 300, kGreen), std::make_pair(183, 246));
-    EXPECT_EQ(Run(216, 150, 300, kBlue), std::make_pair(-1, -1));
+    EXPECT_EQ(Run(216, 150, 300, kAnimGreen), std::make_pair(183, 246));
+    EXPECT_EQ(Run(216, 150, 300, kAnimBlue), std::make_pair(-1, -1));
 }
 
 TEST_F(AnimObjectDrawing, DrawPlacesTheFrameAtOnceWithTheObjectsAlpha)
@@ -471,8 +471,8 @@ TEST_F(AnimObjectDrawing, DrawPlacesTheFrameAtOnceWithTheObjectsAlpha)
     o->SetOpacity(255);
     o->Draw();
     test::FlushBatch();
-    EXPECT_EQ(Run(310, 250, 400, kBlue), std::make_pair(300, 363));
-    EXPECT_EQ(Column(310, 250, 400, kBlue), std::make_pair(300, 331));
+    EXPECT_EQ(Run(310, 250, 400, kAnimBlue), std::make_pair(300, 363));
+    EXPECT_EQ(Column(310, 250, 400, kAnimBlue), std::make_pair(300, 331));
     EXPECT_EQ(frame->GetColor(0), 0xFFFFFFFFu) << "the sprite keeps its own colour";
 }
 
@@ -492,9 +492,9 @@ TEST_F(AnimObjectDrawing, FittedAndTintedSpritesAndOutlines)
     EXPECT_EQ(TexRect(white), (Rect{0, 0, 20, 10}));
     test::FlushBatch();
     const uint32_t dimGreen = test::BackBufferPixel(105, 405);
-    EXPECT_NE(dimGreen, kBlack);
+    EXPECT_NE(dimGreen, kAnimBlack);
     EXPECT_LT((dimGreen >> 8) & 0xFF, 0x50u) << "drawn at a quarter of its strength";
-    EXPECT_EQ(test::BackBufferPixel(121, 405), kBlack);
+    EXPECT_EQ(test::BackBufferPixel(121, 405), kAnimBlack);
 
     hgeSprite* tinted = script->Sprite("mask");  // blue texture, white sprite
     RenderState plain;
@@ -505,20 +505,20 @@ TEST_F(AnimObjectDrawing, FittedAndTintedSpritesAndOutlines)
     DrawSpriteTinted(plain, nullptr, 0xFF00FF00);
     EXPECT_EQ(tinted->GetColor(3), 0xFF00FF00u);
     test::FlushBatch();
-    EXPECT_EQ(test::BackBufferPixel(210, 410), kBlack) << "blue times green";
+    EXPECT_EQ(test::BackBufferPixel(210, 410), kAnimBlack) << "blue times green";
     tinted->SetColor(kWhite);
     DrawSpriteTinted(plain, tinted, 0xFFFF00FF);
     test::FlushBatch();
-    EXPECT_EQ(test::BackBufferPixel(210, 410), kBlue);
+    EXPECT_EQ(test::BackBufferPixel(210, 410), kAnimBlue);
 
     // Pixel centres, so that each line lights exactly its row or column.
     const hgeVector corners[4] = {hgeVector(500.5f, 500.5f), hgeVector(560.5f, 500.5f), hgeVector(560.5f, 540.5f),
                                   hgeVector(500.5f, 540.5f)};
-    DrawQuadOutline(corners, kRed, true);
+    DrawQuadOutline(corners, kAnimRed, true);
     engine->Gfx_SetTransform();  // sends the lines (a line does not flush lines)
     for (const hgeVector& p : {hgeVector(530, 500), hgeVector(560, 520), hgeVector(530, 540), hgeVector(500, 520)})
-        EXPECT_TRUE(LitNear(static_cast<int>(p.x), static_cast<int>(p.y), kRed)) << p.x << "," << p.y;
-    EXPECT_EQ(test::BackBufferPixel(530, 520), kBlack);
+        EXPECT_TRUE(LitNear(static_cast<int>(p.x), static_cast<int>(p.y), kAnimRed)) << p.x << "," << p.y;
+    EXPECT_EQ(test::BackBufferPixel(530, 520), kAnimBlack);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ private:
     std::vector<std::string>* m_log;
 };
 
-RecordingObject* MakeObject(std::vector<std::string>* log, const char* name, float tx, float ty)
+RecordingObject* MakeRecordingObject(std::vector<std::string>* log, const char* name, float tx, float ty)
 {
     auto* object = new RecordingObject(log);
     object->SetName(name);
@@ -117,15 +117,15 @@ TEST(Material, RenderTreeWalksVisibleDrawnObjectsInOrder)
 {
     std::vector<std::string> log;
     STDMaterial material;
-    intrusive_ptr<RecordingObject> root(MakeObject(&log, "root", 10, 20));
+    intrusive_ptr<RecordingObject> root(MakeRecordingObject(&log, "root", 10, 20));
     root->SetMaterial(&material);
-    RecordingObject* a = MakeObject(&log, "a", 1, 2);
-    RecordingObject* a1 = MakeObject(&log, "a1", 100, 100);
-    RecordingObject* hidden = MakeObject(&log, "hidden", 0, 0);
-    RecordingObject* hiddenChild = MakeObject(&log, "hidden child", 0, 0);
-    RecordingObject* clear = MakeObject(&log, "clear", 0, 0);
-    RecordingObject* clearChild = MakeObject(&log, "clear child", 0, 0);
-    RecordingObject* b = MakeObject(&log, "b", 5, 5);
+    RecordingObject* a = MakeRecordingObject(&log, "a", 1, 2);
+    RecordingObject* a1 = MakeRecordingObject(&log, "a1", 100, 100);
+    RecordingObject* hidden = MakeRecordingObject(&log, "hidden", 0, 0);
+    RecordingObject* hiddenChild = MakeRecordingObject(&log, "hidden child", 0, 0);
+    RecordingObject* clear = MakeRecordingObject(&log, "clear", 0, 0);
+    RecordingObject* clearChild = MakeRecordingObject(&log, "clear child", 0, 0);
+    RecordingObject* b = MakeRecordingObject(&log, "b", 5, 5);
     root->AddChild(a);
     a->AddChild(a1);
     root->AddChild(hidden);
@@ -150,7 +150,7 @@ TEST(Material, RenderTreeModeZeroStoresTheStateWithoutDrawing)
 {
     std::vector<std::string> log;
     STDMaterial material;
-    intrusive_ptr<RecordingObject> root(MakeObject(&log, "root", 3, 4));
+    intrusive_ptr<RecordingObject> root(MakeRecordingObject(&log, "root", 3, 4));
     root->SetMaterial(&material);
     root->RenderTree(RenderState(), 0);
     EXPECT_TRUE(log.empty());

@@ -22,7 +22,7 @@ void Write(const char* path, const std::string& text)
     std::ofstream(path) << text;
 }
 
-std::string Preset(const std::string& name, const std::string& extra = "")
+std::string PresetXml(const std::string& name, const std::string& extra = "")
 {
     return "<tween_queue><name>" + name + "</name>" + extra + "</tween_queue>";
 }
@@ -51,7 +51,7 @@ private:
 TEST_F(TweenPresetsTest, LoadsBothFilesAndFindsGuiPresetsByExactName)
 {
     Write(kGuiFile, "<tweens size=\"3\">" +
-                        Preset("show",
+                        PresetXml("show",
                                "<start_alpha>0</start_alpha><anchor x=\"0.5\" y=\"1\"/>"
                                "<queue_array size=\"2\">"
                                "<queue size=\"2\"><transform><type>alpha</type><param1>255</param1>"
@@ -60,8 +60,8 @@ TEST_F(TweenPresetsTest, LoadsBothFilesAndFindsGuiPresetsByExactName)
                                "<queue size=\"1\"><transform><type>position</type><param3>1</param3>"
                                "<type_int>ease_outBack</type_int></transform></queue>"
                                "</queue_array>") +
-                        Preset("show", "<start_scale>2</start_scale>") + Preset("hide") + "</tweens>");
-    Write(kObjectFile, "<tweens>" + Preset("shake") + "</tweens>");
+                        PresetXml("show", "<start_scale>2</start_scale>") + PresetXml("hide") + "</tweens>");
+    Write(kObjectFile, "<tweens>" + PresetXml("shake") + "</tweens>");
     TweenPresets::Load();
 
     EXPECT_EQ(TweenPresets::GetGuiCount(), 3u);
@@ -102,10 +102,10 @@ TEST_F(TweenPresetsTest, MissingCorruptOrForeignFilesLeaveTheListEmpty)
 
     // Each broken form after a good load: the list empties, the record a
     // control already holds stays readable.
-    const std::string broken[] = {"<tweens>" + Preset("broken"), "<presets>" + Preset("other") + "</presets>"};
+    const std::string broken[] = {"<tweens>" + PresetXml("broken"), "<presets>" + PresetXml("other") + "</presets>"};
     for (const std::string& text : broken) {
         SCOPED_TRACE(text);
-        Write(kGuiFile, "<tweens>" + Preset("show") + "</tweens>");
+        Write(kGuiFile, "<tweens>" + PresetXml("show") + "</tweens>");
         ASSERT_TRUE(TweenPresets::LoadGuiTweens(kGuiFile));
         const TweensPool* show = TweenPresets::Find("show");
         ASSERT_NE(show, nullptr);
@@ -121,8 +121,8 @@ TEST_F(TweenPresetsTest, MissingCorruptOrForeignFilesLeaveTheListEmpty)
 
 TEST_F(TweenPresetsTest, AReloadRefreshesRecordsInPlace)
 {
-    Write(kGuiFile, "<tweens>" + Preset("show", "<start_alpha>10</start_alpha>") + Preset("hide") +
-                        Preset("pulse") + Preset("pulse", "<type>2</type>") + "</tweens>");
+    Write(kGuiFile, "<tweens>" + PresetXml("show", "<start_alpha>10</start_alpha>") + PresetXml("hide") +
+                        PresetXml("pulse") + PresetXml("pulse", "<type>2</type>") + "</tweens>");
     ASSERT_TRUE(TweenPresets::LoadGuiTweens(kGuiFile));
     TweensPool* show = TweenPresets::Find("show");
     TweensPool* hide = TweenPresets::Find("hide");
@@ -131,8 +131,8 @@ TEST_F(TweenPresetsTest, AReloadRefreshesRecordsInPlace)
 
     // A designer edits the file while the game runs: new values, one preset
     // gone, one new, the order changed.
-    Write(kGuiFile, "<tweens>" + Preset("spin") + Preset("pulse", "<type>5</type>") +
-                        Preset("show", "<start_alpha>99</start_alpha>") + "</tweens>");
+    Write(kGuiFile, "<tweens>" + PresetXml("spin") + PresetXml("pulse", "<type>5</type>") +
+                        PresetXml("show", "<start_alpha>99</start_alpha>") + "</tweens>");
     ASSERT_TRUE(TweenPresets::LoadGuiTweens(kGuiFile));
     EXPECT_EQ(TweenPresets::GetGuiCount(), 3u);
     EXPECT_EQ(TweenPresets::Find("show"), show) << "a control's pointer sees the new values";

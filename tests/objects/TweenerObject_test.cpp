@@ -24,7 +24,7 @@ intrusive_ptr<ProbeTween> MakeTweenerProbe(const std::string& name, int duration
     return tween;
 }
 
-std::vector<std::string> Names(const TweenerObject& obj)
+std::vector<std::string> TweenNames(const TweenerObject& obj)
 {
     std::vector<std::string> names;
     for (Tween* t = obj.GetTweens().front(); t; t = t->GetNext())
@@ -46,7 +46,7 @@ TEST(TweenerObject, AddFindAndNullTweens)
     obj->AddTween(a);
     obj->AddTween(b1);
     obj->AddTween(b2);
-    EXPECT_EQ(Names(*obj), (std::vector<std::string>{"a", "b", "b"}));
+    EXPECT_EQ(TweenNames(*obj), (std::vector<std::string>{"a", "b", "b"}));
     EXPECT_EQ(obj->FindTween("b"), b1);
     EXPECT_EQ(obj->FindTween("B"), nullptr);  // names match exactly
     EXPECT_EQ(obj->FindTween("c"), nullptr);
@@ -108,10 +108,10 @@ TEST(TweenerObject, StopAllAndStopNamed)
     obj->StopTweensNamed("a", true);
     EXPECT_EQ(a->applied, (std::vector<float>{0.25f, 0.25f}));
     EXPECT_EQ(b->applied.size(), 1u);
-    EXPECT_EQ(Names(*obj).size(), 3u);
+    EXPECT_EQ(TweenNames(*obj).size(), 3u);
 
     obj->StopTweensNamed("a", false);
-    EXPECT_EQ(Names(*obj), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(TweenNames(*obj), (std::vector<std::string>{"b"}));
     EXPECT_EQ(a->GetTarget(), nullptr);
     EXPECT_EQ(c->GetTarget(), nullptr);
     EXPECT_EQ(b->GetTarget(), obj.get());
@@ -161,7 +161,7 @@ TEST(TweenerObject, ListenerRemovingTweensDuringTheStep)
             obj->AddTween(tween);
         obj->UpdateTweens(Ms(10));  // a finishes
         obj->UpdateTweens(Ms(10));  // a completes and removes its victim
-        EXPECT_EQ(Names(*obj), (std::vector<std::string>{k.left})) << k.victim;
+        EXPECT_EQ(TweenNames(*obj), (std::vector<std::string>{k.left})) << k.victim;
         EXPECT_EQ(t[1]->applied.size(), k.bApplies) << k.victim;
         EXPECT_EQ(t[2]->applied.size(), k.cApplies) << k.victim;
         obj->UpdateTweens(Ms(10));

@@ -26,7 +26,7 @@ intrusive_ptr<BaseObject> ObjectAt(float x, float y)
     return object;
 }
 
-void Step(BaseObject& object, int frames, float dt)
+void StepFrames(BaseObject& object, int frames, float dt)
 {
     for (int k = 0; k < frames; ++k)
         object.UpdateTweens(dt);
@@ -43,10 +43,10 @@ TEST(PathTweens, MoveToReachesTheTargetOnTimeAndThenCallsBack)
     intrusive_ptr<BaseObject> object = ObjectAt(10.0f, 20.0f);
     DoneCount done;
     TweenMoveTo(object.get(), hgeVector(110.0f, 220.0f), 1000, 1, false, 0, kEaseLinear, done.Listener());
-    Step(*object, 5, 0.1f);
+    StepFrames(*object, 5, 0.1f);
     ExpectAt(*object, 60.0f, 120.0f);
     EXPECT_EQ(done.count, 0);
-    Step(*object, 7, 0.1f);
+    StepFrames(*object, 7, 0.1f);
     ExpectAt(*object, 110.0f, 220.0f);
     EXPECT_EQ(done.count, 1);
     EXPECT_TRUE(object->GetTweens().empty());
@@ -56,13 +56,13 @@ TEST(PathTweens, MoveToStartsFromWhereTheObjectIsWhenTheDelayEnds)
 {
     intrusive_ptr<BaseObject> object = ObjectAt(0.0f, 0.0f);
     TweenMoveTo(object.get(), hgeVector(100.0f, 0.0f), 200, 1, false, 300, kEaseLinear);
-    Step(*object, 2, 0.1f);
+    StepFrames(*object, 2, 0.1f);
     ExpectAt(*object, 0.0f, 0.0f);
     object->SetPosition(50.0f, 40.0f);  // moved by someone else meanwhile
-    Step(*object, 2, 0.1f);             // delay over, half way
+    StepFrames(*object, 2, 0.1f);             // delay over, half way
     EXPECT_NEAR(object->GetPosition().x, 75.0f, 5.0f);
     EXPECT_GT(object->GetPosition().y, 0.0f);
-    Step(*object, 4, 0.1f);
+    StepFrames(*object, 4, 0.1f);
     ExpectAt(*object, 100.0f, 0.0f);
 }
 
@@ -75,17 +75,17 @@ TEST(PathTweens, MoveToEdges)
     // A negative duration completes at the first step.
     intrusive_ptr<BaseObject> object = ObjectAt(5.0f, 5.0f);
     TweenMoveTo(object.get(), hgeVector(-30.0f, 70.0f), -50, 1, false, 0, kEaseInOutSin, done.Listener());
-    Step(*object, 1, 0.016f);
+    StepFrames(*object, 1, 0.016f);
     ExpectAt(*object, -30.0f, 70.0f);
-    Step(*object, 2, 0.016f);
+    StepFrames(*object, 2, 0.016f);
     EXPECT_EQ(done.count, 1);
 
     // Ping-pong over two cycles comes back to where it began.
     object = ObjectAt(0.0f, 0.0f);
     TweenMoveTo(object.get(), hgeVector(40.0f, 0.0f), 400, 1, true, 0, kEaseLinear);
-    Step(*object, 2, 0.1f);
+    StepFrames(*object, 2, 0.1f);
     EXPECT_NEAR(object->GetPosition().x, 40.0f, 0.5f);
-    Step(*object, 6, 0.1f);
+    StepFrames(*object, 6, 0.1f);
     ExpectAt(*object, 0.0f, 0.0f);
 }
 
@@ -97,11 +97,11 @@ TEST(PathTweens, AlongBezierFollowsTheCurveByTime)
     DoneCount done;
     TweenAlongBezier(object.get(), points, 1000, 1, false, 0, kEaseLinear, done.Listener());
     ExpectAt(*object, 0.0f, 0.0f);  // begins on the first point, not where it stood
-    Step(*object, 1, 0.25f);
+    StepFrames(*object, 1, 0.25f);
     ExpectAt(*object, 50.0f, 75.0f);
-    Step(*object, 1, 0.25f);
+    StepFrames(*object, 1, 0.25f);
     ExpectAt(*object, 100.0f, 100.0f);  // the apex lies half way to the control point
-    Step(*object, 3, 0.25f);
+    StepFrames(*object, 3, 0.25f);
     ExpectAt(*object, 200.0f, 0.0f);
     EXPECT_EQ(done.count, 1);
 }
@@ -122,9 +122,9 @@ TEST(PathTweens, AlongBezierWithTwoOneOrNoPoints)
         intrusive_ptr<BaseObject> object = ObjectAt(7.0f, 8.0f);
         DoneCount done;
         TweenAlongBezier(object.get(), c.points, 400, 1, false, 0, kEaseLinear, done.Listener());
-        Step(*object, 2, 0.1f);
+        StepFrames(*object, 2, 0.1f);
         ExpectAt(*object, c.halfWay.x, c.halfWay.y);
-        Step(*object, 4, 0.1f);
+        StepFrames(*object, 4, 0.1f);
         ExpectAt(*object, c.end.x, c.end.y);
         EXPECT_EQ(done.count, 1);
     }

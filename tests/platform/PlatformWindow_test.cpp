@@ -1,6 +1,9 @@
 // The game window under the offscreen driver: GL context and pixels,
 // geometry, the cursor, and message boxes without a display.
-#include <GL/gl.h>
+// GL through the GPU device's header, as the other files of the program
+// have it: a plain <GL/gl.h> first in a unity batch would hide the core
+// prototypes from the files after it.
+#include "platform/GpuInternal.h"
 #include <SDL.h>
 
 #include <cstdlib>

@@ -27,8 +27,8 @@ namespace {
 
 // A 64 x 32 sheet: the top row four 16 x 16 frames red, green, blue, white;
 // the bottom row all yellow.
-constexpr uint32_t kRed = 0xFF0000u;
-constexpr uint32_t kGreen = 0x00FF00u;
+constexpr uint32_t kSheetRed = 0xFF0000u;
+constexpr uint32_t kSheetGreen = 0x00FF00u;
 constexpr uint32_t kYellow = 0xFFFF00u;
 
 std::vector<uint8_t> AnimSheetPixels()
@@ -176,7 +176,7 @@ TEST_F(AnimWorldObjects, OnlyThePrimaryAdvancesAndBothAreDrawnAtTheScrolledPosit
     object.SetPosition(hgeVector(300.0f, 100.0f));
     Library().Stop(object.GetSecondaryInstance());
     object.Draw();
-    EXPECT_EQ(Pixel(258, 128), kRed) << "the primary's first frame";
+    EXPECT_EQ(Pixel(258, 128), kSheetRed) << "the primary's first frame";
 
     Library().Play(object.GetSecondaryInstance(), true, false, false);
     scenekit::TimerDeltas deltas(engine, 0.1f);
@@ -187,7 +187,7 @@ TEST_F(AnimWorldObjects, OnlyThePrimaryAdvancesAndBothAreDrawnAtTheScrolledPosit
     Library().Stop(object.GetSecondaryInstance());
     object.SetPosition(hgeVector(400.0f, 100.0f));
     object.Draw();
-    EXPECT_EQ(Pixel(358, 128), kGreen);
+    EXPECT_EQ(Pixel(358, 128), kSheetGreen);
 
     // Scale and alpha go with the object.
     object.SetPosition(hgeVector(500.0f, 300.0f));
@@ -277,7 +277,7 @@ TEST_F(AnimWorldObjects, TheFactoryMakesKindOneFromItsDescriptionAndDropsItWitho
         // It plays once it is drawn by its owner.
         object->SetPosition(hgeVector(40.0f, 40.0f));
         object->Draw();
-        EXPECT_EQ(Pixel(48, 48), kRed);
+        EXPECT_EQ(Pixel(48, 48), kSheetRed);
         CWorldObjectRegistry::ReleaseAllGames();
     }
     SetFactoryDescriptions(nullptr);

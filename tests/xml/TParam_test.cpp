@@ -36,7 +36,7 @@ TParam Named(const std::string& name, const std::string& key = "", const std::st
     return group;
 }
 
-struct IntCase {
+struct ParamIntCase {
     const char* xml;
     int expected;  // FindIntParam("speed", 1)
     const char* text;  // FindStrParam("speed")
@@ -44,7 +44,7 @@ struct IntCase {
 
 TEST(TParamLookups, IntegersComeFromTheTextAndTheDefaultOnlyFromAbsence)
 {
-    const IntCase cases[] = {
+    const ParamIntCase cases[] = {
         {"<p><speed>3</speed></p>", 3, "3"},
         {"<p><speed>3.7</speed></p>", 3, "3.7"},
         {"<p><speed></speed></p>", 0, ""},
@@ -60,7 +60,7 @@ TEST(TParamLookups, IntegersComeFromTheTextAndTheDefaultOnlyFromAbsence)
         {"<p><speed>3</speed><speed>5</speed></p>", 5, "5"},  // the later one wins
         {"<p><speed><![CDATA[8]]></speed></p>", 8, "8"},
     };
-    for (const IntCase& c : cases) {
+    for (const ParamIntCase& c : cases) {
         const TParam group = Read(c.xml);
         EXPECT_EQ(group.FindIntParam("speed", 1), c.expected) << c.xml;
         EXPECT_EQ(group.FindIntParam(std::string("speed"), 1), c.expected) << c.xml;

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::map<std::string, std::unique_ptr<RenderTargetEntry>>& Entries()
+std::map<std::string, std::unique_ptr<RenderTargetEntry>>& TargetEntries()
 {
     static std::map<std::string, std::unique_ptr<RenderTargetEntry>> entries;
     return entries;
@@ -74,7 +74,7 @@ bool RenderTargetList::LoadFile(const std::string& path)
         if (!MakeTarget(*entry, true))
             continue;
         // A second item of a name replaces the first; its target goes with it.
-        std::unique_ptr<RenderTargetEntry>& slot = Entries()[name];
+        std::unique_ptr<RenderTargetEntry>& slot = TargetEntries()[name];
         if (slot)
             FreeTarget(*slot);
         slot = std::move(entry);
@@ -85,7 +85,7 @@ bool RenderTargetList::LoadFile(const std::string& path)
 
 RenderTargetEntry* RenderTargetList::GetOrCreate(const std::string& name, int width, int height, bool original)
 {
-    auto& entries = Entries();
+    auto& entries = TargetEntries();
     auto it = entries.find(name);
     if (it != entries.end())
         return it->second.get();
@@ -107,7 +107,7 @@ RenderTargetEntry* RenderTargetList::Find(const char* name)
 
 RenderTargetEntry* RenderTargetList::Find(const std::string& name)
 {
-    auto& entries = Entries();
+    auto& entries = TargetEntries();
     auto it = entries.find(name);
     return it != entries.end() ? it->second.get() : nullptr;
 }
@@ -116,7 +116,7 @@ RenderTargetEntry* RenderTargetList::FindSize(HTARGET target)
 {
     if (!target)
         return nullptr;
-    for (auto& [name, entry] : Entries()) {
+    for (auto& [name, entry] : TargetEntries()) {
         if (entry->target == target)
             return entry.get();
     }
@@ -127,7 +127,7 @@ void RenderTargetList::Release(RenderTargetEntry* entry)
 {
     if (!entry)
         return;
-    auto& entries = Entries();
+    auto& entries = TargetEntries();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         if (it->second.get() == entry) {
             FreeTarget(*entry);
@@ -139,13 +139,13 @@ void RenderTargetList::Release(RenderTargetEntry* entry)
 
 void RenderTargetList::ReleaseAll()
 {
-    for (auto& [name, entry] : Entries())
+    for (auto& [name, entry] : TargetEntries())
         FreeTarget(*entry);
 }
 
 void RenderTargetList::RecreateAll()
 {
-    for (auto& [name, entry] : Entries()) {
+    for (auto& [name, entry] : TargetEntries()) {
         FreeTarget(*entry);
         MakeTarget(*entry);
     }

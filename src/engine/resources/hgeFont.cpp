@@ -72,14 +72,14 @@ std::u16string Utf8ToUtf16(const std::string& text)
 }
 
 // White space as the C locale's scanf skips it (lines hold no line ends).
-bool IsBlank(char16_t c)
+bool IsFontBlank(char16_t c)
 {
     return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\r' || c == u'\n';
 }
 
 void SkipBlanks(const std::u16string& line, size_t& p)
 {
-    while (p < line.size() && IsBlank(line[p]))
+    while (p < line.size() && IsFontBlank(line[p]))
         ++p;
 }
 
@@ -262,7 +262,7 @@ void hgeFont::Read()
             ++p;
             SkipBlanks(line, p);
             const size_t start = p;
-            while (p < line.size() && !IsBlank(line[p]))
+            while (p < line.size() && !IsFontBlank(line[p]))
                 ++p;
             if (p == start)
                 continue;

@@ -24,3 +24,9 @@
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+
+// The switches end here: a file after this one in its unity batch includes
+// the headers for their declarations only.
+#undef STB_IMAGE_IMPLEMENTATION
+#undef STB_IMAGE_WRITE_IMPLEMENTATION
+#undef STB_IMAGE_RESIZE_IMPLEMENTATION
