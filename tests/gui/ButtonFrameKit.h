@@ -35,7 +35,6 @@ protected:
             *x = BtnKitMouse().x;
             *y = BtnKitMouse().y;
         };
-        m_savedButtonHooks = g_buttonHooks;
         ResetGuiFrameState();
     }
 
@@ -51,7 +50,6 @@ protected:
             DestroyElement(element);
         }
         ResetGuiFrameState();
-        g_buttonHooks = m_savedButtonHooks;
         g_objectHooks = m_savedObjectHooks;
         DlgEngineFixture::TearDown();
     }
@@ -123,6 +121,5 @@ protected:
 
 private:
     ObjectHooks m_savedObjectHooks;
-    ButtonHooks m_savedButtonHooks;
     std::vector<CBaseGui*> m_made;
 };

@@ -16,6 +16,8 @@
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
 #include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "gui/services/ControlCenterGui.h"
 
 namespace {
 
@@ -27,13 +29,17 @@ BaseObject* ElemSceneRoot()
 
 int g_elemRunningType = 0;
 bool g_elemGameRuns = false;
-bool ElemCurrentGameType(int* type)
-{
-    if (!g_elemGameRuns)
-        return false;
-    *type = g_elemRunningType;
-    return true;
-}
+// The control center runs a game of g_elemRunningType while g_elemGameRuns.
+class ElemTestCenter : public ControlCenterGui {
+public:
+    bool RunningGameType(int* type) override
+    {
+        if (!g_elemGameRuns)
+            return false;
+        *type = g_elemRunningType;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -241,7 +247,8 @@ TEST_F(CBaseGuiTest, InputNeedsAnOpenParentDialogAndPointerOrForcedOver)
 
 TEST_F(CBaseGuiTest, GameTypeGateFollowsTheRunningGame)
 {
-    g_guiElementHooks.currentGameType = &ElemCurrentGameType;
+    ElemTestCenter center;
+    ScopedBind<ControlCenterGui> centerBind{center};
     ElemCopyable* element = MakeElement("bonus");
     element->SetGameType(3);
 

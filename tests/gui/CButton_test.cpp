@@ -37,6 +37,9 @@
 #include "engine/resources/ResDesc.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
+#include "engine/services/Service.h"
+#include "gui/services/DesktopBrowser.h"
+#include "gui/services/GuiDebugView.h"
 
 namespace {
 
@@ -67,6 +70,22 @@ TAction BtnCountedAction(const char* event, int code)
 
 std::vector<std::string> g_btnOpenedUrls;
 
+// The browser notes the addresses it was handed.
+class BtnTestBrowser : public DesktopBrowser {
+public:
+    bool Open(const std::string& url) override
+    {
+        g_btnOpenedUrls.push_back(url);
+        return true;
+    }
+};
+
+class BtnTestDebugView : public GuiDebugView {
+public:
+    bool OverlayOn() override { return overlay; }
+    bool overlay = false;
+};
+
 class ButtonTest : public DlgEngineFixture {
 protected:
     void SetUp() override
@@ -74,12 +93,7 @@ protected:
         DlgEngineFixture::SetUp();
         m_savedObjectHooks = g_objectHooks;
         g_objectHooks.getMousePos = &BtnTestMousePos;
-        m_savedButtonHooks = g_buttonHooks;
         g_btnOpenedUrls.clear();
-        g_buttonHooks.openUrl = [](const std::string& url) {
-            g_btnOpenedUrls.push_back(url);
-            return true;
-        };
         m_previousActionHooks = SetActionHooks(&actionHooks);
         ResetGuiFrameState();
     }
@@ -94,7 +108,6 @@ protected:
         }
         ResetGuiFrameState();
         SetActionHooks(m_previousActionHooks);
-        g_buttonHooks = m_savedButtonHooks;
         g_objectHooks = m_savedObjectHooks;
         DlgEngineFixture::TearDown();
     }
@@ -152,7 +165,8 @@ protected:
 
 private:
     ObjectHooks m_savedObjectHooks;
-    ButtonHooks m_savedButtonHooks;
+    BtnTestBrowser m_browser;
+    ScopedBind<DesktopBrowser> m_browserBind{m_browser};
     CActionHooks* m_previousActionHooks = nullptr;
     std::vector<CButton*> m_buttons;
 };
@@ -410,6 +424,8 @@ TEST_F(ButtonTest, OverflowingLabelIsLoggedOncePerControl)
 
 TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
 {
+    BtnTestDebugView debugView;
+    ScopedBind<GuiDebugView> debugBind{debugView};
     SetScreenFillQuery([] { return 1; });
     STDMaterial material;
     RenderState state;
@@ -428,7 +444,7 @@ TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.debug << c.overlay);
         g_appFlags.debug = c.debug;
-        g_buttonHooks.isDebugOverlayOn = c.overlay ? +[] { return true; } : nullptr;
+        debugView.overlay = c.overlay;
         ASSERT_TRUE(engine->Gfx_BeginScene());
         engine->Gfx_Clear(0xFF000000);
         button->Render(state);

@@ -22,6 +22,8 @@
 #include "objects/CEventsManager.h"
 #include "scene/ObjectHints.h"
 #include "scene/SceneHooks.h"
+#include "gui/services/ControlCenterGui.h"
+#include "engine/services/Service.h"
 
 namespace {
 
@@ -218,7 +220,7 @@ void CBaseGui::Animate(float dt)
         UpdateMovie(dt);
 
     int runningType = 0;
-    if (m_nGameType != 0 && g_guiElementHooks.currentGameType && g_guiElementHooks.currentGameType(&runningType)) {
+    if (m_nGameType != 0 && Service<ControlCenterGui>::Get().RunningGameType(&runningType)) {
         const bool ours = runningType == m_nGameType;
         SetEnable(ours);
         SetVisible(ours);
@@ -807,7 +809,6 @@ uint32_t CBaseGui::GetDebugColour() const
 }
 
 CBaseGui* g_pDebugSelectedElement = nullptr;
-GuiElementHooks g_guiElementHooks;
 
 bool CBaseGui::ReadIntParam(const char* name, int32_t& target) const
 {

@@ -470,7 +470,6 @@ protected:
     // hold this element under an id it no longer carries.
     bool m_bIdExchanged = false;
 
-
 private:
     bool m_bCounterOwned = false;
     bool m_bSelfReferenced = true;
@@ -490,17 +489,3 @@ void DestroyElement(CBaseGui* element);
 
 // The element the debug tools have selected (cleared when it dies).
 extern CBaseGui* g_pDebugSelectedElement;
-
-// What elements ask of the layers above the GUI; start-up fills the slots,
-// and an empty slot answers as a game with nothing running would.
-struct GuiElementHooks {
-    // The type of the game the control center runs: false when none runs,
-    // else true with *type set.
-    bool (*currentGameType)(int* type) = nullptr;
-    // True while the automatic test runs with movie skipping on: elements
-    // then drop the movies they were asked to play at once.
-    bool (*skipPlayedMovies)() = nullptr;
-    // The main menu's extras dialog starts the extra gameplay ("GM_PLAYCE").
-    void (*playExtraGame)(CBaseGui* extraDialog) = nullptr;
-};
-extern GuiElementHooks g_guiElementHooks;

@@ -11,6 +11,8 @@
 #include "gui/core/CXDialog.h"
 #include "objects/BaseObject.h"
 #include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "gui/services/CurrentScene.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr int kDlgBlackoutDepth = 100;
 
 BaseObject* DlgSceneBlackout()
 {
-    return g_dialogHooks.getBlackout ? g_dialogHooks.getBlackout() : nullptr;
+    return Service<CurrentScene>::Get().DialogBlackout();
 }
 
 }  // namespace

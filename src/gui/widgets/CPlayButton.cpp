@@ -11,8 +11,8 @@
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "objects/GuiMessage.h"
-
-PlayButtonHooks g_playButtonHooks;
+#include "engine/services/Service.h"
+#include "gui/services/MainMenu.h"
 
 namespace {
 
@@ -44,17 +44,6 @@ void PlayBtnGiveSkin(CBaseGui* element, int skin)
 {
     if (element->GetSkinCount() > 0 && element->GetCurrentSkin() != skin)
         element->SetSkin(skin, false);
-}
-
-bool PlayBtnIsMainMenu()
-{
-    return g_playButtonHooks.isMainMenuScene && g_playButtonHooks.isMainMenuScene();
-}
-
-void PlayBtnCastPlay(bool afterMovie)
-{
-    if (g_playButtonHooks.castPlay)
-        g_playButtonHooks.castPlay(afterMovie);
 }
 
 }  // namespace
@@ -207,8 +196,10 @@ void CPlayButton::StepPresentation(float dt)
     if (!m_pMovie) {
         SetSkin(1, false);
         m_bActive = false;
-        if (PlayBtnIsMainMenu() && !(g_playButtonHooks.isPlayStarting && g_playButtonHooks.isPlayStarting()))
-            PlayBtnCastPlay(false);
+        // Play starts from the main menu alone, and only once.
+        MainMenu& menu = Service<MainMenu>::Get();
+        if (menu.IsShown() && !menu.IsPlayStarting())
+            menu.CastPlay(false);
         return;
     }
 
@@ -228,8 +219,8 @@ void CPlayButton::StepPresentation(float dt)
     if (GetSkinCount() > 0)
         SetSkin(1, false);
     SetAnimation(kPlayBtnHiddenAnimation);
-    if (PlayBtnIsMainMenu())
-        PlayBtnCastPlay(true);
+    if (Service<MainMenu>::Get().IsShown())
+        Service<MainMenu>::Get().CastPlay(true);
 }
 
 void CPlayButton::SetMovieControlsVisible(bool visible)
