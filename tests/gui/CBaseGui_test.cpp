@@ -105,6 +105,36 @@ TEST_F(CBaseGuiTest, LookupsWalkTheChildInterfaceDepthFirst)
     DestroyTree(panel);
 }
 
+TEST_F(CBaseGuiTest, OnlyTheRecursiveFindLooksAtTheDisplayTreesElements)
+{
+    // panel: [box: [inner]], with "hung" hung under box in the display
+    // tree (a "childs" control) and, deeper, "deep" hung under inner.
+    ElemCopyable* panel = MakePanel("panel", {});
+    ElemCopyable* box = MakePanel("box", {"inner"});
+    box->SetParentElement(panel);
+    panel->GetChildInterface()->m_vControls.push_back(box);
+    CBaseGui* inner = box->GetChild("inner", false);
+    ASSERT_NE(inner, nullptr);
+    ElemCopyable* hung = MakeElement("hung");
+    ElemCopyable* deep = MakeElement("deep");
+    box->AddChild(hung);
+    inner->AddChild(deep);
+
+    EXPECT_EQ(box->FindControlRecursive("hung", false), hung);
+    EXPECT_EQ(panel->FindControlRecursive("hung", true), hung);
+    EXPECT_EQ(panel->FindControlRecursive("deep", true), deep) << "under an interface control, by the same rule";
+    EXPECT_EQ(panel->FindControlRecursive("hung", false), nullptr);
+    EXPECT_EQ(box->GetChild("hung", true), nullptr);
+    EXPECT_EQ(panel->GetChild("deep", true), nullptr);
+    EXPECT_EQ(panel->GetChild("inner", true), inner);
+
+    hung->RemoveFromParent();
+    deep->RemoveFromParent();
+    DestroyElement(hung);
+    DestroyElement(deep);
+    DestroyTree(panel);
+}
+
 TEST_F(CBaseGuiTest, PathNamesAtMost32LevelsFromTheOutermost)
 {
     std::vector<ElemCopyable*> chain;

@@ -157,10 +157,17 @@ public:
     void SetChildInterfaceCache(CInterface* cache) { m_pChildInterface = cache; }
     int GetChildState();
     void SetChildState(int state);
+    // The control of that name: the child interface's controls in their
+    // order and then, with `displayChildren`, the elements hung under this
+    // one in the display tree (the "childs" controls). `deep` searches under
+    // each control before its next sibling, by the same rule.
+    CBaseGui* FindChildByName(const std::string& name, bool deep, bool displayChildren);
+    // The child interface alone.
     CBaseGui* GetChild(const std::string& name, bool deep);
     CBaseGui* GetChildById(int id);
     int GetChildIdByName(const char* name);
     CBaseGui* FindControl(const char* name);
+    // The child interface, then the display tree's elements.
     CBaseGui* FindControlRecursive(const std::string& name, bool deep);
     void CollectControlsByKind(int kind, std::vector<CBaseGui*>& out);
     // "outer->inner->element"; unnamed elements appear as
