@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/CAuthorizeScene.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "app/StartAnimations.h"
@@ -77,7 +77,7 @@ protected:
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
-        InstallLayerHooks();
+        runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;
@@ -107,6 +107,8 @@ protected:
     std::unique_ptr<test::SoundDataTree> tree;
     CEventObject listener;
     bool savedNoBranding = false;
+    // The whole run's services, as start-up binds them.
+    std::unique_ptr<RunServices> runServices;
 };
 
 TEST_F(AuthorizeSceneTest, ArrivalWithoutBrandingMakesTheMenuInteractiveForTheProfile)

@@ -20,7 +20,7 @@
 #include "app/CSplashScene.h"
 #include "app/FpsOverlay.h"
 #include "app/FrameCallback.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"
@@ -146,12 +146,15 @@ protected:
         if (!tree->Engine())
             GTEST_SKIP() << "no engine";
         tree->AddDemoData();
-        InstallLayerHooks();
+        runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;
         savedParams = g_gameParams;
         previousMovies = CMovieManager::SetInstance(&movies);
+        // Play asks about a saved game only when one is on disk: each test
+        // starts without the profile files an earlier one wrote.
+        DropProfileFiles();
     }
     void TearDown() override
     {
@@ -160,6 +163,7 @@ protected:
         SceneSwitcher::ReleaseCurrentScene();
         CEventsManager::RemoveAll();
         test::ClearProfiles();
+        DropProfileFiles();
         ResetGamePathCache();
         g_appFlags.noBranding = savedNoBranding;
         g_gameParams = savedParams;
@@ -168,6 +172,14 @@ protected:
         MenuReached = false;
         test::LeaveMenuGui();
         tree.reset();
+    }
+
+    static void DropProfileFiles()
+    {
+        const std::string folder = GetProfilesFolder();
+        std::error_code error;
+        if (!folder.empty())
+            std::filesystem::remove_all(folder, error);
     }
 
     CAuthorizeScene* OpenMenu(bool latching = true)
@@ -210,6 +222,8 @@ protected:
     TGameParams savedParams;
     MmdMovieManager movies;
     CMovieManager* previousMovies = nullptr;
+    // The whole run's services, as start-up binds them.
+    std::unique_ptr<RunServices> runServices;
 };
 
 TEST_F(MainMenuDialogsTest, MenuButtonsOpenTheirDialogs)

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/CAuthorizeScene.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
@@ -57,7 +57,7 @@ protected:
         ResetGamePathCache();
         ClearProfiles();
         m_savedParams = g_gameParams;
-        InstallLayerHooks();
+        runServices = std::make_unique<RunServices>();
         m_savedObjectHooks = g_objectHooks;
         g_objectHooks.getMousePos = [](float* x, float* y) {
             *x = Mouse().x;
@@ -174,6 +174,8 @@ private:
     std::optional<std::string> m_previousDataHome;
     ObjectHooks m_savedObjectHooks;
     bool m_ownMaterial = false;
+    // The whole run's services, as start-up binds them.
+    std::unique_ptr<RunServices> runServices;
 };
 
 }  // namespace test
