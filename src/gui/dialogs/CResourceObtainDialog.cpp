@@ -38,13 +38,6 @@ std::map<std::string, int32_t>& ResPopupTotals()
 constexpr int kResPopupHiddenObjectSlot = 2;
 const char* const kResPopupButtons[] = {"BtnShowDialogShop", "BtnShowDialogPets"};
 
-// The pop-up manager decides what a finished pop-up does (glide back or
-// close); without one a lone pop-up closes itself with 1.
-void ResPopupReportFinished(CXDialog* popup)
-{
-    Service<AchievementPopups>::Get().OnPopupFinished(popup);
-}
-
 // "Close them all" includes the one that asks, whether or not the manager
 // has it in its queue.
 void ResPopupCloseAll(CXDialog* asking)
@@ -269,7 +262,9 @@ void CResourceObtainDialog::Animate(float dt)
             return;
     }
     m_bFinished = true;
-    ResPopupReportFinished(this);
+    // The pop-up manager decides what a finished pop-up does (glide back or
+    // close); without one a lone pop-up closes itself with 1.
+    Service<AchievementPopups>::Get().OnPopupFinished(this);
 }
 
 void CResourceObtainDialog::Render(const RenderState& state)
