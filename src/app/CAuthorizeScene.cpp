@@ -176,6 +176,34 @@ CAuthorizeScene::CAuthorizeScene()
     d.extra_indicator = 0;
 }
 
+bool CAuthorizeScene::MenuLink::IsShown()
+{
+    return SceneSwitcher::GetCurrentScene() == &m_scene;
+}
+
+bool CAuthorizeScene::MenuLink::IsPlayStarting()
+{
+    return IsShown() && m_scene.HasPendingAction();
+}
+
+void CAuthorizeScene::MenuLink::CastPlay(bool afterMovie)
+{
+    if (IsShown())
+        m_scene.CastPlay(afterMovie);
+}
+
+void CAuthorizeScene::MenuLink::ShowCredits()
+{
+    if (IsShown())
+        CAuthorizeScene::OpenHelp(nullptr, static_cast<CEventObject*>(&m_scene));
+}
+
+void CAuthorizeScene::MenuLink::OpenPlayModeChoice()
+{
+    if (IsShown())
+        m_scene.OpenPlayModeChoice();
+}
+
 CAuthorizeScene::~CAuthorizeScene()
 {
     ReleaseFirstMovie();

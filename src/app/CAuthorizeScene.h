@@ -13,7 +13,9 @@
 // The demo's own start screen (app/StartScreen.h) rides along: the scene
 // enters it for the slot switch, its keys and the dialog blackout.
 //
-// Owned by the scene switcher; main thread only.
+// The scene answers the GUI's MainMenu service for its lifetime, and only
+// while it is the current scene. Owned by the scene switcher; main thread
+// only.
 #pragma once
 
 #include <string>
@@ -22,8 +24,10 @@
 #include "app/CBaseScene.h"
 #include "app/StartAnimations.h"
 #include "debug/AutoTestDriver.h"
+#include "engine/services/Service.h"
 #include "gamedata/PlayState.h"
 #include "gamedata/ProfileSettings.h"
+#include "gui/services/MainMenu.h"
 #include "media/CSoundSystem.h"
 #include "scene/CBlackBlender.h"
 
@@ -189,4 +193,21 @@ private:
     int m_nPendingAction = kPendingNone;
     intrusive_ptr<CSplashScene> m_pSplash;
     bool m_bStartScreenEntered = false;
+
+    // What the play button and the settings dialog ask of the menu; a menu
+    // that is not the current scene answers as no menu.
+    class MenuLink : public MainMenu {
+    public:
+        explicit MenuLink(CAuthorizeScene& scene) : m_scene(scene) {}
+        bool IsShown() override;
+        bool IsPlayStarting() override;
+        void CastPlay(bool afterMovie) override;
+        void ShowCredits() override;
+        void OpenPlayModeChoice() override;
+
+    private:
+        CAuthorizeScene& m_scene;
+    };
+    MenuLink m_menuLink{*this};
+    ScopedBind<MainMenu> m_menuBind{m_menuLink};
 };

@@ -49,22 +49,6 @@ constexpr const char* kBaseGameItemSprites = "Data/Gui/Base/items.res";
 // from the moment the base game comes up.
 float g_baseGameChargeSeconds = 0.0f;
 
-float BaseGameHintElapsed()
-{
-    const Profile* profile = ProfileManager::GetCurrentProfile();
-    const float full = profile ? profile->settings.hint_recharge : g_gameParams.hint_charge_time;
-    // The button divides by the same time: past it the hint stays full.
-    return std::min(g_baseGameChargeSeconds, full);
-}
-
-float BaseGameSkipPercent()
-{
-    const float full = g_gameParams.wait_time_skip_line;
-    if (full <= 0.0f)
-        return 100.0f;
-    return std::min(100.0f, g_baseGameChargeSeconds / full * 100.0f);
-}
-
 void BaseGameSetDefaultBackground(hgeResourceManager* resources)
 {
     if (!resources) {
@@ -106,6 +90,22 @@ void BaseGameOnResourceClick(void*, void* scene)
 }  // namespace
 
 CBaseGameScene::~CBaseGameScene() = default;
+
+std::optional<float> CBaseGameScene::Charges::HintRechargeElapsed()
+{
+    const Profile* profile = ProfileManager::GetCurrentProfile();
+    const float full = profile ? profile->settings.hint_recharge : g_gameParams.hint_charge_time;
+    // The button divides by the same time: past it the hint stays full.
+    return std::min(g_baseGameChargeSeconds, full);
+}
+
+float CBaseGameScene::Charges::SkipChargePercent()
+{
+    const float full = g_gameParams.wait_time_skip_line;
+    if (full <= 0.0f)
+        return 100.0f;
+    return std::min(100.0f, g_baseGameChargeSeconds / full * 100.0f);
+}
 
 float CBaseGameScene::GetChargeSeconds()
 {
@@ -186,8 +186,7 @@ bool CBaseGameScene::Create(const char* scriptPath)
     if (LoadSceneFieldsFile(kBaseGameWorldFields, 0, nullptr, &layout))
         FillFromWorldLayout(layout);
     g_baseGameChargeSeconds = 0.0f;
-    g_clipButtonHooks.hintRechargeElapsed = BaseGameHintElapsed;
-    g_clipButtonHooks.skipChargePercent = BaseGameSkipPercent;
+    m_chargesBind.emplace(m_charges);
     // The chest's button stands beside it in the interface, where the box
     // does not look for it: the scene ties them.
     auto* chest = dynamic_cast<CBox*>(BaseGameControl("chest"));
@@ -261,10 +260,7 @@ void CBaseGameScene::Release()
 {
     DropResourcePopup();
     // The charges were this scene's; another scene's buttons read none.
-    if (g_clipButtonHooks.hintRechargeElapsed == BaseGameHintElapsed)
-        g_clipButtonHooks.hintRechargeElapsed = nullptr;
-    if (g_clipButtonHooks.skipChargePercent == BaseGameSkipPercent)
-        g_clipButtonHooks.skipChargePercent = nullptr;
+    m_chargesBind.reset();
     CBaseScene::Release();
     m_nBehaviorMode = 0;
     g_nSelectedGame = -1;

@@ -12,9 +12,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/CBaseScene.h"
+#include "engine/services/Service.h"
+#include "gui/services/HintCharges.h"
 
 class CResourceObtainDialog;
 struct THOScene;
@@ -52,8 +55,8 @@ public:
     void ShowResourcePopup();
 
     // Seconds the hint and skip charges have run since the scene started;
-    // the clip buttons read them through their hooks while a base-game
-    // scene is up.
+    // the clip buttons read them through the HintCharges service, which the
+    // scene answers from Create to Release (the hint system is not built).
     static float GetChargeSeconds();
 
 private:
@@ -62,6 +65,15 @@ private:
     float m_fOverlayAlpha = 0.0f;
     float m_fOverlayTarget = kOverlayTarget;
     CResourceObtainDialog* m_pResourcePopup = nullptr;
+
+    // The charges the clip buttons show while the scene runs.
+    class Charges : public HintCharges {
+    public:
+        std::optional<float> HintRechargeElapsed() override;
+        float SkipChargePercent() override;
+    };
+    Charges m_charges;
+    std::optional<ScopedBind<HintCharges>> m_chargesBind;
 
     // The objects of the world's layout: those marked go into the image
     // box's row, and the random find list names the first three.

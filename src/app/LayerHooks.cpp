@@ -143,16 +143,6 @@ void InstallLayerHooks()
     g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
     g_sceneHooks.getCursorKind = HardwareCursors::GetSelected;
     g_sceneHooks.hideFrameCursor = [] { g_frameCursor = -1; };
-    g_guiFrameHooks.recordFrameCursor = [](int cursor) { g_frameCursor = cursor; };
-    g_buttonHooks.openUrl = platform::OpenUrl;
-    g_deluxeButtonHooks.setExtraLevelOpened = [](bool opened) {
-        if (g_extraLevelDialogController)
-            g_extraLevelDialogController->SetOpened(opened);
-    };
-    g_deluxeButtonHooks.setExtraLevelContentGiven = [](bool given) {
-        if (g_extraLevelDialogController)
-            g_extraLevelDialogController->SetContentGiven(given);
-    };
     g_sceneHooks.isDebugMaskView = [] { return g_debugSwitches.tabToggle; };
     g_fpsOverlayHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
     g_debugKeyHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
@@ -165,48 +155,9 @@ void InstallLayerHooks()
         ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
     };
     InstallGuiSceneHooks();
-    g_dialogHooks.isSceneReady = [] { return g_sceneReady; };
-    g_dialogHooks.getBlackout = StartScreen::GetBlackout;
-    // The play button's press movie hands play back to the main menu.
-    g_playButtonHooks.isMainMenuScene = [] {
-        return dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()) != nullptr;
-    };
-    g_playButtonHooks.isPlayStarting = [] {
-        auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene());
-        return menu && menu->HasPendingAction();
-    };
-    g_playButtonHooks.castPlay = [](bool afterMovie) {
-        if (auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()))
-            menu->CastPlay(afterMovie);
-    };
-    g_dialogHooks.isHiddenObjectScene = [] { return SceneSwitcher::GetCurrentKind() == 3; };
-    // The settings dialog's ways out to the scenes: credits, the level
-    // choice of the menu, and the translated level names.
-    g_settingDialogHooks.isMainMenuScene = [] {
-        return dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()) != nullptr;
-    };
-    g_settingDialogHooks.showMenuCredits = [] {
-        if (auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()))
-            CAuthorizeScene::OpenHelp(nullptr, static_cast<CEventObject*>(menu));
-    };
-    g_settingDialogHooks.showGameCredits = [] {
-        if (!g_guiManager || !SceneSwitcher::GetControlCenter())
-            return;
-        const char* name = g_gameParams.is_creep_credits ? "credits_dialog" : "help_global";
-        if (auto* dialog = dynamic_cast<CXDialog*>(g_guiManager->FindControlDeep(g_guiManager->GetCurrentInterface(), name)))
-            dialog->Show();
-    };
-    g_settingDialogHooks.openPlayModeChoice = [] {
-        if (auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()))
-            menu->OpenPlayModeChoice();
-    };
-    g_settingDialogHooks.translate = [](const std::string& title) {
-        return Translations::IsLoaded() ? Translations::Get(title) : std::wstring();
-    };
     // Movies show their texts and pictures through GUI controls.
     InstallGuiMovieLayer();
     InstallGuiMovieButtons();
-    InstallAchievementPopupHooks();
 
     InstallProfileSoundHooks();
     // Sounds that controls start while an interface file loads wait for it.

@@ -142,11 +142,6 @@ bool SoundSystemPlayerLink::IsBusy()
     return CSoundSystem::GetSystemState() != 0;
 }
 
-int SwitcherCurrentScene::Kind()
-{
-    return SceneSwitcher::GetCurrentKind();
-}
-
 StoredGame* ControlCenterGames::Running(CBaseGame* game)
 {
     return game;
@@ -188,8 +183,6 @@ struct LowerLayerServices::Bound {
     ScopedBind<GlobalMapOrder> globalMapBind{globalMap};
     SoundSystemPlayerLink sound;
     ScopedBind<SoundSystemLink> soundBind{sound};
-    SwitcherCurrentScene currentScene;
-    ScopedBind<CurrentScene> currentSceneBind{currentScene};
     ControlCenterGames storedGames;
     ScopedBind<StoredGames> storedGamesBind{storedGames};
 };

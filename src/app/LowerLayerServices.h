@@ -18,7 +18,6 @@
 #include "engine/services/ScreenFillSetting.h"
 #include "engine/services/Service.h"
 #include "engine/services/TextCheckLog.h"
-#include "gamedata/services/CurrentScene.h"
 #include "gamedata/services/ExtraContentStore.h"
 #include "gamedata/services/GlobalMapOrder.h"
 #include "gamedata/services/SoundSystemLink.h"
@@ -104,12 +103,6 @@ public:
     bool SetMusicVolume(int percent) override;
     void ResumeMusic() override;
     bool IsBusy() override;
-};
-
-// The scene switcher's current scene kind.
-class SwitcherCurrentScene : public CurrentScene {
-public:
-    int Kind() override;
 };
 
 // The running game behind a description (the game itself) and the control

@@ -1,11 +1,13 @@
 #include "app/RunServices.h"
 
+#include "app/GuiRunServices.h"
 #include "app/LayerHooks.h"
 #include "app/LowerLayerServices.h"
 
 // Each member binds the services of one owner for as long as it lives.
 struct RunServices::Parts {
     LowerLayerServices lower;
+    GuiRunServices gui;
 };
 
 RunServices::RunServices() : m_parts(std::make_unique<Parts>())

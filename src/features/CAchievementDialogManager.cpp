@@ -55,19 +55,3 @@ void CAchievementDialogManager::OnPopupFinished(CXDialog* dialog)
     if (dialog->GetParamValue("tween_close_dialog").empty())
         ForgetPopup(dialog);
 }
-
-void InstallAchievementPopupHooks()
-{
-    g_achievementPopupHooks.closeAllPopups = []() {
-        if (g_achievementDialogManager)
-            g_achievementDialogManager->CloseAllPopups();
-    };
-    g_achievementPopupHooks.forgetPopup = [](CXDialog* dialog) {
-        if (g_achievementDialogManager)
-            g_achievementDialogManager->ForgetPopup(dialog);
-    };
-    g_achievementPopupHooks.onPopupFinished = [](CXDialog* dialog) {
-        if (g_achievementDialogManager)
-            g_achievementDialogManager->OnPopupFinished(dialog);
-    };
-}

@@ -44,6 +44,8 @@
 #include "scene/CWorldObjectRegistry.h"
 #include "support/SoundDataKit.h"
 #include "xml/GameParams.h"
+#include "engine/services/Service.h"
+#include "gui/services/HintCharges.h"
 
 namespace {
 
@@ -57,7 +59,6 @@ protected:
         frameTime = 0.05f;
         stepScenes = true;
         ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
-        m_savedClipHooks = g_clipButtonHooks;
         ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
         scene = dynamic_cast<CBaseGameScene*>(SceneSwitcher::SwitchTo(2, true));
         ASSERT_NE(scene, nullptr);
@@ -70,7 +71,6 @@ protected:
             CWorldObjectRegistry::Clear();
         }
         MenuDemoFixture::TearDown();
-        g_clipButtonHooks = m_savedClipHooks;
         ObjectChecker::Instance()->SetFileTree(static_cast<TFSFolderObject*>(nullptr));
     }
 
@@ -86,7 +86,6 @@ protected:
     CBaseGameScene* scene = nullptr;
 
 private:
-    ClipButtonHooks m_savedClipHooks;
 };
 
 template <class T>
@@ -151,8 +150,7 @@ TEST_F(BaseGameWidgetsDemoTest, HintClipChargesFromTheScenesStartAndStopsWithThe
     EXPECT_TRUE(hint->IsFull());
 
     SceneSwitcher::ReleaseCurrentScene();
-    EXPECT_EQ(g_clipButtonHooks.hintRechargeElapsed, nullptr);
-    EXPECT_EQ(g_clipButtonHooks.skipChargePercent, nullptr);
+    EXPECT_FALSE(Service<HintCharges>::IsBound()) << "the charges were the scene's";
 }
 
 TEST_F(BaseGameWidgetsDemoTest, ChestOpensAndShutsByItsButton)

@@ -32,6 +32,8 @@
 #include "app/MenuGuiKit.h"
 #include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
+#include "engine/services/Service.h"
+#include "gui/services/MainMenu.h"
 
 extern AppFlags g_appFlags;
 
@@ -109,6 +111,8 @@ protected:
     CEventObject listener;
     std::unique_ptr<RunServices> runServices;
     bool savedNoBranding = false;
+    // The whole run's services, as start-up binds them.
+    std::unique_ptr<RunServices> runServices;
 };
 
 TEST_F(AuthorizeSceneTest, ArrivalWithoutBrandingMakesTheMenuInteractiveForTheProfile)
@@ -234,6 +238,29 @@ TEST_F(AuthorizeSceneTest, ContinueWithoutAnimationsFadesToBlackFirst)
     CEventsManager::SendEvent(1, CBlackBlender::kEventBlack, &menu->GetBlender());
     EXPECT_EQ(SceneSwitcher::GetPendingKind(), 3);
     EXPECT_EQ(SceneSwitcher::GetState(), 2);
+}
+
+// The play button and the settings dialog reach the menu through the GUI's
+// MainMenu service: the menu answers while it is the current scene, and
+// nothing answers for it once another scene took its place.
+TEST_F(AuthorizeSceneTest, TheMenuAnswersTheGuiWhileItIsTheCurrentScene)
+{
+    tree->WriteText(StartAnimations::kFile, "<ctrls/>");
+    Profile& profile = test::UseProfile(L"Ada");
+    EXPECT_FALSE(Service<MainMenu>::Get().IsShown()) << "no menu yet";
+    CAuthorizeScene* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    MainMenu& asked = Service<MainMenu>::Get();
+    EXPECT_TRUE(asked.IsShown());
+    EXPECT_FALSE(asked.IsPlayStarting());
+    profile.main.m_srLocation = "loc_1";
+    asked.CastPlay(false);
+    EXPECT_EQ(menu->GetPendingAction(), CAuthorizeScene::kPendingPlay);
+    EXPECT_TRUE(asked.IsPlayStarting());
+
+    ASSERT_NE(SceneSwitcher::SwitchTo(2, true), nullptr);
+    EXPECT_FALSE(Service<MainMenu>::Get().IsShown());
+    EXPECT_FALSE(Service<MainMenu>::Get().IsPlayStarting());
 }
 
 TEST_F(AuthorizeSceneTest, StartAnimationFilesThatGiveNoList)

@@ -152,6 +152,9 @@ protected:
         g_appFlags.noBranding = true;
         savedParams = g_gameParams;
         previousMovies = CMovieManager::SetInstance(&movies);
+        // Play asks about a saved game only when one is on disk: each test
+        // starts without the profile files an earlier one wrote.
+        DropProfileFiles();
     }
     void TearDown() override
     {
@@ -160,6 +163,7 @@ protected:
         SceneSwitcher::ReleaseCurrentScene();
         CEventsManager::RemoveAll();
         test::ClearProfiles();
+        DropProfileFiles();
         ResetGamePathCache();
         g_appFlags.noBranding = savedNoBranding;
         g_gameParams = savedParams;
@@ -169,6 +173,14 @@ protected:
         test::LeaveMenuGui();
         tree.reset();
         runServices.reset();
+    }
+
+    static void DropProfileFiles()
+    {
+        const std::string folder = GetProfilesFolder();
+        std::error_code error;
+        if (!folder.empty())
+            std::filesystem::remove_all(folder, error);
     }
 
     CAuthorizeScene* OpenMenu(bool latching = true)
@@ -212,6 +224,8 @@ protected:
     TGameParams savedParams;
     MmdMovieManager movies;
     CMovieManager* previousMovies = nullptr;
+    // The whole run's services, as start-up binds them.
+    std::unique_ptr<RunServices> runServices;
 };
 
 TEST_F(MainMenuDialogsTest, MenuButtonsOpenTheirDialogs)

@@ -39,6 +39,8 @@
 #include "support/ProfileTestKit.h"
 #include "support/SoundDataKit.h"
 #include "xml/GameParams.h"
+#include "engine/services/Service.h"
+#include "gui/services/MainMenu.h"
 
 namespace {
 
@@ -356,8 +358,10 @@ TEST_F(SettingsDialogDemoTest, DraggingAVolumeOutsideTheMenuPausesTheGameAndLoop
 TEST_F(SettingsDialogDemoTest, DraggingMusicInTheMainMenuHoldsNothing)
 {
     SavedProfile();
-    const SettingDialogHooks saved = g_settingDialogHooks;
-    g_settingDialogHooks.isMainMenuScene = [] { return true; };
+    struct ShownMenu : MainMenu {
+        bool IsShown() override { return true; }
+    } menu;
+    ScopedBind<MainMenu> menuBind{menu};
     CSettingDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     const hgeVector from = Middle(Slider(dialog, "music_status_check")->GetHandle());
@@ -369,7 +373,6 @@ TEST_F(SettingsDialogDemoTest, DraggingMusicInTheMainMenuHoldsNothing)
     EXPECT_NE(CSoundSystem::GetSystemState(), 3);
     EXPECT_EQ(dialog->GetPreviewChannel(CSettingDialog::kMusicPreview), nullptr);
     Frame(from.x + 12.0f, from.y, false, false, true);
-    g_settingDialogHooks = saved;
 }
 
 // The menu's difficulty choice closing over the settings refreshes the

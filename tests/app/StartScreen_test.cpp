@@ -18,6 +18,7 @@
 #include "scene/SceneEffects.h"
 #include "support/ParticleLayerKit.h"
 #include "support/SoundDataKit.h"
+#include "app/CAuthorizeScene.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,8 @@ protected:
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
         runServices = std::make_unique<RunServices>();
+        // A fresh run: the menu's first visit shows the branding splash.
+        BrandingShown = false;
         g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
@@ -46,6 +49,7 @@ protected:
         device.reset();
         g_mouseParticleForce.reset();
         CSoundSystem::ResetState();
+        BrandingShown = false;
         tree.reset();
         runServices.reset();
     }
@@ -58,6 +62,7 @@ protected:
 
     std::unique_ptr<test::SoundDataTree> tree;
     std::unique_ptr<test::RecordingParticleDevice> device;
+    // The whole run's services, as start-up binds them.
     std::unique_ptr<RunServices> runServices;
 };
 
@@ -101,6 +106,8 @@ TEST_F(StartScreenTest, MovieOpensTheScreenAndTheFlashlightSwitches)
 {
     CMovieManager::Init();
     g_sceneEffects.Init();
+    // The splash of the run's first visit is over: the start screen runs.
+    BrandingShown = true;
     ASSERT_TRUE(SceneSwitcher::SwitchTo(1, true));
     CMovieImpl* movie = StartScreen::GetMovie();
     ASSERT_NE(movie, nullptr) << "the demo's movie list names the start movie";

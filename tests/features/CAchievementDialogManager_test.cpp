@@ -1,10 +1,12 @@
 // The pop-up manager's least form: how a finished pop-up ends, and closing
-// and forgetting the pop-ups it answers for through the GUI's slots.
+// and forgetting the pop-ups it answers for through the GUI's service.
 #include <gtest/gtest.h>
 
 #include "features/CAchievementDialogManager.h"
 #include "gui/DialogTestKit.h"
 #include "gui/dialogs/CProfileDialog.h"
+#include "engine/services/Service.h"
+#include "gui/services/AchievementPopups.h"
 
 namespace {
 
@@ -13,16 +15,13 @@ protected:
     void SetUp() override
     {
         DlgFixture::SetUp();
-        m_savedHooks = g_achievementPopupHooks;
         m_savedManager = std::move(g_achievementDialogManager);
         g_achievementDialogManager = std::make_unique<CAchievementDialogManager>();
-        InstallAchievementPopupHooks();
     }
 
     void TearDown() override
     {
         g_achievementDialogManager = std::move(m_savedManager);
-        g_achievementPopupHooks = m_savedHooks;
         DlgFixture::TearDown();
     }
 
@@ -39,7 +38,6 @@ protected:
     }
 
 private:
-    AchievementPopupHooks m_savedHooks;
     std::unique_ptr<CAchievementDialogManager> m_savedManager;
 };
 
@@ -50,12 +48,12 @@ TEST_F(PopupManagerTest, AFinishedPopupWithASecondPositionGlidesBackElseClosesWi
     ASSERT_TRUE(sliding->IsOpen());
     ASSERT_TRUE(plain->IsOpen());
 
-    g_achievementPopupHooks.onPopupFinished(sliding);
+    Service<AchievementPopups>::Get().OnPopupFinished(sliding);
     EXPECT_TRUE(sliding->IsOpen());
     EXPECT_EQ(sliding->GetSecondPositionState(), 2) << "gliding back to its first position";
     EXPECT_TRUE(g_achievementDialogManager->IsTracked(sliding));
 
-    g_achievementPopupHooks.onPopupFinished(plain);
+    Service<AchievementPopups>::Get().OnPopupFinished(plain);
     EXPECT_EQ(plain->GetState(), CXDialog::kClosed);
     EXPECT_EQ(plain->GetResult(), 1);
     EXPECT_FALSE(g_achievementDialogManager->IsTracked(plain)) << "without a closing tween it goes at once";
@@ -65,8 +63,9 @@ TEST_F(PopupManagerTest, ClosingAllClosesTheShownPopupsAndADestroyedOneIsForgott
 {
     CXDialog* first = OpenPopup("first", hgeVector());
     CXDialog* second = OpenPopup("second", hgeVector());
-    ASSERT_NE(g_achievementPopupHooks.closeAllPopups, nullptr);
-    g_achievementPopupHooks.closeAllPopups();
+    ASSERT_EQ(&Service<AchievementPopups>::Get(), static_cast<AchievementPopups*>(g_achievementDialogManager.get()))
+        << "the living manager answers the GUI";
+    Service<AchievementPopups>::Get().CloseAllPopups();
     EXPECT_EQ(first->GetState(), CXDialog::kClosed);
     EXPECT_EQ(second->GetState(), CXDialog::kClosed);
     EXPECT_FALSE(g_achievementDialogManager->IsTracked(first));

@@ -30,7 +30,6 @@ protected:
     void SetUp() override
     {
         DlgEngineFixture::SetUp();
-        m_savedButtonHooks = g_buttonHooks;
         ResetGuiFrameState();
     }
 
@@ -46,7 +45,6 @@ protected:
             DestroyElement(element);
         }
         ResetGuiFrameState();
-        g_buttonHooks = m_savedButtonHooks;
         DlgEngineFixture::TearDown();
     }
 
@@ -120,6 +118,5 @@ private:
         *x = BtnKitMouse().x;
         *y = BtnKitMouse().y;
     }};
-    ButtonHooks m_savedButtonHooks;
     std::vector<CBaseGui*> m_made;
 };

@@ -16,6 +16,8 @@
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
 #include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "gui/services/ControlCenterGui.h"
 
 namespace {
 
@@ -27,13 +29,17 @@ BaseObject* ElemSceneRoot()
 
 int g_elemRunningType = 0;
 bool g_elemGameRuns = false;
-bool ElemCurrentGameType(int* type)
-{
-    if (!g_elemGameRuns)
-        return false;
-    *type = g_elemRunningType;
-    return true;
-}
+// The control center runs a game of g_elemRunningType while g_elemGameRuns.
+class ElemTestCenter : public ControlCenterGui {
+public:
+    bool RunningGameType(int* type) override
+    {
+        if (!g_elemGameRuns)
+            return false;
+        *type = g_elemRunningType;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -96,6 +102,36 @@ TEST_F(CBaseGuiTest, LookupsWalkTheChildInterfaceDepthFirst)
     panel->CollectControlsByKind(1, buttons);
     EXPECT_EQ(buttons, (std::vector<CBaseGui*>{box->GetChild("leaf", false), button}));
     EXPECT_EQ(innerTwin->GetRootElement(), panel);
+    DestroyTree(panel);
+}
+
+TEST_F(CBaseGuiTest, OnlyTheRecursiveFindLooksAtTheDisplayTreesElements)
+{
+    // panel: [box: [inner]], with "hung" hung under box in the display
+    // tree (a "childs" control) and, deeper, "deep" hung under inner.
+    ElemCopyable* panel = MakePanel("panel", {});
+    ElemCopyable* box = MakePanel("box", {"inner"});
+    box->SetParentElement(panel);
+    panel->GetChildInterface()->m_vControls.push_back(box);
+    CBaseGui* inner = box->GetChild("inner", false);
+    ASSERT_NE(inner, nullptr);
+    ElemCopyable* hung = MakeElement("hung");
+    ElemCopyable* deep = MakeElement("deep");
+    box->AddChild(hung);
+    inner->AddChild(deep);
+
+    EXPECT_EQ(box->FindControlRecursive("hung", false), hung);
+    EXPECT_EQ(panel->FindControlRecursive("hung", true), hung);
+    EXPECT_EQ(panel->FindControlRecursive("deep", true), deep) << "under an interface control, by the same rule";
+    EXPECT_EQ(panel->FindControlRecursive("hung", false), nullptr);
+    EXPECT_EQ(box->GetChild("hung", true), nullptr);
+    EXPECT_EQ(panel->GetChild("deep", true), nullptr);
+    EXPECT_EQ(panel->GetChild("inner", true), inner);
+
+    hung->RemoveFromParent();
+    deep->RemoveFromParent();
+    DestroyElement(hung);
+    DestroyElement(deep);
     DestroyTree(panel);
 }
 
@@ -241,7 +277,8 @@ TEST_F(CBaseGuiTest, InputNeedsAnOpenParentDialogAndPointerOrForcedOver)
 
 TEST_F(CBaseGuiTest, GameTypeGateFollowsTheRunningGame)
 {
-    g_guiElementHooks.currentGameType = &ElemCurrentGameType;
+    ElemTestCenter center;
+    ScopedBind<ControlCenterGui> centerBind{center};
     ElemCopyable* element = MakeElement("bonus");
     element->SetGameType(3);
 

@@ -38,6 +38,9 @@
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
 #include "support/ScreenServicesKit.h"
+#include "engine/services/Service.h"
+#include "gui/services/DesktopBrowser.h"
+#include "gui/services/GuiDebugView.h"
 
 namespace {
 
@@ -68,17 +71,28 @@ TAction BtnCountedAction(const char* event, int code)
 
 std::vector<std::string> g_btnOpenedUrls;
 
+// The browser notes the addresses it was handed.
+class BtnTestBrowser : public DesktopBrowser {
+public:
+    bool Open(const std::string& url) override
+    {
+        g_btnOpenedUrls.push_back(url);
+        return true;
+    }
+};
+
+class BtnTestDebugView : public GuiDebugView {
+public:
+    bool OverlayOn() override { return overlay; }
+    bool overlay = false;
+};
+
 class ButtonTest : public DlgEngineFixture {
 protected:
     void SetUp() override
     {
         DlgEngineFixture::SetUp();
-        m_savedButtonHooks = g_buttonHooks;
         g_btnOpenedUrls.clear();
-        g_buttonHooks.openUrl = [](const std::string& url) {
-            g_btnOpenedUrls.push_back(url);
-            return true;
-        };
         ResetGuiFrameState();
     }
 
@@ -91,7 +105,6 @@ protected:
             DestroyElement(button);
         }
         ResetGuiFrameState();
-        g_buttonHooks = m_savedButtonHooks;
         DlgEngineFixture::TearDown();
     }
 
@@ -148,8 +161,9 @@ protected:
 
 private:
     test::BoundPointer m_pointer{BtnTestMousePos};
-    ButtonHooks m_savedButtonHooks;
     ScopedBind<CActionHooks> m_actionHooksBind{actionHooks};
+    BtnTestBrowser m_browser;
+    ScopedBind<DesktopBrowser> m_browserBind{m_browser};
     std::vector<CButton*> m_buttons;
 };
 
@@ -407,6 +421,8 @@ TEST_F(ButtonTest, OverflowingLabelIsLoggedOncePerControl)
 TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
 {
     test::BoundScreenFill stretched;
+    BtnTestDebugView debugView;
+    ScopedBind<GuiDebugView> debugBind{debugView};
     STDMaterial material;
     RenderState state;
     state.material = &material;
@@ -424,7 +440,7 @@ TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.debug << c.overlay);
         g_appFlags.debug = c.debug;
-        g_buttonHooks.isDebugOverlayOn = c.overlay ? +[] { return true; } : nullptr;
+        debugView.overlay = c.overlay;
         ASSERT_TRUE(engine->Gfx_BeginScene());
         engine->Gfx_Clear(0xFF000000);
         button->Render(state);

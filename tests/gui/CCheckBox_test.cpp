@@ -10,10 +10,18 @@
 
 #include "ButtonFrameKit.h"
 #include "gui/widgets/CCheckBox.h"
+#include "engine/services/Service.h"
+#include "gui/services/TutorialHints.h"
 
 namespace {
 
 std::vector<std::string> g_chkNoted;
+
+// The tutorial notes every box gone down.
+class ChkNotingHints : public TutorialHints {
+public:
+    void NotePressed(const std::string& uniqueName) override { g_chkNoted.push_back(uniqueName); }
+};
 
 class CheckBoxTest : public BtnKitFixture {
 protected:
@@ -21,8 +29,10 @@ protected:
     {
         BtnKitFixture::SetUp();
         g_chkNoted.clear();
-        g_buttonHooks.notePressed = [](const std::string& name) { g_chkNoted.push_back(name); };
     }
+
+    ChkNotingHints hints;
+    ScopedBind<TutorialHints> hintsBind{hints};
 
     // A box at (x, 100) with the parameters, initialised, its events 1 and
     // 6 journalled.

@@ -16,6 +16,8 @@
 #include "media/CMovieManager.h"
 #include "objects/Material.h"
 #include "objects/RenderState.h"
+#include "engine/services/Service.h"
+#include "gui/services/HintCharges.h"
 
 namespace {
 
@@ -50,13 +52,17 @@ public:
     }
 };
 
+// The hint system's skip charge is ClipTestSkipPercent().
+class ClipTestCharges : public HintCharges {
+public:
+    float SkipChargePercent() override { return ClipTestSkipPercent(); }
+};
+
 class ClipButtonTest : public BtnKitFixture {
 protected:
     void SetUp() override
     {
         BtnKitFixture::SetUp();
-        m_savedHooks = g_clipButtonHooks;
-        g_clipButtonHooks.skipChargePercent = [] { return ClipTestSkipPercent(); };
         m_previousMovies = CMovieManager::SetInstance(&movies);
         state.material = &material;
     }
@@ -65,7 +71,6 @@ protected:
         BtnKitFixture::TearDown();
         movies.ReleaseAllMovies();
         CMovieManager::SetInstance(m_previousMovies);
-        g_clipButtonHooks = m_savedHooks;
         ClipTestSkipPercent() = 100.0f;
     }
 
@@ -97,7 +102,8 @@ protected:
     hgeSprite strike{nullptr, 0.0f, 0.0f, 10.0f, 10.0f};
 
 private:
-    ClipButtonHooks m_savedHooks;
+    ClipTestCharges m_charges;
+    ScopedBind<HintCharges> m_chargesBind{m_charges};
     CMovieManager* m_previousMovies = nullptr;
 };
 

@@ -11,28 +11,26 @@
 #include "ButtonFrameKit.h"
 #include "gui/widgets/CDeluxeButton.h"
 #include "gui/widgets/CTextBox.h"
+#include "engine/services/Service.h"
+#include "gui/services/ExtraLevels.h"
 
 namespace {
 
 std::vector<std::string> g_dlxCalls;
+
+// The extra-level controller notes what it is told.
+class DlxTestExtras : public ExtraLevels {
+public:
+    void SetOpened(bool v) override { g_dlxCalls.push_back(v ? "opened" : "closed"); }
+    void SetContentGiven(bool v) override { g_dlxCalls.push_back(v ? "given" : "taken"); }
+};
 
 class DeluxeButtonTest : public BtnKitFixture {
 protected:
     void SetUp() override
     {
         BtnKitFixture::SetUp();
-        m_savedHooks = g_deluxeButtonHooks;
         g_dlxCalls.clear();
-        g_deluxeButtonHooks.setExtraLevelOpened = [](bool v) { g_dlxCalls.push_back(v ? "opened" : "closed"); };
-        g_deluxeButtonHooks.setExtraLevelContentGiven = [](bool v) {
-            g_dlxCalls.push_back(v ? "given" : "taken");
-        };
-    }
-
-    void TearDown() override
-    {
-        g_deluxeButtonHooks = m_savedHooks;
-        BtnKitFixture::TearDown();
     }
 
     CDeluxeButton* MakeDeluxe(const std::vector<std::pair<const char*, const char*>>& params = {})
@@ -48,7 +46,8 @@ protected:
     }
 
 private:
-    DeluxeButtonHooks m_savedHooks;
+    DlxTestExtras m_extras;
+    ScopedBind<ExtraLevels> m_extrasBind{m_extras};
 };
 
 TEST_F(DeluxeButtonTest, AnimateBringsSkinOneBack)

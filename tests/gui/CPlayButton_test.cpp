@@ -15,6 +15,8 @@
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "support/ProfileTestKit.h"
+#include "engine/services/Service.h"
+#include "gui/services/MainMenu.h"
 
 namespace {
 
@@ -31,6 +33,15 @@ public:
 
 std::vector<std::string> g_playBtnCalls;
 
+// A main menu that is shown, has not begun to start play, and notes
+// every start of play.
+class PlayBtnTestMenu : public MainMenu {
+public:
+    bool IsShown() override { return shown; }
+    void CastPlay(bool afterMovie) override { g_playBtnCalls.push_back(afterMovie ? "CastPlay(true)" : "CastPlay(false)"); }
+    bool shown = true;
+};
+
 void PlayBtnGiveSkins(CBaseGui* element, int current)
 {
     for (int number : {0, 1})
@@ -44,13 +55,7 @@ protected:
     {
         ElemFixture::SetUp();
         m_previousMovies = CMovieManager::SetInstance(&m_movies);
-        m_savedHooks = g_playButtonHooks;
         g_playBtnCalls.clear();
-        g_playButtonHooks.isMainMenuScene = []() { return true; };
-        g_playButtonHooks.isPlayStarting = []() { return false; };
-        g_playButtonHooks.castPlay = [](bool afterMovie) {
-            g_playBtnCalls.push_back(afterMovie ? "CastPlay(true)" : "CastPlay(false)");
-        };
         profile = &test::UseProfile(L"Tester");
     }
 
@@ -60,7 +65,6 @@ protected:
         for (CBaseGui* element : m_made)
             DestroyTree(element);
         test::ClearProfiles();
-        g_playButtonHooks = m_savedHooks;
         CMovieManager::SetInstance(m_previousMovies);
         ElemFixture::TearDown();
     }
@@ -90,11 +94,12 @@ protected:
     }
 
     Profile* profile = nullptr;
+    PlayBtnTestMenu menu;
 
 private:
+    ScopedBind<MainMenu> m_menuBind{menu};
     PlayBtnMovieManager m_movies;
     CMovieManager* m_previousMovies = nullptr;
-    PlayButtonHooks m_savedHooks;
     std::vector<CBaseGui*> m_made;
 };
 
@@ -186,7 +191,7 @@ TEST_F(PlayButtonTest, OwnMovieHidesControlsThenStartsPlayAfterIt)
 
 TEST_F(PlayButtonTest, OutsideTheMainMenuTheMovieEndsWithoutStartingPlay)
 {
-    g_playButtonHooks.isMainMenuScene = nullptr;
+    menu.shown = false;
     CPlayButton* button = MakeButton({{"first_play_movie", "known_intro"}});
     button->AnimatePresentation(true);
     button->GetMovie()->SetFinished(true);

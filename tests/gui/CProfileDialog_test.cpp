@@ -18,6 +18,8 @@
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CText.h"
+#include "engine/services/Service.h"
+#include "gui/services/AchievementPopups.h"
 
 namespace {
 
@@ -232,11 +234,12 @@ TEST_F(ProfileDialogTest, OkButtonFollowsTheTextWhileRenamingInPlace)
 TEST_F(ProfileDialogTest, DeleteErasesTheProfileWithItsCompanionButNeverTheLast)
 {
     AddProfiles({L"Alice", L"bob", L"bob.extra"});
-    int popupsClosed = 0;
-    static int* s_closed = nullptr;
-    s_closed = &popupsClosed;
-    const AchievementPopupHooks saved = g_achievementPopupHooks;
-    g_achievementPopupHooks.closeAllPopups = []() { ++*s_closed; };
+    // The pop-up manager counts the times it is asked to close them all.
+    struct CountingPopups : AchievementPopups {
+        void CloseAllPopups() override { ++closed; }
+        int closed = 0;
+    } popups;
+    ScopedBind<AchievementPopups> popupsBind{popups};
 
     CProfileDialog* dialog = MakeDialog();
     dialog->Show();
@@ -246,12 +249,11 @@ TEST_F(ProfileDialogTest, DeleteErasesTheProfileWithItsCompanionButNeverTheLast)
     EXPECT_FALSE(FolderExists(L"bob"));
     EXPECT_FALSE(FolderExists(L"bob.extra"));
     EXPECT_EQ(Rows(), std::vector<std::wstring>{L"Alice"});
-    EXPECT_EQ(popupsClosed, 1);
+    EXPECT_EQ(popups.closed, 1);
 
     Select(L"Alice");
     Click(dialog, "button_delete");
     EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Alice"}) << "the last profile stays";
-    g_achievementPopupHooks = saved;
 }
 
 TEST_F(ProfileDialogTest, DeleteWaitsForTheConfirmation)

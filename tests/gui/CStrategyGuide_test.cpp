@@ -32,6 +32,8 @@
 #include "gui/widgets/CTextBox.h"
 #include "objects/names/GuiTypeNames.h"
 #include "support/ScreenServicesKit.h"
+#include "engine/services/Service.h"
+#include "gui/services/TutorialHints.h"
 
 namespace {
 
@@ -58,6 +60,12 @@ int& GuideHelpClosedCount()
     static int count = 0;
     return count;
 }
+
+// The hint behaviour counts the guide's closings.
+class GuideTestHints : public TutorialHints {
+public:
+    void HelpClosed() override { ++GuideHelpClosedCount(); }
+};
 
 TEST_F(DlgFixture, TheFactoryMakesTheGuideAndItsFellowDialogsByName)
 {
@@ -97,8 +105,6 @@ protected:
         m_savedVfs = std::move(g_pVfs);
         g_pVfs = CVfs::Create();
         m_loader = std::make_unique<rtest::DiskLoader>(engine);
-        m_savedGuideHooks = g_guideHooks;
-        g_guideHooks.helpClosed = []() { ++GuideHelpClosedCount(); };
         GuideHelpClosedCount() = 0;
         m_savedCursor = CursorSprites::GetSelected();
 
@@ -116,7 +122,6 @@ protected:
     {
         g_guiManager->GetInterface(0)->m_vControls.clear();
         CursorSprites::Select(m_savedCursor);
-        g_guideHooks = m_savedGuideHooks;
         ProfDlgFixture::TearDown();
         m_loader.reset();
         g_pVfs = std::move(m_savedVfs);
@@ -204,7 +209,8 @@ private:
     std::unique_ptr<CVfs> m_savedVfs;
     std::unique_ptr<rtest::DiskLoader> m_loader;
     test::BoundPointer m_pointer{[](float* x, float* y) { *x = GuideMouse().x, *y = GuideMouse().y; }};
-    GuideHooks m_savedGuideHooks;
+    GuideTestHints m_hints;
+    ScopedBind<TutorialHints> m_hintsBind{m_hints};
     int m_savedCursor = 0;
 };
 

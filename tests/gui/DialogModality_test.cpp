@@ -15,6 +15,8 @@
 #include "objects/BaseObject.h"
 #include "objects/TweenPresets.h"
 #include "xml/TweensPoolXml.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/CurrentScene.h"
 
 namespace {
 
@@ -115,7 +117,11 @@ TEST_F(DlgFixture, TheBlackoutIs200UnderTwoDarkeningDialogsElseFollowsTheOne)
     static BaseObject* s_blackout = nullptr;
     s_blackout = new BaseObject();
     s_root->AddChild(s_blackout);
-    g_dialogHooks.getBlackout = []() { return s_blackout; };
+    // The scene's darkening is that object.
+    struct BlackoutScene : CurrentScene {
+        BaseObject* DialogBlackout() override { return s_blackout; }
+    } scene;
+    ScopedBind<CurrentScene> sceneBind{scene};
 
     auto* lower = Make("lower", {{"blackout", "128"}});
     auto* plain = Make("plain", {{"blackout", "0"}});
@@ -145,7 +151,6 @@ TEST_F(DlgFixture, TheBlackoutIs200UnderTwoDarkeningDialogsElseFollowsTheOne)
     lower->Close(1);
     g_guiManager->UpdateBlackout(s_blackout);
     EXPECT_EQ(s_blackout->GetAlpha(), 0);
-    g_dialogHooks.getBlackout = nullptr;
     s_blackout->RemoveFromParent();
     s_blackout = nullptr;
 }

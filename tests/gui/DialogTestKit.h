@@ -55,7 +55,6 @@ protected:
         g_guiManager->SetCurrentInterface(0);
         m_savedEngine = g_pHGE;
         g_pHGE = nullptr;
-        m_savedDialogHooks = g_dialogHooks;
         m_savedSceneHooks = g_sceneHooks;
         s_root = new BaseObject();
         s_root->AddRef();  // the fixture's own count, dropped in TearDown
@@ -75,7 +74,6 @@ protected:
         s_root = nullptr;
         TweenPresets::Clear();
         g_sceneHooks = m_savedSceneHooks;
-        g_dialogHooks = m_savedDialogHooks;
         g_pHGE = m_savedEngine;
         g_guiManager = std::move(m_savedManager);
     }
@@ -128,7 +126,6 @@ protected:
 private:
     std::unique_ptr<CGuiManager> m_savedManager;
     HGE* m_savedEngine = nullptr;
-    DialogHooks m_savedDialogHooks;
     SceneHooks m_savedSceneHooks;
     std::vector<CBaseGui*> m_made;
 };

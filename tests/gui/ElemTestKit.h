@@ -4,8 +4,8 @@
 // with sub-controls.
 //
 // Everything a test builds is torn down by the test (DestroyTree); the
-// fixture puts the manager, the scene-root hook, the element hooks and the
-// debug selection back as it found them.
+// fixture puts the manager, the scene-root hook and the debug selection
+// back as it found them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,14 +51,12 @@ protected:
         g_guiManager = std::make_unique<CGuiManager>();
         g_guiManager->SetCurrentInterface(0);
         m_savedSceneHooks = g_sceneHooks;
-        m_savedElementHooks = g_guiElementHooks;
         m_savedSelection = g_pDebugSelectedElement;
     }
 
     void TearDown() override
     {
         g_pDebugSelectedElement = m_savedSelection;
-        g_guiElementHooks = m_savedElementHooks;
         g_sceneHooks = m_savedSceneHooks;
         g_guiManager = std::move(m_savedManager);
     }
@@ -99,6 +97,5 @@ protected:
 private:
     std::unique_ptr<CGuiManager> m_savedManager;
     SceneHooks m_savedSceneHooks;
-    GuiElementHooks m_savedElementHooks;
     CBaseGui* m_savedSelection = nullptr;
 };

@@ -15,6 +15,9 @@
 #include "gui/core/CInterface.h"
 #include "gui/core/GuiMouseParallax.h"
 #include "support/EngineFixture.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/CurrentScene.h"
+#include "gui/services/MainMenu.h"
 
 namespace {
 
@@ -28,7 +31,6 @@ protected:
         ASSERT_NE(engine, nullptr);
         m_previousEngine = g_pHGE;
         g_pHGE = engine;
-        m_previousHooks = g_parallaxHooks;
         drifting = AddControl(0.5f, hgeVector(200.0f, 100.0f));
         fixed = AddControl(0.0f, hgeVector(300.0f, 300.0f));
         fixed->SetPosition(310.0f, 320.0f);
@@ -39,7 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        g_parallaxHooks = m_previousHooks;
         g_pHGE = m_previousEngine;
         for (CBaseGui* control : owner.m_vControls)
             DestroyElement(control);
@@ -69,7 +70,6 @@ protected:
 
 private:
     HGE* m_previousEngine = nullptr;
-    ParallaxHooks m_previousHooks;
 };
 
 TEST_F(ParallaxFixture, ReadTakesTheNodesValuesAndKeepsDefaultsForTheRest)
@@ -122,10 +122,17 @@ TEST_F(ParallaxFixture, ControlsDriftByTheirFactorAsThePointEasesToThePointer)
 TEST_F(ParallaxFixture, StandsStillWhenHeldBackOrWithoutLimits)
 {
     PointerAt(static_cast<int>(centre.x) + 200, static_cast<int>(centre.y));
-    static bool s_hold = false;
-    static bool s_busy = false;
-    g_parallaxHooks.sceneHoldsParallax = [] { return s_hold; };
-    g_parallaxHooks.switcherBusy = [] { return s_busy; };
+    // The main menu holds it back, the switcher is between scenes.
+    struct HoldingMenu : MainMenu {
+        bool HoldsParallax() override { return hold; }
+        bool hold = false;
+    } menu;
+    struct SwitchingScene : CurrentScene {
+        bool IsSwitching() override { return busy; }
+        bool busy = false;
+    } scene;
+    ScopedBind<MainMenu> menuBind{menu};
+    ScopedBind<CurrentScene> sceneBind{scene};
     const struct {
         const char* why;
         bool hold, busy;
@@ -139,8 +146,8 @@ TEST_F(ParallaxFixture, StandsStillWhenHeldBackOrWithoutLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        s_hold = c.hold;
-        s_busy = c.busy;
+        menu.hold = c.hold;
+        scene.busy = c.busy;
         GuiMouseParallax parallax(c.owned ? &owner : nullptr);
         parallax.m_fLimitX = c.limitX;
         parallax.m_fLimitY = c.limitY;
@@ -149,8 +156,8 @@ TEST_F(ParallaxFixture, StandsStillWhenHeldBackOrWithoutLimits)
         EXPECT_EQ(drifting->GetPosition(), hgeVector(200.0f, 100.0f));
     }
     // One limit is enough to move.
-    s_hold = false;
-    s_busy = false;
+    menu.hold = false;
+    scene.busy = false;
     GuiMouseParallax parallax(&owner);
     parallax.m_fLimitX = 20.0f;
     parallax.Update(kParallaxTestDt);

@@ -23,6 +23,8 @@
 #include "objects/CEventsManager.h"
 #include "scene/ObjectHints.h"
 #include "scene/SceneHooks.h"
+#include "gui/services/ControlCenterGui.h"
+#include "engine/services/Service.h"
 
 namespace {
 
@@ -219,7 +221,7 @@ void CBaseGui::Animate(float dt)
         UpdateMovie(dt);
 
     int runningType = 0;
-    if (m_nGameType != 0 && g_guiElementHooks.currentGameType && g_guiElementHooks.currentGameType(&runningType)) {
+    if (m_nGameType != 0 && Service<ControlCenterGui>::Get().RunningGameType(&runningType)) {
         const bool ours = runningType == m_nGameType;
         SetEnable(ours);
         SetVisible(ours);
@@ -512,22 +514,37 @@ void CBaseGui::SetChildState(int state)
         childInterface->SetState(state);
 }
 
-CBaseGui* CBaseGui::GetChild(const std::string& name, bool deep)
+CBaseGui* CBaseGui::FindChildByName(const std::string& name, bool deep, bool displayChildren)
 {
-    CInterface* childInterface = GetChildInterface();
-    if (!childInterface)
-        return nullptr;
-    for (CBaseGui* control : childInterface->m_vControls) {
-        if (!control)
-            continue;
-        if (control->m_srName == name)
-            return control;
-        if (deep) {
-            if (CBaseGui* found = control->GetChild(name, true))
+    // A match, else (deep) the first match under it, before the next one.
+    const auto visit = [&](CBaseGui* element) -> CBaseGui* {
+        if (element->m_srName == name)
+            return element;
+        return deep ? element->FindChildByName(name, true, displayChildren) : nullptr;
+    };
+    if (CInterface* childInterface = GetChildInterface()) {
+        for (CBaseGui* control : childInterface->m_vControls) {
+            if (!control)
+                continue;
+            if (CBaseGui* found = visit(control))
                 return found;
         }
     }
+    if (!displayChildren)
+        return nullptr;
+    for (const intrusive_ptr<BaseObject>& child : GetChildren(false)) {
+        auto* element = dynamic_cast<CBaseGui*>(child.get());
+        if (!element)
+            continue;
+        if (CBaseGui* found = visit(element))
+            return found;
+    }
     return nullptr;
+}
+
+CBaseGui* CBaseGui::GetChild(const std::string& name, bool deep)
+{
+    return FindChildByName(name, deep, false);
 }
 
 CBaseGui* CBaseGui::GetChildById(int id)
@@ -562,30 +579,7 @@ CBaseGui* CBaseGui::FindControl(const char* name)
 
 CBaseGui* CBaseGui::FindControlRecursive(const std::string& name, bool deep)
 {
-    if (CInterface* childInterface = GetChildInterface()) {
-        for (CBaseGui* control : childInterface->m_vControls) {
-            if (!control)
-                continue;
-            if (control->m_srName == name)
-                return control;
-            if (deep) {
-                if (CBaseGui* found = control->FindControlRecursive(name, true))
-                    return found;
-            }
-        }
-    }
-    for (const intrusive_ptr<BaseObject>& child : GetChildren(false)) {
-        auto* element = dynamic_cast<CBaseGui*>(child.get());
-        if (!element)
-            continue;
-        if (element->m_srName == name)
-            return element;
-        if (deep) {
-            if (CBaseGui* found = element->FindControlRecursive(name, true))
-                return found;
-        }
-    }
-    return nullptr;
+    return FindChildByName(name, deep, true);
 }
 
 void CBaseGui::CollectControlsByKind(int kind, std::vector<CBaseGui*>& out)
@@ -808,7 +802,6 @@ uint32_t CBaseGui::GetDebugColour() const
 }
 
 CBaseGui* g_pDebugSelectedElement = nullptr;
-GuiElementHooks g_guiElementHooks;
 
 bool CBaseGui::ReadIntParam(const char* name, int32_t& target) const
 {

@@ -157,10 +157,17 @@ public:
     void SetChildInterfaceCache(CInterface* cache) { m_pChildInterface = cache; }
     int GetChildState();
     void SetChildState(int state);
+    // The control of that name: the child interface's controls in their
+    // order and then, with `displayChildren`, the elements hung under this
+    // one in the display tree (the "childs" controls). `deep` searches under
+    // each control before its next sibling, by the same rule.
+    CBaseGui* FindChildByName(const std::string& name, bool deep, bool displayChildren);
+    // The child interface alone.
     CBaseGui* GetChild(const std::string& name, bool deep);
     CBaseGui* GetChildById(int id);
     int GetChildIdByName(const char* name);
     CBaseGui* FindControl(const char* name);
+    // The child interface, then the display tree's elements.
     CBaseGui* FindControlRecursive(const std::string& name, bool deep);
     void CollectControlsByKind(int kind, std::vector<CBaseGui*>& out);
     // "outer->inner->element"; unnamed elements appear as
@@ -470,7 +477,6 @@ protected:
     // hold this element under an id it no longer carries.
     bool m_bIdExchanged = false;
 
-
 private:
     bool m_bCounterOwned = false;
     bool m_bSelfReferenced = true;
@@ -490,17 +496,3 @@ void DestroyElement(CBaseGui* element);
 
 // The element the debug tools have selected (cleared when it dies).
 extern CBaseGui* g_pDebugSelectedElement;
-
-// What elements ask of the layers above the GUI; start-up fills the slots,
-// and an empty slot answers as a game with nothing running would.
-struct GuiElementHooks {
-    // The type of the game the control center runs: false when none runs,
-    // else true with *type set.
-    bool (*currentGameType)(int* type) = nullptr;
-    // True while the automatic test runs with movie skipping on: elements
-    // then drop the movies they were asked to play at once.
-    bool (*skipPlayedMovies)() = nullptr;
-    // The main menu's extras dialog starts the extra gameplay ("GM_PLAYCE").
-    void (*playExtraGame)(CBaseGui* extraDialog) = nullptr;
-};
-extern GuiElementHooks g_guiElementHooks;

@@ -23,6 +23,8 @@
 #include "objects/CMeshImplMan.h"
 #include "objects/RenderState.h"
 #include "objects/TweenPresets.h"
+#include "gui/services/GuiDebugView.h"
+#include "engine/services/Service.h"
 
 namespace {
 
@@ -242,7 +244,7 @@ void CBaseGui::MarkMoviesFinished()
 
 void CBaseGui::UpdateMovies(float dt)
 {
-    if (g_guiElementHooks.skipPlayedMovies && g_guiElementHooks.skipPlayedMovies())
+    if (Service<GuiDebugView>::Get().SkipPlayedMovies())
         ReleasePlayedMovies();
 
     for (GuiMovieRef& ref : m_lMovies) {

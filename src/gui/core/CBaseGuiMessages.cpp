@@ -17,6 +17,8 @@
 #include "gui/core/CXDialog.h"
 #include "xml/GameParams.h"
 #include "gui/core/GuiEvents.h"
+#include "gui/services/MainMenu.h"
+#include "engine/services/Service.h"
 
 namespace {
 
@@ -40,7 +42,6 @@ enum : int32_t {
     kMsgForceClick = 49,
     kMsgPlayExtraGame = 90,
 };
-
 
 // The glide never jumps further than a slow frame would take it.
 constexpr float kMessagesGlideMaxStep = 0.05f;
@@ -149,9 +150,9 @@ bool CBaseGui::ProcessMessage(const GuiMessage& message)
     case kMsgPlayExtraGame:
         // The extras dialog lives in the main menu's interface whatever the
         // current one is.
-        if (g_guiManager && g_guiElementHooks.playExtraGame) {
+        if (g_guiManager) {
             if (CBaseGui* extras = g_guiManager->GetControl(1, "extra_dialog"))
-                g_guiElementHooks.playExtraGame(extras);
+                Service<MainMenu>::Get().PlayExtraGame(extras);
         }
         return false;
     default:

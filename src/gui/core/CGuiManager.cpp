@@ -9,6 +9,8 @@
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
 #include "objects/names/GuiInterfacePaths.h"
+#include "engine/services/Service.h"
+#include "gui/services/LoadingScreenShares.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ bool CGuiManager::LoadInterfaceSlot(int slot, const char* path)
     m_bDeferSounds = false;
 
     // Whatever the controls counted, the bar ends full.
-    const float others = g_pOtherLoadingShares ? g_pOtherLoadingShares() : 0.0f;
+    const float others = Service<LoadingScreenShares>::Get().OtherShares();
     g_guiLoadingShare.store(100.0f - others);
     return true;
 }
@@ -325,4 +327,3 @@ int CGuiManager::RegisterNested(CInterface* nested)
 
 std::unique_ptr<CGuiManager> g_guiManager;
 std::atomic<float> g_guiLoadingShare{0.0f};
-float (*g_pOtherLoadingShares)() = nullptr;

@@ -172,12 +172,10 @@ private:
 
 extern std::unique_ptr<CGuiManager> g_guiManager;
 
-// The share of the loading progress the GUI fills (percent); written on the
-// game thread, read by the loading screen's thread.
+// The share of the loading progress the GUI fills (percent; the loading
+// screen's other shares come from LoadingScreenShares); written on the game
+// thread, read by the loading screen's thread.
 extern std::atomic<float> g_guiLoadingShare;
-// The loading screen's two other shares together (filled by the
-// application; null counts 0).
-extern float (*g_pOtherLoadingShares)();
 
 // Registration of control classes: each subsystem that owns element classes
 // registers their creators at start-up; a name without a creator behaves as

@@ -11,6 +11,8 @@
 #include "gui/core/CXDialog.h"
 #include "objects/BaseObject.h"
 #include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "gamedata/services/CurrentScene.h"
 
 namespace {
 
@@ -18,11 +20,6 @@ namespace {
 constexpr int kDlgStackedBlackout = 200;
 // The blackout lies this many layers under the dialog it darkens for.
 constexpr int kDlgBlackoutDepth = 100;
-
-BaseObject* DlgSceneBlackout()
-{
-    return g_dialogHooks.getBlackout ? g_dialogHooks.getBlackout() : nullptr;
-}
 
 }  // namespace
 
@@ -38,7 +35,7 @@ bool CGuiManager::AddOpenDialog(CXDialog* dialog)
         return false;
     m_mapOpenDialogs[dialog->GetLayer()] = dialog;
 
-    BaseObject* blackout = DlgSceneBlackout();
+    BaseObject* blackout = Service<CurrentScene>::Get().DialogBlackout();
     if (blackout && dialog->GetBlackout() != 0) {
         blackout->SetLayer(dialog->GetLayer() - kDlgBlackoutDepth);
         BaseObject* root = HookGetSceneRoot();
@@ -95,7 +92,7 @@ void CGuiManager::LowerBlackout(CXDialog* leaving)
     for (auto it = m_mapOpenDialogs.rbegin(); it != m_mapOpenDialogs.rend(); ++it) {
         CXDialog* dialog = it->second;
         if (dialog && dialog != leaving && dialog->GetBlackout() != 0) {
-            if (BaseObject* blackout = DlgSceneBlackout())
+            if (BaseObject* blackout = Service<CurrentScene>::Get().DialogBlackout())
                 blackout->SetLayer(dialog->GetLayer() - kDlgBlackoutDepth);
             return;
         }

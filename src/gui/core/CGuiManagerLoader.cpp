@@ -1,5 +1,6 @@
 // The interface loader: interface files, states, controls, skins, the
-// common parameters, nested files and control patch files.
+// common parameters (gui/core/GuiCommonParams.h), nested files and control
+// patch files.
 //
 // A "ctrl" is described entirely by child elements, applied in document
 // order, so a later child overrides what an earlier one set. The loader
@@ -8,36 +9,24 @@
 
 #include "gui/core/CGuiManager.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include <pugixml.hpp>
 
-#include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
 #include "engine/core/system_services.h"
 #include "engine/files/GameFiles.h"
-#include "engine/geometry/movement_helpers.h"
-#include "gamedata/Profile.h"
-#include "gamedata/ProfileManager.h"
-#include "gamedata/ProfileProgress.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CInterface.h"
-#include "media/CMovieImpl.h"
-#include "media/CMovieManager.h"
 #include "objects/BaseObject.h"
 #include "scene/SceneHooks.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/StaticText.h"
 #include "xml/TActionXml.h"
-#include "xml/TSoundDesc.h"
+#include "gui/core/GuiCommonParams.h"
 
 namespace {
-
-constexpr float kLoaderPi = 3.1415927f;
 
 // True once a chain of nested files went too deep; every further nested
 // file of the same outermost load is refused, so a file that includes
@@ -50,219 +39,9 @@ const char* LoaderText(const pugi::xml_node& node)
     return node.child_value();
 }
 
-// Numbers of parameter texts: the leading decimal number, 0 without one.
-int LoaderInt(const char* text)
-{
-    return text ? std::atoi(text) : 0;
-}
-
-float LoaderFloat(const char* text)
-{
-    return text ? std::strtof(text, nullptr) : 0.0f;
-}
-
 hgeVector LoaderAttrVector(const pugi::xml_node& node)
 {
     return hgeVector(node.attribute("x").as_float(), node.attribute("y").as_float());
-}
-
-// Stops a particle list and lets its systems go before it is refilled.
-void LoaderDropParticles(std::vector<TMagicParticleDescStruct>& list)
-{
-    for (TMagicParticleDescStruct& particle : list) {
-        particle.Stop();
-        particle.Release();
-    }
-    list.clear();
-}
-
-void LoaderReadParticles(const pugi::xml_node& node, const char* itemName, std::vector<TMagicParticleDescStruct>& list)
-{
-    for (pugi::xml_node item = node.child(itemName); item; item = item.next_sibling(itemName)) {
-        TMagicParticleDescStruct particle;
-        particle.ReadFromXml(item);
-        list.push_back(std::move(particle));
-    }
-}
-
-void LoaderStartParticles(std::vector<TMagicParticleDescStruct>& list)
-{
-    for (TMagicParticleDescStruct& particle : list)
-        particle.Start();
-}
-
-void LoaderReadSounds(const pugi::xml_node& node, CBaseGui* element)
-{
-    std::vector<TSoundDesc>& entries = element->GetSoundEntries().entries;
-    for (TSoundDesc& sound : entries)
-        sound.Stop(0);
-    entries.clear();
-    for (pugi::xml_node item = node.child("sound"); item; item = item.next_sibling("sound")) {
-        TSoundDesc sound;
-        if (const char* text = LoaderText(item.child("name")); *text)
-            sound.m_srSoundName = text;
-        if (const char* text = LoaderText(item.child("loop")); *text)
-            sound.loop = LoaderInt(text) != 0;
-        if (const char* text = LoaderText(item.child("period_min")); *text)
-            sound.period_min = LoaderFloat(text);
-        if (const char* text = LoaderText(item.child("period_max")); *text)
-            sound.period_max = LoaderFloat(text);
-        if (const char* text = LoaderText(item.child("catch_sound")); *text)
-            sound.catch_sound = LoaderInt(text) != 0;
-        entries.push_back(std::move(sound));
-    }
-}
-
-void LoaderReadMovies(const pugi::xml_node& node, CBaseGui* element)
-{
-    element->ReleaseMovies();
-    for (pugi::xml_node item = node.child("instance"); item; item = item.next_sibling("instance")) {
-        const char* name = LoaderText(item.child("movie"));
-        CMovieImpl* movie = CMovieManager::Instance().CreateMovie(name);
-        if (!movie) {
-            if (g_pHGE)
-                g_pHGE->System_Log("Can't load movie: %s", name);
-            continue;
-        }
-        if (const char* text = LoaderText(item.child("enabled")); *text)
-            movie->SetEnabled(text[0] != '0');
-        const pugi::xml_node before = item.child("before_draw");
-        const bool drawBefore = before && StringToBool(LoaderText(before));
-        int playState = 0;
-        if (const char* text = LoaderText(item.child("type_play")); *text)
-            playState = LoaderInt(text);
-        element->AddMovie(movie, drawBefore, playState);
-    }
-}
-
-// Lists read through the binding layer replace the member only when every
-// item reads.
-void LoaderReadMessages(const pugi::xml_node& node, CBaseGui* element)
-{
-    std::vector<GuiMessage> messages;
-    if (pugi::GetPuXmlBinding<std::vector<GuiMessage>>()->fromXml(node, &messages, pugi::XmlParams{}))
-        element->GetMessages() = std::move(messages);
-}
-
-void LoaderReadAdditionalParams(const pugi::xml_node& node, CBaseGui* element)
-{
-    std::vector<CParams> pairs;
-    if (!pugi::GetPuXmlBinding<std::vector<CParams>>()->fromXml(node, &pairs, pugi::XmlParams{}))
-        return;
-    auto& out = element->GetAdditionalPairs();
-    out.clear();
-    out.reserve(pairs.size());
-    for (CParams& pair : pairs)
-        out.emplace_back(std::move(pair.parameter), std::move(pair.value));
-}
-
-bool LoaderHasResource(const char* name)
-{
-    Profile* profile = ProfileManager::GetCurrentProfile();
-    return profile && profile->GetProgress().GetResourceCount(name, true) != 0;
-}
-
-// The common parameters, in the order the interface format lists them.
-enum class LoaderParam {
-    Name,
-    Id,
-    ExtPath,
-    Type,
-    Pos,
-    Size,
-    DeltaSecond,
-    Anchor,
-    AnchorCoef,
-    RenderClipPos,
-    RenderClipSize,
-    CoeffIntSecond,
-    CoeffIntSecondIn,
-    CoeffIntSecondOut,
-    ParallaxFactor,
-    Width,
-    Height,
-    Enable,
-    ResEnable,
-    ResVisible,
-    Visible,
-    UniqueName,
-    TutorialIgnore,
-    TimerUpdateId,
-    Rotation,
-    Angle,
-    Font,
-    Style,
-    Text,
-    Sprites,
-    SpriteMaska,
-    MaskSprite,
-    Tooltip,
-    TooltipPosition,
-    Sounds,
-    Particles,
-    ParticlesUnder,
-    GameType,
-    Cursor,
-    CursorAngle,
-    Movies,
-    Actions,
-    Messages,
-    AdditionalParams,
-    Layer,
-    TextareaRect,
-};
-
-const std::unordered_map<std::string_view, LoaderParam>& LoaderParamTable()
-{
-    static const std::unordered_map<std::string_view, LoaderParam> table = {
-        {"name", LoaderParam::Name},
-        {"id", LoaderParam::Id},
-        {"ext_path", LoaderParam::ExtPath},
-        {"type", LoaderParam::Type},
-        {"pos", LoaderParam::Pos},
-        {"size", LoaderParam::Size},
-        {"delta_second", LoaderParam::DeltaSecond},
-        {"anchor", LoaderParam::Anchor},
-        {"anchor_coef", LoaderParam::AnchorCoef},
-        {"render_clip_pos", LoaderParam::RenderClipPos},
-        {"render_clip_size", LoaderParam::RenderClipSize},
-        {"coeff_int_second", LoaderParam::CoeffIntSecond},
-        {"coeff_int_second_in", LoaderParam::CoeffIntSecondIn},
-        {"coeff_int_second_out", LoaderParam::CoeffIntSecondOut},
-        {"mouse_move_parallax_factor", LoaderParam::ParallaxFactor},
-        {"width", LoaderParam::Width},
-        {"height", LoaderParam::Height},
-        {"enable", LoaderParam::Enable},
-        {"res_enable", LoaderParam::ResEnable},
-        {"res_visible", LoaderParam::ResVisible},
-        {"visible", LoaderParam::Visible},
-        {"unique_name", LoaderParam::UniqueName},
-        {"tutorial_ignore", LoaderParam::TutorialIgnore},
-        {"timer_update_id", LoaderParam::TimerUpdateId},
-        {"rotation", LoaderParam::Rotation},
-        {"angle", LoaderParam::Angle},
-        {"font", LoaderParam::Font},
-        {"style", LoaderParam::Style},
-        {"text", LoaderParam::Text},
-        {"sprites", LoaderParam::Sprites},
-        {"sprite_maska", LoaderParam::SpriteMaska},
-        {"mask_sprite", LoaderParam::MaskSprite},
-        {"tooltip", LoaderParam::Tooltip},
-        {"tooltip_position", LoaderParam::TooltipPosition},
-        {"sounds", LoaderParam::Sounds},
-        {"particles", LoaderParam::Particles},
-        {"particles_under", LoaderParam::ParticlesUnder},
-        {"game_type", LoaderParam::GameType},
-        {"cursor", LoaderParam::Cursor},
-        {"cursor_angle", LoaderParam::CursorAngle},
-        {"movies", LoaderParam::Movies},
-        {"actions", LoaderParam::Actions},
-        {"messages", LoaderParam::Messages},
-        {"additional_params", LoaderParam::AdditionalParams},
-        {"layer", LoaderParam::Layer},
-        {"textarea_rect", LoaderParam::TextareaRect},
-    };
-    return table;
 }
 
 // A parameter the loader does not apply itself is remembered for the
@@ -591,230 +370,25 @@ bool CGuiManager::ParseSkins(const pugi::xml_node& node, CBaseGui* element)
 
 bool CGuiManager::ReadCommonParam(const pugi::xml_node& node, CBaseGui* element, CInterface* interface)
 {
-    if (!node || !element)
+    if (!node || !element || !*node.name())
         return false;
-    const char* name = node.name();
-    if (!*name)
-        return false;
+    // The nested file is the one common parameter that needs the manager.
+    if (std::strcmp(node.name(), "ext_path") == 0) {
+        if (const char* path = LoaderText(node); *path)
+            LoadNestedInterfaceFile(element, path, interface);
+        return true;
+    }
+    if (GuiCommonParams::Read(node, *element))
+        return true;
     const char* text = LoaderText(node);
-    // The value of a parameter: its text, missing when empty.
-    const char* value = *text ? text : nullptr;
-    const auto& table = LoaderParamTable();
-    auto found = table.find(name);
-    if (found == table.end()) {
-        LoaderRecordParam(node, element, value);
-        return false;
-    }
-    switch (found->second) {
-    case LoaderParam::Name:
-        element->SetName(value ? value : "");
-        break;
-    case LoaderParam::Id:
-        element->SetControlId(LoaderInt(value));
-        break;
-    case LoaderParam::ExtPath:
-        if (value)
-            LoadNestedInterfaceFile(element, value, interface);
-        break;
-    case LoaderParam::Type:
-        element->SetKind(value ? GetTypeIndex(value) : -1);
-        break;
-    case LoaderParam::Pos: {
-        const hgeVector pos = LoaderAttrVector(node);
-        element->SetPos(pos.x, pos.y);
-        element->SetOriginPosition(pos);
-        break;
-    }
-    case LoaderParam::Size: {
-        const int width = node.attribute("x").as_int();
-        const int height = node.attribute("y").as_int();
-        element->SetIntegerSize(width, height);
-        break;
-    }
-    case LoaderParam::DeltaSecond:
-        element->SetSecondDelta(LoaderAttrVector(node));
-        break;
-    case LoaderParam::Anchor:
-    case LoaderParam::AnchorCoef: {
-        hgeVector anchor = LoaderAttrVector(node);
-        const bool coef = found->second == LoaderParam::AnchorCoef;
-        if (coef) {
-            const ObjectRect& rect = element->GetHitRect();
-            anchor = hgeVector(static_cast<float>(rect.width) * anchor.x, static_cast<float>(rect.height) * anchor.y);
-        }
-        element->SetAnchorXY(anchor.x, anchor.y);
-        CInterface* child = element->GetChildInterface();
-        if (child)
-            child->m_vOffset = child->m_vOffset + anchor;
-        if (!coef || !child)
-            element->SetPos(element->GetPosition() + anchor);
-        break;
-    }
-    case LoaderParam::RenderClipPos:
-        element->SetRenderClipPos(LoaderAttrVector(node));
-        break;
-    case LoaderParam::RenderClipSize:
-        element->SetRenderClipSize(LoaderAttrVector(node));
-        break;
-    case LoaderParam::CoeffIntSecond:
-        element->SetSpeedToSecond(LoaderFloat(value));
-        element->SetSpeedBack(LoaderFloat(value));
-        break;
-    case LoaderParam::CoeffIntSecondIn:
-        element->SetSpeedToSecond(LoaderFloat(value));
-        break;
-    case LoaderParam::CoeffIntSecondOut:
-        element->SetSpeedBack(LoaderFloat(value));
-        break;
-    case LoaderParam::ParallaxFactor:
-        element->SetParallaxFactor(LoaderFloat(value));
-        break;
-    case LoaderParam::Width: {
-        const int width = LoaderInt(value);
-        element->SetIntegerSize(width, -1);
-        element->SetWidth(static_cast<float>(width));
-        break;
-    }
-    case LoaderParam::Height: {
-        const int height = LoaderInt(value);
-        element->SetIntegerSize(-1, height);
-        element->SetHeight(static_cast<float>(height));
-        break;
-    }
-    case LoaderParam::Enable:
-        element->SetEnable(LoaderInt(value) != 0);
-        break;
-    // An empty resource name counts as no parameter at all.
-    case LoaderParam::ResEnable:
-        if (value && LoaderHasResource(value))
-            element->SetEnable(true);
-        break;
-    case LoaderParam::ResVisible:
-        if (value && LoaderHasResource(value))
-            element->SetVisible(true);
-        break;
-    case LoaderParam::Visible:
-        // The flag alone: showing attaches, which the loader leaves to Init.
-        element->BaseObject::SetVisible(LoaderInt(value) != 0);
-        break;
-    case LoaderParam::UniqueName:
-        element->SetUniqueName(value ? value : "");
-        break;
-    case LoaderParam::TutorialIgnore:
-        element->SetTutorialIgnore(LoaderInt(value) != 0);
-        break;
-    case LoaderParam::TimerUpdateId:
-        element->SetTimerUpdateId(LoaderInt(value));
-        break;
-    case LoaderParam::Rotation:
-        element->SetRotation(WrapAngle(LoaderFloat(value)));
-        break;
-    case LoaderParam::Angle:
-        if (value)
-            element->SetRotation(WrapAngle(LoaderFloat(value) * kLoaderPi / 180.0f));
-        break;
-    case LoaderParam::Font:
-        if (value) {
-            element->SetFontName(value);
-            element->SetParamValue("default_font", value);
-        }
-        break;
-    case LoaderParam::Style:
-        element->SetStyle(value ? value : "");
-        break;
-    case LoaderParam::Text:
-        element->SetTextToken(value ? value : "");
-        break;
-    case LoaderParam::Sprites: {
-        element->RemoveAllAnimations();
-        auto& names = element->SpriteNames();
-        names.clear();
-        for (pugi::xml_node spt = node.child("spt"); spt; spt = spt.next_sibling("spt")) {
-            names.emplace_back(LoaderText(spt));
-            element->AddAnimation({names.back()});
-            element->SetAnimation(0);
-        }
-        break;
-    }
-    case LoaderParam::SpriteMaska:
-    case LoaderParam::MaskSprite:
-        if (value) {
-            element->SetMaskSpriteName(value);
-            element->CAnimObject::SetMaskSprite(value);
-        }
-        break;
-    case LoaderParam::Tooltip:
-        element->SetTooltip(value ? value : "");
-        break;
-    case LoaderParam::TooltipPosition:
-        element->SetTooltipPosition(LoaderAttrVector(node));
-        break;
-    case LoaderParam::Sounds:
-        LoaderReadSounds(node, element);
-        break;
-    case LoaderParam::Particles:
-        LoaderDropParticles(element->GetParticles());
-        LoaderReadParticles(node, "instance", element->GetParticles());
-        LoaderStartParticles(element->GetParticles());
-        LoaderDropParticles(element->GetManualParticles());
-        LoaderReadParticles(node, "instance_manual", element->GetManualParticles());
-        break;
-    case LoaderParam::ParticlesUnder:
-        LoaderDropParticles(element->GetParticlesUnder());
-        LoaderReadParticles(node, "instance", element->GetParticlesUnder());
-        LoaderStartParticles(element->GetParticlesUnder());
-        break;
-    case LoaderParam::GameType:
-        element->SetGameType(LoaderInt(value));
-        break;
-    case LoaderParam::Cursor:
-        element->SetCursorName(value ? value : "");
-        break;
-    case LoaderParam::CursorAngle:
-        // An empty angle is no angle: the one set before stays.
-        if (value)
-            element->SetCursorAngle(static_cast<float>(LoaderInt(value)) * kLoaderPi / 180.0f);
-        break;
-    case LoaderParam::Movies:
-        LoaderReadMovies(node, element);
-        break;
-    case LoaderParam::Actions:
-        LoadActions(*element, node);
-        break;
-    case LoaderParam::Messages:
-        LoaderReadMessages(node, element);
-        break;
-    case LoaderParam::AdditionalParams:
-        LoaderReadAdditionalParams(node, element);
-        break;
-    case LoaderParam::Layer:
-        // An empty layer is no layer: the element keeps the one it has.
-        if (value) {
-            const int layer = LoaderInt(value);
-            element->SetLayerOffset(layer);
-            element->SetLayer(layer);
-        }
-        break;
-    case LoaderParam::TextareaRect:
-        ReadPadding(node, element);
-        break;
-    }
-    return true;
+    LoaderRecordParam(node, element, *text ? text : nullptr);
+    return false;
 }
 
 void CGuiManager::ReadPadding(const pugi::xml_node& node, CBaseGui* element)
 {
-    if (!element)
-        return;
-    auto all = [&node](const char* a, const char* b, const char* c, const char* d) {
-        return node.attribute(a) && node.attribute(b) && node.attribute(c) && node.attribute(d);
-    };
-    auto number = [&node](const char* name) { return node.attribute(name).as_float(); };
-    if (all("x", "y", "w", "h"))
-        element->AddContentArea(number("x"), number("y"), number("w"), number("h"));
-    else if (all("padding-left", "padding-top", "padding-right", "padding-bottom"))
-        element->AddContentAreaFromPadding(number("padding-left"), number("padding-top"), number("padding-right"),
-                                           number("padding-bottom"));
+    if (element)
+        GuiCommonParams::ReadContentArea(node, *element);
 }
 
 bool CGuiManager::LoadExternalControl(const std::string& path)

@@ -20,9 +20,10 @@
 #include "scene/SceneHooks.h"
 #include "xml/GameParams.h"
 #include "gui/core/GuiEvents.h"
-
-DialogHooks g_dialogHooks;
-AchievementPopupHooks g_achievementPopupHooks;
+#include "engine/services/Service.h"
+#include "gui/services/AchievementPopups.h"
+#include "gamedata/services/CurrentScene.h"
+#include "gui/services/DialogRecord.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ CXDialog::CXDialog()
 
 CXDialog::~CXDialog()
 {
-    if (g_achievementPopupHooks.forgetPopup)
-        g_achievementPopupHooks.forgetPopup(this);
+    Service<AchievementPopups>::Get().ForgetPopup(this);
     for (int& handle : m_vParticleHandles)
         ParticleSystems::Destroy(handle);
     if (m_nArrowAnimation != -1)
@@ -236,10 +236,9 @@ void CXDialog::Show()
     if (blocking)
         SetActiveExclusive(this, false);
     SetActiveFlag(true);
-    if (g_dialogHooks.noteDialogOpened)
-        g_dialogHooks.noteDialogOpened(GetUniqueName());
+    Service<DialogRecord>::Get().Opened(GetUniqueName());
     m_fParticleTimeLeft = m_fParticleTime;
-    if (PlaysAppearSound() && (!g_dialogHooks.isSceneReady || g_dialogHooks.isSceneReady()))
+    if (PlaysAppearSound() && Service<CurrentScene>::Get().IsReady())
         PlaySoundOnce("splash_apear");
 
     FireEvent(GUI_EVENT_DIALOG_SHOWN);
@@ -248,7 +247,7 @@ void CXDialog::Show()
 
     if (!m_srBackMusic.empty()) {
         m_srMusicToRestore = CSoundSystem::GetCurrentMusicName();
-        const bool hiddenObject = g_dialogHooks.isHiddenObjectScene && g_dialogHooks.isHiddenObjectScene();
+        const bool hiddenObject = Service<CurrentScene>::Get().IsHiddenObjectGame();
         if (hiddenObject && m_srMusicToRestore == "DefaultBackMusic")
             m_srMusicToRestore.clear();
         if (!m_srCloseBackMusic.empty())
@@ -322,8 +321,7 @@ void CXDialog::Close(int result)
         return;
     if (!IsVisible() && !IsEnabled())
         return;
-    if (g_dialogHooks.noteDialogClosed)
-        g_dialogHooks.noteDialogClosed(GetName());
+    Service<DialogRecord>::Get().Closed(GetName());
     if (m_nState == kWaiting)
         return;
     if (m_fPauseBeforeClosing > 0.0f) {
@@ -390,8 +388,7 @@ void CXDialog::OnClosed()
     m_fParticleAlpha = 0.0f;
 
     FireEvent(m_nResult == 0 ? GUI_EVENT_DIALOG_CLOSED_CANCEL : GUI_EVENT_DIALOG_CLOSED_OK);
-    if (g_dialogHooks.noteDialogClosed)
-        g_dialogHooks.noteDialogClosed(GetUniqueName());
+    Service<DialogRecord>::Get().Closed(GetUniqueName());
     if (!DlgClosesSilently(GetName()))
         PlaySoundOnce("splash_disapear");
     FireEvent(GUI_EVENT_DIALOG_CLOSED);

@@ -39,37 +39,6 @@ struct DialogRect {
     int height = 0;
 };
 
-// What dialogs ask of the scenes and the game flow above the GUI; start-up
-// fills the slots. An empty slot answers as a menu with no scene would.
-struct DialogHooks {
-    // The current scene's "Black_For_Dialog" object (the darkening drawn
-    // under dialogs), or null when the scene has none.
-    BaseObject* (*getBlackout)() = nullptr;
-    // False while a hidden-object scene is being built (no appear sound
-    // then); empty: ready.
-    bool (*isSceneReady)() = nullptr;
-    // True while the current scene is the hidden-object game scene; empty:
-    // false.
-    bool (*isHiddenObjectScene)() = nullptr;
-    // The profile's record of dialogs opened and closed (by name).
-    void (*noteDialogOpened)(const std::string& name) = nullptr;
-    void (*noteDialogClosed)(const std::string& name) = nullptr;
-};
-extern DialogHooks g_dialogHooks;
-
-// The achievement and resource pop-ups belong to the features above the
-// GUI; pop-up dialogs tell their manager through these slots, which
-// start-up fills. Empty slots do nothing.
-struct AchievementPopupHooks {
-    // Closes every achievement and resource pop-up on screen.
-    void (*closeAllPopups)() = nullptr;
-    // A pop-up dialog is going away: the manager lets go of it.
-    void (*forgetPopup)(CXDialog* dialog) = nullptr;
-    // A pop-up has shown what it had to show.
-    void (*onPopupFinished)(CXDialog* dialog) = nullptr;
-};
-extern AchievementPopupHooks g_achievementPopupHooks;
-
 class CXDialog : public CBaseGui {
 public:
     static constexpr int kOpening = 0;

@@ -1,6 +1,6 @@
 #include "gui/core/GuiFrameState.h"
-
-GuiFrameHooks g_guiFrameHooks;
+#include "engine/services/Service.h"
+#include "gui/services/FrameCursor.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ bool WasClicked(const std::string& uniqueName)
 
 void RecordFrameCursor(int cursorIndex)
 {
-    if (g_guiFrameHooks.recordFrameCursor)
-        g_guiFrameHooks.recordFrameCursor(cursorIndex);
+    Service<FrameCursor>::Get().Record(cursorIndex);
 }
 
 }  // namespace GuiFrameState

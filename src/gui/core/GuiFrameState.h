@@ -22,17 +22,12 @@ std::set<std::string>& ClickedControls();
 bool WasClicked(const std::string& uniqueName);
 
 // Records a cursor (an index of the cursor sprite table) as the frame's
-// cursor; the slot is filled by start-up, an empty slot records nothing.
+// cursor: the frame's cursor belongs to the application, which puts the
+// default back at the start of every frame and shows what a control
+// recorded (through the FrameCursor service).
 void RecordFrameCursor(int cursorIndex);
 
 }  // namespace GuiFrameState
-
-// The frame's cursor belongs to the application: it puts the default back
-// at the start of every frame and shows what a control recorded.
-struct GuiFrameHooks {
-    void (*recordFrameCursor)(int cursorIndex) = nullptr;
-};
-extern GuiFrameHooks g_guiFrameHooks;
 
 // Clears the hover claim and the clicked-controls set.
 void ResetGuiFrameState();

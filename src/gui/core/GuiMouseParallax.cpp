@@ -10,6 +10,9 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CInterface.h"
 #include "engine/services/Service.h"
+#include "gui/core/GuiActionHooks.h"
+#include "gamedata/services/CurrentScene.h"
+#include "gui/services/MainMenu.h"
 #include "objects/services/LogicalPointer.h"
 
 namespace {
@@ -51,9 +54,9 @@ void GuiMouseParallax::Read(const pugi::xml_node& node)
 
 void GuiMouseParallax::Update(float dt)
 {
-    if (g_parallaxHooks.sceneHoldsParallax && g_parallaxHooks.sceneHoldsParallax())
+    if (Service<MainMenu>::Get().HoldsParallax())
         return;
-    if (g_parallaxHooks.switcherBusy && g_parallaxHooks.switcherBusy())
+    if (Service<CurrentScene>::Get().IsSwitching())
         return;
     if ((m_fLimitX == 0.0f && m_fLimitY == 0.0f) || !m_pOwner)
         return;
@@ -99,5 +102,3 @@ void GuiMouseParallax::RenderDebug()
     DrawLine(m_vCentre.x, m_vCentre.y, m_vPoint.x, m_vPoint.y, kParallaxDebugColour);
     DrawLine(m_vPoint.x, m_vPoint.y, mx, my, kParallaxDebugColour);
 }
-
-ParallaxHooks g_parallaxHooks;

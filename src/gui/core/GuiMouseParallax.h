@@ -41,12 +41,3 @@ public:
     float m_fLimitX = 0.0f;
     float m_fLimitY = 0.0f;
 };
-
-// What the parallax asks of the scenes (filled by the application).
-struct ParallaxHooks {
-    // The current scene holds the parallax back (only the main menu can).
-    bool (*sceneHoldsParallax)() = nullptr;
-    // The scene switcher is between scenes (its state 2).
-    bool (*switcherBusy)() = nullptr;
-};
-extern ParallaxHooks g_parallaxHooks;

@@ -12,6 +12,8 @@
 #include "objects/CEventsManager.h"
 #include "objects/RenderState.h"
 #include "xml/bound_xml_loader.h"
+#include "engine/services/Service.h"
+#include "gui/services/AchievementPopups.h"
 
 namespace {
 
@@ -117,8 +119,7 @@ void CCredits::Show()
         if (mask)
             mask->SetDrawable(false);
     }
-    if (g_achievementPopupHooks.closeAllPopups)
-        g_achievementPopupHooks.closeAllPopups();
+    Service<AchievementPopups>::Get().CloseAllPopups();
 }
 
 float CCredits::RollStep(float dt)

@@ -13,7 +13,8 @@
 #include "objects/names/GuiTypeNames.h"
 #include "xml/GameParams.h"
 #include "gui/core/GuiEvents.h"
-
+#include "engine/services/Service.h"
+#include "gui/services/AchievementPopups.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ namespace {
 constexpr int kProfMenuSlot = 1;
 // Without a "max_list_profiles" the list holds five profiles.
 constexpr int kProfDefaultMaxProfiles = 5;
-
 
 CProfileDialog* ProfDialogOf(void* context)
 {
@@ -181,8 +181,7 @@ void CProfileDialog::OnRowRemoved()
     if (!profile)
         return;
     // A deleted profile's pop-ups must not outlive it.
-    if (g_achievementPopupHooks.closeAllPopups)
-        g_achievementPopupHooks.closeAllPopups();
+    Service<AchievementPopups>::Get().CloseAllPopups();
     // Copied: erasing frees the profile that holds the name.
     const std::wstring name = profile->name;
     ProfileManager::EraseProfile(name);

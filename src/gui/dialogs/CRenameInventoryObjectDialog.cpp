@@ -20,8 +20,8 @@
 #include "objects/names/GuiTypeNames.h"
 #include "scene/SceneGame.h"
 #include "xml/bound_xml_loader.h"
-
-RenameDialogHooks g_renameDialogHooks;
+#include "engine/services/Service.h"
+#include "gui/services/ControlCenterGui.h"
 
 namespace {
 
@@ -123,8 +123,8 @@ bool CRenameInventoryObjectDialog::Init()
                                 &RenameOnToInventory, false);
     CEventsManager::AddListener(kRenameGameGroup, kRenameEventArrived, CEventsManager::AnySender, self,
                                 &RenameOnArrived, false);
-    if (g_renameDialogHooks.addHoldingDialog)
-        g_renameDialogHooks.addHoldingDialog(GetName());
+    // The control center holds the game back while the dialog shows.
+    Service<ControlCenterGui>::Get().AddHoldingDialog(GetName());
     return true;
 }
 

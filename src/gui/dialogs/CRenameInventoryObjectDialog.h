@@ -27,15 +27,6 @@ struct TRenameInventoryObject {
     int32_t n_obj = 0;        // the game number given with that world object
 };
 
-// What the dialog asks of the game flow above the GUI; start-up fills the
-// slot, and an empty one does nothing.
-struct RenameDialogHooks {
-    // Adds a dialog name to the control center's dialogs that hold the game
-    // back while they are visible or busy.
-    void (*addHoldingDialog)(const std::string& name) = nullptr;
-};
-extern RenameDialogHooks g_renameDialogHooks;
-
 class CRenameInventoryObjectDialog : public CXDialog {
 public:
     static constexpr const char* kDialogName = "rename_inventory_object_dialog";

@@ -18,6 +18,8 @@
 #include "xml/GameParams.h"
 #include "xml/StaticText.h"
 #include "xml/bound_xml_loader.h"
+#include "engine/services/Service.h"
+#include "gui/services/AchievementPopups.h"
 
 namespace {
 
@@ -36,22 +38,11 @@ std::map<std::string, int32_t>& ResPopupTotals()
 constexpr int kResPopupHiddenObjectSlot = 2;
 const char* const kResPopupButtons[] = {"BtnShowDialogShop", "BtnShowDialogPets"};
 
-// The pop-up manager decides what a finished pop-up does (glide back or
-// close); without one a lone pop-up closes itself with 1.
-void ResPopupReportFinished(CXDialog* popup)
-{
-    if (g_achievementPopupHooks.onPopupFinished)
-        g_achievementPopupHooks.onPopupFinished(popup);
-    else
-        popup->Close(1);
-}
-
 // "Close them all" includes the one that asks, whether or not the manager
 // has it in its queue.
 void ResPopupCloseAll(CXDialog* asking)
 {
-    if (g_achievementPopupHooks.closeAllPopups)
-        g_achievementPopupHooks.closeAllPopups();
+    Service<AchievementPopups>::Get().CloseAllPopups();
     if (asking->GetState() != CXDialog::kClosed)
         asking->Close(1);
 }
@@ -271,7 +262,9 @@ void CResourceObtainDialog::Animate(float dt)
             return;
     }
     m_bFinished = true;
-    ResPopupReportFinished(this);
+    // The pop-up manager decides what a finished pop-up does (glide back or
+    // close); without one a lone pop-up closes itself with 1.
+    Service<AchievementPopups>::Get().OnPopupFinished(this);
 }
 
 void CResourceObtainDialog::Render(const RenderState& state)

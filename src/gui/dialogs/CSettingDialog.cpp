@@ -21,8 +21,10 @@
 #include "platform/Platform.h"
 #include "scene/CGammaCorrection.h"
 #include "xml/GameParams.h"
-
-SettingDialogHooks g_settingDialogHooks;
+#include "engine/services/Service.h"
+#include "gui/services/ControlCenterGui.h"
+#include "gui/services/MainMenu.h"
+#include "gui/services/TranslationTable.h"
 
 namespace {
 
@@ -48,11 +50,6 @@ CSettingDialog* SdlgDialogOf(void* context)
 Profile* SdlgProfile()
 {
     return ProfileManager::GetCurrentProfile();
-}
-
-bool SdlgIsMainMenu()
-{
-    return g_settingDialogHooks.isMainMenuScene && g_settingDialogHooks.isMainMenuScene();
 }
 
 // A slider may hand out anything a drag or a scaled track click produced;
@@ -279,9 +276,7 @@ void CSettingDialog::UpdatePlayModeText()
         return;
     }
     const char* token = kTokens[difficulty];
-    std::wstring word;
-    if (g_settingDialogHooks.translate)
-        word = g_settingDialogHooks.translate(token);
+    std::wstring word = Service<TranslationTable>::Get().Translate(token);
     if (word.empty()) {
         word = Localization::GetText(token);
         // The table answers an unknown token with the token itself: no text.
@@ -376,7 +371,7 @@ void CSettingDialog::StartPreviewDrag(Preview slot)
 {
     // In the main menu the menu music itself is the music preview: nothing
     // to pause for it.
-    const bool pause = slot != kMusicPreview || !SdlgIsMainMenu();
+    const bool pause = slot != kMusicPreview || !Service<MainMenu>::Get().IsShown();
     if (pause && CSoundSystem::GetSystemState() != 3) {
         CSoundSystem::Suspend();
         m_bSoundsSuspended = true;
@@ -432,7 +427,7 @@ void CSettingDialog::Update(float dt)
 {
     CXDialog::Update(dt);
     UpdateWideScreenBox(false);
-    const bool mainMenu = SdlgIsMainMenu();
+    const bool mainMenu = Service<MainMenu>::Get().IsShown();
     for (int i = 0; i < kPreviewCount; ++i) {
         PreviewSlot& slot = m_aPreviews[i];
         const bool playing = IsChannelPlaying(slot.channel);
@@ -627,18 +622,16 @@ void CSettingDialog::ApplyMute(bool muted)
 
 void CSettingDialog::OnAuthors(void*, void*)
 {
-    if (SdlgIsMainMenu()) {
-        if (g_settingDialogHooks.showMenuCredits)
-            g_settingDialogHooks.showMenuCredits();
-    } else if (g_settingDialogHooks.showGameCredits) {
-        g_settingDialogHooks.showGameCredits();
-    }
+    if (Service<MainMenu>::Get().IsShown())
+        Service<MainMenu>::Get().ShowCredits();
+    else
+        Service<ControlCenterGui>::Get().ShowCredits();
 }
 
 void CSettingDialog::OnPlayMode(void*, void*)
 {
-    if (SdlgIsMainMenu() && g_settingDialogHooks.openPlayModeChoice)
-        g_settingDialogHooks.openPlayModeChoice();
+    if (Service<MainMenu>::Get().IsShown())
+        Service<MainMenu>::Get().OpenPlayModeChoice();
 }
 
 void CSettingDialog::OnOfferClosed(void*, void* context)

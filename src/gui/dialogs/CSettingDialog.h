@@ -25,24 +25,6 @@
 #include "gui/core/CXDialog.h"
 #include "media/CSoundSystem.h"
 
-// What the dialog asks of the scenes above the GUI; start-up fills the
-// slots. An empty slot answers "not the main menu" and opens nothing.
-struct SettingDialogHooks {
-    // True while the current scene is the main menu.
-    bool (*isMainMenuScene)() = nullptr;
-    // The main menu's credits action.
-    void (*showMenuCredits)() = nullptr;
-    // The game control center's credits action.
-    void (*showGameCredits)() = nullptr;
-    // The main menu's difficulty choice, opened only to pick a level (no
-    // game starts after it).
-    void (*openPlayModeChoice)() = nullptr;
-    // The word of the translation table for a title; empty when the table
-    // is not loaded or lacks it. Empty slot: no table.
-    std::wstring (*translate)(const std::string& title) = nullptr;
-};
-extern SettingDialogHooks g_settingDialogHooks;
-
 class CSettingDialog : public CXDialog {
 public:
     // The preview slots, in the order the frame serves them.

@@ -24,8 +24,8 @@
 #include "gui/widgets/CTextBox.h"
 #include "objects/CEventsManager.h"
 #include "objects/names/GuiTypeNames.h"
-
-GuideHooks g_guideHooks;
+#include "engine/services/Service.h"
+#include "gui/services/TutorialHints.h"
 
 namespace {
 
@@ -225,8 +225,7 @@ void CStrategyGuide::Close(int result)
 {
     (void)result;
     CXDialog::Close(1);
-    if (g_guideHooks.helpClosed)
-        g_guideHooks.helpClosed();
+    Service<TutorialHints>::Get().HelpClosed();
     if (g_pHGE)
         g_pHGE->Timer_Resume(0);
 }

@@ -40,13 +40,6 @@ struct GuidePage {
     std::vector<GuidePicture> pictures;
 };
 
-// What the guide tells the game above the GUI; empty slots do nothing.
-struct GuideHooks {
-    // The hint behaviour's help-closed flag is raised when the guide closes.
-    void (*helpClosed)() = nullptr;
-};
-extern GuideHooks g_guideHooks;
-
 class CStrategyGuide : public CXDialog {
 public:
     static constexpr int kPictureButtons = 5;

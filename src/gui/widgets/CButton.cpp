@@ -31,8 +31,11 @@
 #include "platform/Platform.h"
 #include "scene/ObjectHints.h"
 #include "gui/core/GuiEvents.h"
-
-ButtonHooks g_buttonHooks;
+#include "engine/services/Service.h"
+#include "gui/services/ControlCenterGui.h"
+#include "gui/services/DesktopBrowser.h"
+#include "gui/services/GuiDebugView.h"
+#include "gui/services/TutorialHints.h"
 
 namespace {
 
@@ -46,7 +49,7 @@ constexpr int kBtnKeyLeft = 1;
 constexpr int kBtnKeyA = 65;
 
 // Hands an address from data to the browser: only http(s), through the
-// start-up's opener; anything else is logged and left alone, since data
+// desktop's browser service; anything else is logged and left alone, since data
 // must never start programs.
 void BtnOpenWebAddress(const std::string& url, const char* source)
 {
@@ -55,8 +58,7 @@ void BtnOpenWebAddress(const std::string& url, const char* source)
             g_pHGE->System_Log("CButton: %s '%s' is no http(s) address, ignored", source, url.c_str());
         return;
     }
-    if (g_buttonHooks.openUrl)
-        g_buttonHooks.openUrl(url);
+    Service<DesktopBrowser>::Get().Open(url);
 }
 
 // The address a link file holds: its text up to the first line end.
@@ -304,7 +306,7 @@ void CButton::Update(float dt)
         inside = true;
         down = true;
     }
-    if (g_buttonHooks.allowsInput && !g_buttonHooks.allowsInput(this)) {
+    if (!Service<TutorialHints>::Get().AllowsInput(this)) {
         inside = false;
         down = false;
         up = false;
@@ -389,8 +391,7 @@ void CButton::OnWentDown()
     CWorldObjectRegistry::FireEvent(kBtnWorldEventButton, GetName(), "");
     if (!m_srPressSnd.empty())
         CSoundSystem::PlaySound(m_srPressSnd, false, GetName());
-    if (g_buttonHooks.notePressed)
-        g_buttonHooks.notePressed(GetUniqueName());
+    Service<TutorialHints>::Get().NotePressed(GetUniqueName());
     FireEvent(GUI_EVENT_PRESSED);
     OpenClickLinks();
 }
@@ -416,8 +417,7 @@ void CButton::OnPressed()
     } else if (auto* dialog = dynamic_cast<CXDialog*>(m_pDisabledDialog)) {
         dialog->Show();
     }
-    if (g_buttonHooks.guardSceneClick)
-        g_buttonHooks.guardSceneClick();
+    Service<ControlCenterGui>::Get().GuardSceneClick();
     FinishClick(m_bClickEnabled);
 }
 
@@ -515,7 +515,7 @@ void CButton::ShowPlayerHint()
         return;
     if (g_guiManager->GetBlockingDialogCount() != 0)
         return;
-    if (g_buttonHooks.playerHintsAllowed && !g_buttonHooks.playerHintsAllowed())
+    if (!Service<ControlCenterGui>::Get().PlayerHintsAllowed())
         return;
     if (!IsVisible() || (m_nState != kPressed && m_nState != kDisabled) || !IsUnderMouse())
         return;
@@ -558,7 +558,7 @@ void CButton::Render(const RenderState& state)
     m_bUpdated = false;
     if (!(m_bHiddenWhenDisabled && m_nState == kDisabled))
         DrawLabel(state);
-    if (g_buttonHooks.isMaskDebugOn && g_buttonHooks.isMaskDebugOn() && state.material) {
+    if (Service<GuiDebugView>::Get().MaskViewOn() && state.material) {
         hgeSprite* mask = GetMaskSprite();
         if (mask && mask->GetWidth() > 0.0f && mask->GetHeight() > 0.0f) {
             // Stretched over the button, so a mask of another size shows

@@ -31,29 +31,6 @@
 class CTextBox;
 class hgeSprite;
 
-// What buttons ask of the layers above the GUI; start-up fills the slots.
-// An empty slot does nothing, and a question answers "allowed".
-struct ButtonHooks {
-    // The tutorial's hint behaviour: false locks a button it does not name.
-    bool (*allowsInput)(CBaseGui* button) = nullptr;
-    // The hint behaviour notes the unique name of a button gone down.
-    void (*notePressed)(const std::string& uniqueName) = nullptr;
-    // A click on a button while the hidden-object scene runs: the scene
-    // ignores clicks on its objects until its root's guard tween ends.
-    void (*guardSceneClick)() = nullptr;
-    // The control center lets the two-player buttons explain themselves:
-    // no center, or one without a movie layer and with no busy world object.
-    bool (*playerHintsAllowed)() = nullptr;
-    // Hands an http(s) address to the desktop's browser (no shell).
-    bool (*openUrl)(const std::string& url) = nullptr;
-    // The debug overlay's switch: with the debug flag, every padded button
-    // then shows its padding strips, not only those whose label overflows.
-    bool (*isDebugOverlayOn)() = nullptr;
-    // The debug key's mask view: buttons draw their mask over themselves.
-    bool (*isMaskDebugOn)() = nullptr;
-};
-extern ButtonHooks g_buttonHooks;
-
 class CButton : public CBaseGui, public IStatusCheckButton {
 public:
     enum State { kNormal = 0, kHover = 1, kPressed = 2, kPressedChecked = 3, kDisabled = 4 };

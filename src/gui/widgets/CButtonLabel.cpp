@@ -13,6 +13,8 @@
 #include "gui/core/QATextCheck.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CTextBox.h"
+#include "engine/services/Service.h"
+#include "gui/services/GuiDebugView.h"
 
 namespace {
 
@@ -364,7 +366,7 @@ void CButton::RenderLabelFaded(const RenderState& state)
 void CButton::DrawPaddingOutlines(const RenderState& state)
 {
     // The padding strips are a developer's view of where a label may sit.
-    const bool overlay = g_buttonHooks.isDebugOverlayOn && g_buttonHooks.isDebugOverlayOn();
+    const bool overlay = Service<GuiDebugView>::Get().OverlayOn();
     if (!g_appFlags.debug || !m_bPaddingSet || !(overlay || m_bPaddingOverflow))
         return;
     const float w = GetWidth();

@@ -13,6 +13,8 @@
 #include "objects/names/GuiTypeNames.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "gui/core/GuiEvents.h"
+#include "engine/services/Service.h"
+#include "gui/services/TutorialHints.h"
 
 namespace {
 
@@ -96,8 +98,7 @@ void CCheckBox::ClickChecked(bool checked)
     if (!m_srPressSnd.empty())
         CSoundSystem::PlaySound(m_srPressSnd, false, GetName());
     CWorldObjectRegistry::FireEvent(kChkWorldEventButton, GetName(), "");
-    if (g_buttonHooks.notePressed)
-        g_buttonHooks.notePressed(GetUniqueName());
+    Service<TutorialHints>::Get().NotePressed(GetUniqueName());
     FireEvent(GUI_EVENT_CLICKED);
 }
 
@@ -123,7 +124,7 @@ void CCheckBox::Update(float dt)
         inside = true;
         up = true;
     }
-    if (g_buttonHooks.allowsInput && !g_buttonHooks.allowsInput(this)) {
+    if (!Service<TutorialHints>::Get().AllowsInput(this)) {
         inside = false;
         up = false;
     }

@@ -22,8 +22,9 @@
 #include "objects/Material.h"
 #include "xml/GameParams.h"
 #include "xml/bound_xml_loader.h"
-
-ClipButtonHooks g_clipButtonHooks;
+#include "engine/services/Service.h"
+#include "gui/services/ControlCenterGui.h"
+#include "gui/services/HintCharges.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ constexpr int kClipTypeMapGame = 5000;
 bool ClipYes(const std::string& value)
 {
     return value == "1" || value == "true";
-}
-
-float ClipSkipPercent()
-{
-    return g_clipButtonHooks.skipChargePercent ? g_clipButtonHooks.skipChargePercent() : 100.0f;
 }
 
 }  // namespace
@@ -233,13 +229,14 @@ void CClipButton::Reset()
 
 float CClipButton::GetHintChargeFraction()
 {
-    if (!g_clipButtonHooks.hintRechargeElapsed)
+    const std::optional<float> elapsed = Service<HintCharges>::Get().HintRechargeElapsed();
+    if (!elapsed)
         return 1.0f;
     const Profile* profile = ProfileManager::GetCurrentProfile();
     const float time = profile ? profile->settings.hint_recharge : g_gameParams.hint_charge_time;
     if (time == 0.0f)
         return 1.0f;
-    return g_clipButtonHooks.hintRechargeElapsed() / time;
+    return *elapsed / time;
 }
 
 float CClipButton::ComputeCharge() const
@@ -247,7 +244,7 @@ float CClipButton::ComputeCharge() const
     if (m_nChargeKind == kHintCharge)
         return GetHintChargeFraction();
     if (m_nChargeKind == kSkipCharge)
-        return ClipSkipPercent() / 100.0f;
+        return Service<HintCharges>::Get().SkipChargePercent() / 100.0f;
     return 1.0f;
 }
 
@@ -317,7 +314,7 @@ void CClipButton::OnMovieFinished(void* sender, void* context)
         return;
     if (self->m_nChargeKind == kHintCharge && self->m_fCharge < 1.0f)
         return;
-    if (self->m_nChargeKind == kSkipCharge && ClipSkipPercent() != 100.0f)
+    if (self->m_nChargeKind == kSkipCharge && Service<HintCharges>::Get().SkipChargePercent() != 100.0f)
         return;
     self->PlayIdleUnlessEnding();
 }
@@ -512,7 +509,7 @@ void CClipButton::ApplyGameLook()
     if (m_nChargeKind != kHintCharge && m_nChargeKind != kSkipCharge)
         return;
     ClipButtonGame game;
-    if (!g_clipButtonHooks.currentGame || !g_clipButtonHooks.currentGame(&game))
+    if (!Service<ControlCenterGui>::Get().ClipGame(&game))
         return;
     const Profile* profile = ProfileManager::GetCurrentProfile();
     if (!profile)
@@ -555,7 +552,7 @@ void CClipButton::ApplyGameLook()
                 SetVisible(show);
             SetEnable(enable && profile->settings.skip_puzzle != 0);
         }
-        if (ClipSkipPercent() != 100.0f)
+        if (Service<HintCharges>::Get().SkipChargePercent() != 100.0f)
             return;
     }
     PlayIdleUnlessEnding();

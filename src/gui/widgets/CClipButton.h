@@ -8,10 +8,10 @@
 // that is not charged shows a bubble text and reports GUI event 3; one
 // while it is charged (but disabled by the game) reports event 2.
 //
-// What the charge and the game look depend on (the hint recharge time
-// spent, the skip charge, the running hidden-object game) comes through
-// g_clipButtonHooks, which the game fills; an empty slot answers as a game
-// with nothing running: charged, and no game look.
+// What the charge and the game look depend on comes through services: the
+// hint recharge time spent and the skip charge from HintCharges, the
+// running hidden-object game from ControlCenterGui. Unbound, they answer as
+// a game with nothing running: charged, and no game look.
 //
 // Ownership: the three clip movies belong to the button (their display
 // objects are its children while they play); the extend movie and the
@@ -28,27 +28,6 @@
 class BaseMovie;
 class CClipButton;
 class CMovieImpl;
-
-// The hidden-object game the control center runs, as the clip button
-// reads it.
-struct ClipButtonGame {
-    bool exists = false;      // a secondary or main hidden-object scene runs
-    int status = 0;           // the control center's status of its game number
-    int type = -1;            // its game type, -1 without description
-    bool inPlay = false;
-    bool ownHint = false;     // the scene's own-hint flag or its own hint
-    bool actLikeGame = false; // its parameter "act_like_game" is non-empty
-};
-
-struct ClipButtonHooks {
-    // Seconds of hint recharge spent since the last hint; null: charged.
-    float (*hintRechargeElapsed)() = nullptr;
-    // The game's skip charge in percent; null: 100.
-    float (*skipChargePercent)() = nullptr;
-    // False when there is no control center; otherwise fills `out`.
-    bool (*currentGame)(ClipButtonGame* out) = nullptr;
-};
-extern ClipButtonHooks g_clipButtonHooks;
 
 // A movie the clip button plays on itself: "name|covers|layer offset".
 class ClipMovie {

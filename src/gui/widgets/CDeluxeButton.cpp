@@ -3,8 +3,8 @@
 #include "gui/widgets/CDeluxeButton.h"
 
 #include "gui/widgets/CTextBox.h"
-
-DeluxeButtonHooks g_deluxeButtonHooks;
+#include "engine/services/Service.h"
+#include "gui/services/ExtraLevels.h"
 
 CDeluxeButton::CDeluxeButton() = default;
 
@@ -22,10 +22,9 @@ void CDeluxeButton::OnPressed()
 {
     // Also a click that only opens the disabled dialog counts as opening
     // the extra level.
-    if (g_deluxeButtonHooks.setExtraLevelOpened)
-        g_deluxeButtonHooks.setExtraLevelOpened(true);
-    if (g_deluxeButtonHooks.setExtraLevelContentGiven)
-        g_deluxeButtonHooks.setExtraLevelContentGiven(true);
+    ExtraLevels& extras = Service<ExtraLevels>::Get();
+    extras.SetOpened(true);
+    extras.SetContentGiven(true);
     CButton::OnPressed();
 }
 

@@ -4,19 +4,11 @@
 // then reacts as any push button. A clone and its source each keep a label
 // of their own.
 //
-// The controller belongs to the extras; start-up fills the hook slots.
-// Main thread only.
+// The controller belongs to the extras and answers the ExtraLevels
+// service while it lives. Main thread only.
 #pragma once
 
 #include "gui/widgets/CButton.h"
-
-// What the deluxe button tells the extra-level controller; an empty slot
-// does nothing.
-struct DeluxeButtonHooks {
-    void (*setExtraLevelOpened)(bool opened) = nullptr;
-    void (*setExtraLevelContentGiven)(bool given) = nullptr;
-};
-extern DeluxeButtonHooks g_deluxeButtonHooks;
 
 class CDeluxeButton : public CButton {
 public:

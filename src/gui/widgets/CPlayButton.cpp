@@ -12,8 +12,8 @@
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "objects/GuiMessage.h"
-
-PlayButtonHooks g_playButtonHooks;
+#include "engine/services/Service.h"
+#include "gui/services/MainMenu.h"
 
 namespace {
 
@@ -45,17 +45,6 @@ void PlayBtnGiveSkin(CBaseGui* element, int skin)
 {
     if (element->GetSkinCount() > 0 && element->GetCurrentSkin() != skin)
         element->SetSkin(skin, false);
-}
-
-bool PlayBtnIsMainMenu()
-{
-    return g_playButtonHooks.isMainMenuScene && g_playButtonHooks.isMainMenuScene();
-}
-
-void PlayBtnCastPlay(bool afterMovie)
-{
-    if (g_playButtonHooks.castPlay)
-        g_playButtonHooks.castPlay(afterMovie);
 }
 
 }  // namespace
@@ -208,8 +197,10 @@ void CPlayButton::StepPresentation(float dt)
     if (!m_pMovie) {
         SetSkin(1, false);
         m_bActive = false;
-        if (PlayBtnIsMainMenu() && !(g_playButtonHooks.isPlayStarting && g_playButtonHooks.isPlayStarting()))
-            PlayBtnCastPlay(false);
+        // Play starts from the main menu alone, and only once.
+        MainMenu& menu = Service<MainMenu>::Get();
+        if (menu.IsShown() && !menu.IsPlayStarting())
+            menu.CastPlay(false);
         return;
     }
 
@@ -229,8 +220,8 @@ void CPlayButton::StepPresentation(float dt)
     if (GetSkinCount() > 0)
         SetSkin(1, false);
     SetAnimation(kPlayBtnHiddenAnimation);
-    if (PlayBtnIsMainMenu())
-        PlayBtnCastPlay(true);
+    if (Service<MainMenu>::Get().IsShown())
+        Service<MainMenu>::Get().CastPlay(true);
 }
 
 void CPlayButton::SetMovieControlsVisible(bool visible)

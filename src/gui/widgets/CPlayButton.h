@@ -16,20 +16,6 @@
 
 class CMovieImpl;
 
-// What the Play button asks of the main-menu scene; start-up fills the
-// slots. An empty slot answers as if no main menu were running, so play is
-// never started from here.
-struct PlayButtonHooks {
-    // True while the current scene is the main menu.
-    bool (*isMainMenuScene)() = nullptr;
-    // True once the main menu has begun to start play.
-    bool (*isPlayStarting)() = nullptr;
-    // Starts play from the main menu; afterMovie is true when the button's
-    // own movie has just ended.
-    void (*castPlay)(bool afterMovie) = nullptr;
-};
-extern PlayButtonHooks g_playButtonHooks;
-
 class CPlayButton : public CButton {
 public:
     // The wait time of a timed step while none is counting.

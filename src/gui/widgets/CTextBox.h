@@ -96,14 +96,8 @@ private:
     std::vector<Line> m_lines;
 };
 
-// What the box asks of the debug tools; start-up fills the slot. Empty: no
-// debug drawing.
-struct TextBoxHooks {
-    // The debug overlay's text-box bits (kTextBoxDebugFrame,
-    // kTextBoxDebugName), asked only while the debug flag is on.
-    int (*debugOverlayBits)() = nullptr;
-};
-extern TextBoxHooks g_textBoxHooks;
+// The debug overlay's text-box bits (GuiDebugView::TextBoxOverlayBits),
+// asked only while the debug flag is on.
 constexpr int kTextBoxDebugFrame = 1;
 constexpr int kTextBoxDebugName = 2;
 

@@ -16,8 +16,8 @@
 #include "gui/widgets/CTextBox.h"
 #include "media/ParticleSystems.h"
 #include "objects/RenderState.h"
-
-TextBoxHooks g_textBoxHooks;
+#include "engine/services/Service.h"
+#include "gui/services/GuiDebugView.h"
 
 namespace {
 
@@ -248,9 +248,9 @@ void CTextBox::Render(const RenderState& state)
 
 void CTextBox::DrawDebugOverlay(const RenderState* state)
 {
-    if (!g_appFlags.debug || !g_textBoxHooks.debugOverlayBits || !state)
+    if (!g_appFlags.debug || !state)
         return;
-    const int bits = g_textBoxHooks.debugOverlayBits();
+    const int bits = Service<GuiDebugView>::Get().TextBoxOverlayBits();
     if (bits & kTextBoxDebugFrame)
         DrawDebugFrame(*state);
     if (bits & kTextBoxDebugName)
