@@ -111,8 +111,6 @@ protected:
     CEventObject listener;
     std::unique_ptr<RunServices> runServices;
     bool savedNoBranding = false;
-    // The whole run's services, as start-up binds them.
-    std::unique_ptr<RunServices> runServices;
 };
 
 TEST_F(AuthorizeSceneTest, ArrivalWithoutBrandingMakesTheMenuInteractiveForTheProfile)

@@ -224,8 +224,6 @@ protected:
     TGameParams savedParams;
     MmdMovieManager movies;
     CMovieManager* previousMovies = nullptr;
-    // The whole run's services, as start-up binds them.
-    std::unique_ptr<RunServices> runServices;
 };
 
 TEST_F(MainMenuDialogsTest, MenuButtonsOpenTheirDialogs)
