@@ -10,6 +10,7 @@
 #include "app/HardwareCursors.h"
 #include "app/LogicalScreen.h"
 #include "gui/core/QATextCheck.h"
+#include "app/SceneRunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "platform/Platform.h"
@@ -60,7 +61,6 @@
 #include "scene/ObjectRedefiner.h"
 #include "scene/SceneActionHooks.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
 #include "scene/THidingObjectDesc.h"
 #include "xml/TweensPoolXml.h"
 
@@ -80,15 +80,6 @@ int CurrentScreenFill()
         return -1;
     }
     return profile->settings.wide_screen ? 1 : 0;
-}
-
-// A clearing fade waits while the flow is switching games (4), or while it
-// is loading (1) into the hidden-object game's interface (slot 2).
-bool HoldScreenFade()
-{
-    if (GameFlowState == 4)
-        return true;
-    return GameFlowState == 1 && g_guiManager && g_guiManager->GetCurrentInterface() == 2;
 }
 
 // The current profile's options that decide which particle effects show.
@@ -162,7 +153,7 @@ void InstallLayerHooks()
     SetAutoTestStarter([] {
         SetAutoTestFrameHook(AutoTestFrameHook);
         SetAutoTestRenderHook(AutoTestRenderHook);
-        SetAutoTestIterateHook(AutoTestIterateHook);
+        SceneRunServices::WatchAutoTest();
     });
     SetScreenFillQuery(CurrentScreenFill);
 
@@ -172,11 +163,6 @@ void InstallLayerHooks()
     g_objectHooks.getMousePos = GetMousePos;
     TweenPresets::SetReader(ReadTweenPresetFile);
 
-    g_sceneHooks.holdScreenFade = HoldScreenFade;
-    g_sceneHooks.getResourceManager = [] { return g_mainResources; };
-    g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
-    g_sceneHooks.getCursorKind = HardwareCursors::GetSelected;
-    g_sceneHooks.hideFrameCursor = [] { g_frameCursor = -1; };
     g_guiFrameHooks.recordFrameCursor = [](int cursor) { g_frameCursor = cursor; };
     g_buttonHooks.openUrl = platform::OpenUrl;
     g_deluxeButtonHooks.setExtraLevelOpened = [](bool opened) {
@@ -196,7 +182,6 @@ void InstallLayerHooks()
     };
     g_bannerHooks.address = [] { return g_gameParams.banner_url; };
     g_bannerHooks.openUrl = platform::OpenUrl;
-    g_sceneHooks.isDebugMaskView = [] { return g_debugSwitches.tabToggle; };
     g_fpsOverlayHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
     g_debugKeyHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
     g_debugKeyHooks.switchScene = [](int kind) { SceneSwitcher::SwitchTo(kind, true); };
@@ -211,7 +196,6 @@ void InstallLayerHooks()
     // other action hooks keep their defaults.
     static GuiActionHooks guiActionHooks;
     SetActionHooks(&guiActionHooks);
-    InstallGuiSceneHooks();
     g_dialogHooks.isSceneReady = [] { return g_sceneReady; };
     g_dialogHooks.getBlackout = StartScreen::GetBlackout;
     // The play button's press movie hands play back to the main menu.

@@ -102,16 +102,11 @@ struct SpriteObjectFrameState {
 };
 extern SpriteObjectFrameState g_spriteObjectFrame;
 
-// The text of the last iterated object type, the flag that some object
-// iterated, and the iteration hook (object, new index); the hook's setter
-// comes with the automatic test.
+// The text of the last iterated object type and the flag that some object
+// iterated. The automatic test hears of each iteration through its
+// AutoTestWatch (scene/services/AutoTestWatch.h).
 extern std::string g_lastIteratedType;
 extern bool g_objectIterated;
-using IterateHook = void (*)(CWorldObject* object, int newIndex);
-extern IterateHook g_iterateHook;
-// Stores the iteration hook (null: none); start-up sets it only for
-// "auto_test".
-void SetAutoTestIterateHook(IterateHook hook);
 // Counts the states of every description bound so far.
 extern int g_boundStateCount;
 // Sends each message of the object's current state to its receiver: the

@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "engine/core/CommandLine.h"
+#include "engine/services/Service.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileProgress.h"
@@ -37,9 +38,11 @@
 #include "scene/ObjectHints.h"
 #include "scene/ObjectRedefiner.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
+#include "scene/services/AutoTestWatch.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/ProgressFeatures.h"
 #include "objects/GuiMessage.h"
 
 namespace {
@@ -163,9 +166,7 @@ void TakeResources(CWorldObject* object, TStateHidingObjDesc& state, bool skipAc
         return;
     }
     progress.AddResources(state.add_resource, state.save_resource ? 1 : 0);
-    if (g_sceneHooks.resourcesAdded) {
-        g_sceneHooks.resourcesAdded(state.add_resource);
-    }
+    Service<ProgressFeatures>::Get().ResourcesAdded(state.add_resource);
     if (g_appFlags.autoTest) {
         IterAppendTestLog("Logs/resource.txt",
                           "Object - " + IterName(object) + ", resource - " + state.add_resource + ".\n");
@@ -177,9 +178,7 @@ void TakeResources(CWorldObject* object, TStateHidingObjDesc& state, bool skipAc
         const IterCountedEntry resource = IterParseEntry(entry);
         CEventsManager::PushArgument(resource.name);
         CEventsManager::SendEvent(1, kGameEventResourceObtained, nullptr);
-        if (g_sceneHooks.resourceObtained) {
-            g_sceneHooks.resourceObtained(resource.name, resource.count, resource.countGiven);
-        }
+        Service<ProgressFeatures>::Get().ResourceObtained(resource.name, resource.count, resource.countGiven);
     }
 }
 
@@ -338,8 +337,8 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
     if (description) {
         g_lastIteratedType = description->type;
         TStateHidingObjDesc* state = IterClampedState(this);
-        if (state && state->hide_tool_bar != -1 && g_sceneHooks.setToolbarHidden) {
-            g_sceneHooks.setToolbarHidden(state->hide_tool_bar == 1);
+        if (state && state->hide_tool_bar != -1) {
+            Service<ControlCenterLink>::Get().SetToolbarHidden(state->hide_tool_bar == 1);
         }
     }
 
@@ -434,10 +433,10 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
             }
         }
         TakeResources(this, s, sa);
-        if (!sa && !s.extra_content_open.empty() && g_sceneHooks.openExtraContent) {
+        if (!sa && !s.extra_content_open.empty()) {
             for (const std::string& entry : IterSplit(IterWithoutSpaces(s.extra_content_open), '|')) {
                 const IterCountedEntry extra = IterParseEntry(entry);
-                g_sceneHooks.openExtraContent(extra.name, extra.count);
+                Service<ProgressFeatures>::Get().OpenExtraContent(extra.name, extra.count);
             }
         }
         if (!s.play_music.empty()) {
@@ -504,7 +503,7 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
     }
 
     // 10. The switch, logged for the automatic test.
-    const bool logIterations = g_appFlags.autoTest && g_sceneHooks.iterationLogOn && g_sceneHooks.iterationLogOn();
+    const bool logIterations = g_appFlags.autoTest && Service<AutoTestWatch>::Get().LogsIterations();
     if (logIterations) {
         IterAppendTestLog("Logs/iterated_objs_log.txt", IterFormat(" last state : %d\n", "Object: " + IterName(this), m_nCurrentState));
     }
@@ -528,9 +527,7 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
     }
 
     // 12. The iteration hook.
-    if (g_iterateHook) {
-        g_iterateHook(this, m_nCurrentState);
-    }
+    Service<AutoTestWatch>::Get().ObjectIterated(this, m_nCurrentState);
     // 13.
     m_bGeneralState = 1;
 
@@ -625,13 +622,12 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
         }
     }
     // 18. A state that starts the next location by itself.
-    if (!sa && n && n->auto_play && n->m_actionType == ActionTypes::NextLocationStart &&
-        g_sceneHooks.autoPlayNextLocation) {
-        g_sceneHooks.autoPlayNextLocation(n->mode_param.empty());
+    if (!sa && n && n->auto_play && n->m_actionType == ActionTypes::NextLocationStart) {
+        Service<ControlCenterLink>::Get().AutoPlayNextLocation(n->mode_param.empty());
     }
     // 19. A state that hands the game to the other player.
-    if (n && n->auto_change_player != -1 && ProfileManager::GetCurrentProfile() && g_sceneHooks.changePlayerMode) {
-        g_sceneHooks.changePlayerMode(n->auto_change_player);
+    if (n && n->auto_change_player != -1 && ProfileManager::GetCurrentProfile()) {
+        Service<ControlCenterLink>::Get().ChangePlayerMode(n->auto_change_player);
     }
     // 20. Linked objects follow.
     for (CWorldObject* linked : std::vector<CWorldObject*>(m_linkedObjects)) {
@@ -642,8 +638,8 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
     // 21.
     UpdateTweens(0.0f);
     // 22.
-    if (m_saveFlag && g_sceneHooks.saveGame) {
-        g_sceneHooks.saveGame();
+    if (m_saveFlag) {
+        Service<ControlCenterLink>::Get().SaveGame();
     }
     m_iterating = wasIterating;
 }
@@ -656,11 +652,11 @@ bool CWorldObject::HasCollectibleResource(const std::vector<TStateHidingObjDesc>
             state.m_actionType == ActionTypes::ExtraContentOpenObjectsElement) {
             return true;
         }
-        if (state.add_resource.empty() || !g_sceneHooks.isCollectibleResource) {
+        if (state.add_resource.empty()) {
             continue;
         }
         for (const std::string& entry : IterSplit(IterWithoutSpaces(state.add_resource), '|')) {
-            if (g_sceneHooks.isCollectibleResource(IterParseEntry(entry).name)) {
+            if (Service<ProgressFeatures>::Get().IsCollectibleResource(IterParseEntry(entry).name)) {
                 return true;
             }
         }

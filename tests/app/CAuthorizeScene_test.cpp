@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/CAuthorizeScene.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "app/StartAnimations.h"
@@ -72,12 +72,15 @@ bool AuthTestQuitPosted()
 
 class AuthorizeSceneTest : public ::testing::Test {
 protected:
+    // The run's services, as start-up binds them, for the test's scope.
+    std::unique_ptr<RunServices> m_runServices;
+
     void SetUp() override
     {
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;

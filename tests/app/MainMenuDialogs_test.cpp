@@ -20,7 +20,7 @@
 #include "app/CSplashScene.h"
 #include "app/FpsOverlay.h"
 #include "app/FrameCallback.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"
@@ -140,13 +140,16 @@ public:
 
 class MainMenuDialogsTest : public ::testing::Test {
 protected:
+    // The run's services, as start-up binds them, for the test's scope.
+    std::unique_ptr<RunServices> m_runServices;
+
     void SetUp() override
     {
         tree = std::make_unique<test::SoundDataTree>();
         if (!tree->Engine())
             GTEST_SKIP() << "no engine";
         tree->AddDemoData();
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/CAuthorizeScene.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
@@ -39,6 +39,9 @@ namespace test {
 
 class MenuDemoFixture : public ::testing::Test {
 protected:
+    // The run's services, as start-up binds them, for the test's scope.
+    std::unique_ptr<RunServices> m_runServices;
+
     // The pointer of the simulated frames, in screen coordinates.
     static hgeVector& Mouse()
     {
@@ -57,7 +60,7 @@ protected:
         ResetGamePathCache();
         ClearProfiles();
         m_savedParams = g_gameParams;
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         m_savedObjectHooks = g_objectHooks;
         g_objectHooks.getMousePos = [](float* x, float* y) {
             *x = Mouse().x;

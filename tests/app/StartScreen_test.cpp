@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/StartScreen.h"
 #include "engine/files/vfs/CVfs.h"
@@ -25,12 +25,15 @@ namespace {
 
 class StartScreenTest : public ::testing::Test {
 protected:
+    // The run's services, as start-up binds them, for the test's scope.
+    std::unique_ptr<RunServices> m_runServices;
+
     void SetUp() override
     {
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());

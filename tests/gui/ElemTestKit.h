@@ -18,7 +18,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
-#include "scene/SceneHooks.h"
+#include "support/StageDouble.h"
 
 // A plain element that copies itself as the game's classes do, and counts
 // its deaths so that a test can tell what was destroyed.
@@ -50,7 +50,6 @@ protected:
         m_savedManager = std::move(g_guiManager);
         g_guiManager = std::make_unique<CGuiManager>();
         g_guiManager->SetCurrentInterface(0);
-        m_savedSceneHooks = g_sceneHooks;
         m_savedElementHooks = g_guiElementHooks;
         m_savedSelection = g_pDebugSelectedElement;
     }
@@ -59,7 +58,6 @@ protected:
     {
         g_pDebugSelectedElement = m_savedSelection;
         g_guiElementHooks = m_savedElementHooks;
-        g_sceneHooks = m_savedSceneHooks;
         g_guiManager = std::move(m_savedManager);
     }
 
@@ -96,9 +94,11 @@ protected:
         DestroyElement(element);
     }
 
+    // The stage: no scene root until a test gives one.
+    test::BoundStage m_stage;
+
 private:
     std::unique_ptr<CGuiManager> m_savedManager;
-    SceneHooks m_savedSceneHooks;
     GuiElementHooks m_savedElementHooks;
     CBaseGui* m_savedSelection = nullptr;
 };

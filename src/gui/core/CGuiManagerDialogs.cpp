@@ -10,7 +10,8 @@
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
 #include "objects/BaseObject.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ bool CGuiManager::AddOpenDialog(CXDialog* dialog)
     BaseObject* blackout = DlgSceneBlackout();
     if (blackout && dialog->GetBlackout() != 0) {
         blackout->SetLayer(dialog->GetLayer() - kDlgBlackoutDepth);
-        BaseObject* root = HookGetSceneRoot();
+        BaseObject* root = Service<StageLink>::Get().SceneRoot();
         if (root && blackout->GetParent() != root)
             root->AddChild(blackout);
     }

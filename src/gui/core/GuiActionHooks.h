@@ -1,6 +1,6 @@
 // The GUI's answers to the object actions: skins, running movies, message
-// handling and elements found by name. Built on the scene's hooks, so that
-// one object in force serves both the scene objects and the GUI.
+// handling and elements found by name. Built on the scene's action hooks,
+// so that one object in force serves both the scene objects and the GUI.
 //
 // Installed at start-up by the application (SetActionHooks); main thread.
 #pragma once
@@ -27,8 +27,3 @@ protected:
 // The pointer in logical screen coordinates: the logical screen's answer,
 // else the engine's own position, else the origin.
 void GetGuiMousePos(float& x, float& y);
-
-// Fills the GUI slots of the scene's hooks (controls by name and slot,
-// their positions, visibility and texts, the top dialog, the task dialog)
-// with the GUI manager's answers.
-void InstallGuiSceneHooks();

@@ -20,7 +20,8 @@
 #include "gui/core/GuiActionHooks.h"
 #include "gui/widgets/PopupDialogs.h"
 #include "objects/CEventsManager.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "gui/core/GuiEvents.h"
 
 namespace {
@@ -40,7 +41,7 @@ bool BgParseDecimal(const std::string& text, int& value)
 
 hgeResourceManager* BgMainResources()
 {
-    return g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr;
+    return Service<StageLink>::Get().Resources();
 }
 
 }  // namespace
