@@ -10,12 +10,12 @@
 
 namespace {
 
-// The run's services in force, for the command line's auto-test start.
+// The newest run's services alive, for the command line's auto-test start.
 SceneRunServices* g_liveSceneServices = nullptr;
 
 }  // namespace
 
-SceneRunServices::SceneRunServices()
+SceneRunServices::SceneRunServices() : m_previousLive(g_liveSceneServices)
 {
     g_liveSceneServices = this;
 }
@@ -23,7 +23,7 @@ SceneRunServices::SceneRunServices()
 SceneRunServices::~SceneRunServices()
 {
     if (g_liveSceneServices == this)
-        g_liveSceneServices = nullptr;
+        g_liveSceneServices = m_previousLive;
 }
 
 void SceneRunServices::WatchAutoTest()

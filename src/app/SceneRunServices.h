@@ -38,6 +38,8 @@ private:
         bool IsMaskView() override;
     };
 
+    // The run's services that were in force before these (nested runs in tests).
+    SceneRunServices* m_previousLive = nullptr;
     StageAnswers m_stage;
     DebugAnswers m_debug;
     AutoTestIterationWatch m_autoTest;
