@@ -27,7 +27,8 @@
 #include "gui/widgets/CBackGround.h"
 #include "objects/BaseObject.h"
 #include "objects/names/GuiTypeNames.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "BestTimeReporter.h"
 
 namespace {
@@ -83,14 +84,11 @@ public:
         RegisterGuiClass("CBackGround", [] { return static_cast<CBaseGui*>(new CBackGround()); });
         RegisterGuiType(EGT_BackGround, [] { return static_cast<CBaseGui*>(new CBackGround()); });
         m_root = std::make_unique<BaseObject>();
-        g_benchRoot = m_root.get();
-        g_sceneHooks.getSceneRoot = [] { return g_benchRoot; };
+        m_stage.root = m_root.get();
     }
 
     ~LoadBench()
     {
-        g_sceneHooks.getSceneRoot = nullptr;
-        g_benchRoot = nullptr;
         g_pVfs.reset();
         std::filesystem::current_path(m_previousFolder);
         std::error_code ignored;
@@ -124,16 +122,20 @@ public:
         g_guiManager.reset();
     }
 
-    static BaseObject* g_benchRoot;
-
 private:
+    // The scene root the loaded controls hang under.
+    struct BenchStage final : StageLink {
+        BaseObject* SceneRoot() override { return root; }
+        BaseObject* root = nullptr;
+    };
+
     std::filesystem::path m_folder;
     std::filesystem::path m_previousFolder;
     std::unique_ptr<BaseObject> m_root;
     CInterface* m_interface = nullptr;
+    BenchStage m_stage;
+    ScopedBind<StageLink> m_stageBind{m_stage};
 };
-
-BaseObject* LoadBench::g_benchRoot = nullptr;
 
 LoadBench& Bench()
 {

@@ -599,11 +599,6 @@ bool AutoTestRenderHook()
     return AutoTestDriver::RenderStep();
 }
 
-void AutoTestIterateHook(CWorldObject* object, int newIndex)
-{
-    AutoTestDriver::IterateState(object, newIndex);
-}
-
 // -------------------------------------------------------------- files --
 
 

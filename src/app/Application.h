@@ -72,9 +72,8 @@ bool OnGfxRestore();
 bool OnDeviceLost();
 
 // ---- automatic test hooks (null unless the command line holds "auto_test") ----
-// The frame and render callbacks call these two; the third, called by the
-// world objects when they iterate, is set with SetAutoTestIterateHook
-// (scene/CWorldObject.h).
+// The frame and render callbacks call these two; the world objects report
+// their iterations to the automatic test's AutoTestWatch service.
 
 using FrameHook = bool (*)(float dt);
 using RenderHook = bool (*)();
@@ -85,7 +84,6 @@ RenderHook GetRenderHook();
 // The hooks the automatic test installs: each forwards to the driver.
 bool AutoTestFrameHook(float dt);
 bool AutoTestRenderHook();
-void AutoTestIterateHook(CWorldObject* object, int newIndex);
 
 // ---- files ----
 

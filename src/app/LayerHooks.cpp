@@ -10,6 +10,7 @@
 #include "app/HardwareCursors.h"
 #include "app/LogicalScreen.h"
 #include "gui/core/QATextCheck.h"
+#include "app/SceneRunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "platform/Platform.h"
@@ -59,20 +60,10 @@
 #include "scene/ObjectRedefiner.h"
 #include "scene/SceneActionHooks.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
 #include "scene/THidingObjectDesc.h"
 #include "xml/TweensPoolXml.h"
 
 namespace {
-
-// A clearing fade waits while the flow is switching games (4), or while it
-// is loading (1) into the hidden-object game's interface (slot 2).
-bool HoldScreenFade()
-{
-    if (GameFlowState == 4)
-        return true;
-    return GameFlowState == 1 && g_guiManager && g_guiManager->GetCurrentInterface() == 2;
-}
 
 // The current profile's options that decide which particle effects show.
 bool ParticleProfileFilterOf(ParticleProfileFilter* out)
@@ -138,12 +129,6 @@ bool MovieSetElementPickable(const std::string& name, bool pickable)
 
 void InstallLayerHooks()
 {
-    g_sceneHooks.holdScreenFade = HoldScreenFade;
-    g_sceneHooks.getResourceManager = [] { return g_mainResources; };
-    g_sceneHooks.getSceneRoot = []() -> BaseObject* { return g_rootStage; };
-    g_sceneHooks.getCursorKind = HardwareCursors::GetSelected;
-    g_sceneHooks.hideFrameCursor = [] { g_frameCursor = -1; };
-    g_sceneHooks.isDebugMaskView = [] { return g_debugSwitches.tabToggle; };
     g_fpsOverlayHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
     g_debugKeyHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
     g_debugKeyHooks.switchScene = [](int kind) { SceneSwitcher::SwitchTo(kind, true); };
@@ -154,7 +139,6 @@ void InstallLayerHooks()
         g_pVfs->Init();
         ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
     };
-    InstallGuiSceneHooks();
     // Movies show their texts and pictures through GUI controls.
     InstallGuiMovieLayer();
     InstallGuiMovieButtons();

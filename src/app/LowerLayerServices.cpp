@@ -42,7 +42,7 @@ void AutoTestDriverLink::Start()
 {
     SetAutoTestFrameHook(AutoTestFrameHook);
     SetAutoTestRenderHook(AutoTestRenderHook);
-    SetAutoTestIterateHook(AutoTestIterateHook);
+    SceneRunServices::WatchAutoTest();
 }
 
 bool AutoTestDriverLink::IsDebugDraw()

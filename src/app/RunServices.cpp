@@ -3,11 +3,13 @@
 #include "app/GuiRunServices.h"
 #include "app/LayerHooks.h"
 #include "app/LowerLayerServices.h"
+#include "app/SceneRunServices.h"
 
 // Each member binds the services of one owner for as long as it lives.
 struct RunServices::Parts {
     LowerLayerServices lower;
     GuiRunServices gui;
+    SceneRunServices scene;
 };
 
 RunServices::RunServices() : m_parts(std::make_unique<Parts>())

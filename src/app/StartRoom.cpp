@@ -5,6 +5,7 @@
 #include "app/LogicalScreen.h"
 #include "app/Stage.h"
 #include "engine/core/hge.h"
+#include "engine/services/Service.h"
 #include "engine/files/GameFiles.h"
 #include "game/CFindObject.h"
 #include "objects/ObjectChecker.h"
@@ -13,7 +14,7 @@
 #include "scene/DescriptionCache.h"
 #include "scene/ExpandingSprite.h"
 #include "scene/ObjectEventWaits.h"
-#include "scene/SceneHooks.h"
+#include "scene/services/HiddenObjectView.h"
 #include "xml/THOScene.h"
 #include "xml/bound_xml_loader.h"
 
@@ -25,12 +26,19 @@ std::unique_ptr<CFindObject> g_roomGame;
 intrusive_ptr<ExpandingSprite> g_plaque;
 HTEXTURE g_plaqueTexture = 0;
 
-bool FindListTarget(const std::string& type, hgeVector* point)
-{
-    (void)type;
-    *point = hgeVector(StartRoom::kFindListX, StartRoom::kFindListY);
-    return true;
-}
+// Every find-list flight of the room lands on the one plaque; bound while
+// the room is open.
+class RoomFindList final : public HiddenObjectView {
+public:
+    bool FindListTarget(const std::string& type, hgeVector* point) override
+    {
+        (void)type;
+        *point = hgeVector(StartRoom::kFindListX, StartRoom::kFindListY);
+        return true;
+    }
+};
+RoomFindList g_roomFindList;
+std::unique_ptr<ScopedBind<HiddenObjectView>> g_roomFindListBind;
 
 // What the scene loader does with a world object once the factory made
 // it: the record's place, size, turn, state and visibility.
@@ -68,7 +76,7 @@ bool StartRoom::Open()
 
     g_roomGame = std::make_unique<CFindObject>();
     g_pSceneGame = g_roomGame.get();
-    g_sceneHooks.getFindListTarget = FindListTarget;
+    g_roomFindListBind = std::make_unique<ScopedBind<HiddenObjectView>>(g_roomFindList);
     for (const TWorldField& field : layout.fields) {
         GameEntry* entry = CWorldObjectRegistry::AddGame(field, g_roomGame.get());
         for (const THOObject& record : field.objects) {
@@ -91,7 +99,7 @@ void StartRoom::Close()
 {
     if (!g_roomGame)
         return;
-    g_sceneHooks.getFindListTarget = nullptr;
+    g_roomFindListBind.reset();
     CWorldObjectRegistry::RemoveGame(g_roomGame.get());
     CWorldObjectRegistry::Clear();
     if (g_plaque) {

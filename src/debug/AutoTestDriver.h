@@ -4,6 +4,8 @@
 // Main thread. For now every step answers false; the driver will live here.
 #pragma once
 
+#include "scene/services/AutoTestWatch.h"
+
 class CWorldObject;
 
 // Raised by the automatic test to skip the intro: the first intro ends at
@@ -20,4 +22,11 @@ public:
     // The debug-draw switch of the driver's configuration: while on, meshes
     // outline their cells when the End key is held.
     static bool IsDebugDraw();
+};
+
+// The driver's watch over the world objects' iterations; start-up binds one
+// only for "auto_test".
+class AutoTestIterationWatch final : public AutoTestWatch {
+public:
+    void ObjectIterated(CWorldObject* object, int newIndex) override { AutoTestDriver::IterateState(object, newIndex); }
 };

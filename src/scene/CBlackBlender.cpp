@@ -6,7 +6,8 @@
 #include "engine/render/SceneZoom.h"
 #include "engine/render/debug_draw.h"
 #include "objects/CEventsManager.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 
 int FrameMaxFadeAlpha = 0;
 uint8_t g_skipFade = 0;
@@ -71,7 +72,7 @@ void CBlackBlender::Update(float dt)
             m_pendingBlack = 0;
             Send(kEventBlack);
         }
-        if (HookHoldScreenFade())
+        if (Service<StageLink>::Get().HoldScreenFade())
             break;
         if (!ApproachValue(m_alpha, 0.0f, m_speed, step))
             m_state = kFinishing;

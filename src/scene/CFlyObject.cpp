@@ -15,7 +15,10 @@
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/GuiQueries.h"
+#include "scene/services/HiddenObjectView.h"
+#include "scene/services/InventoryView.h"
 #include "scene/THidingObjectDesc.h"
 #include "xml/GameParams.h"
 
@@ -80,7 +83,7 @@ void CFlyObject::TakeFromInventory()
     // announced.
     hgeSprite* sprite = nullptr;
     hgeVector point;
-    if (!g_sceneHooks.takeInventoryItem || !g_sceneHooks.takeInventoryItem(m_name, &point, &sprite)) {
+    if (!Service<InventoryView>::Get().TakeItem(m_name, &point, &sprite)) {
         m_finished = 1;
         return;
     }
@@ -139,10 +142,10 @@ void CFlyObject::SetupTarget(const std::string& target)
     switch (m_kind) {
     case 1:
     case 5:
-        m_pTargetElement = g_sceneHooks.findGuiElement ? g_sceneHooks.findGuiElement(target.c_str()) : nullptr;
+        m_pTargetElement = Service<GuiQueries>::Get().FindElement(target.c_str());
         m_target = hgeVector();
         if (m_pTargetElement)
-            HookGetGuiElementCentre(m_pTargetElement, &m_target);
+            Service<GuiQueries>::Get().ElementCentre(m_pTargetElement, &m_target);
         break;
     case 2:
     case 6: {
@@ -153,7 +156,7 @@ void CFlyObject::SetupTarget(const std::string& target)
     case 3:
     case 7: {
         hgeVector point;
-        if (g_pSceneGame && g_sceneHooks.getImageBoxItemTarget && g_sceneHooks.getImageBoxItemTarget(target, &point))
+        if (g_pSceneGame && Service<HiddenObjectView>::Get().ImageBoxItemTarget(target, &point))
             m_target = point;
         break;
     }
@@ -197,7 +200,7 @@ void CFlyObject::ComputePath()
 {
     // A target element may move (the inventory scrolls): follow it.
     if (m_pTargetElement)
-        HookGetGuiElementCentre(m_pTargetElement, &m_target);
+        Service<GuiQueries>::Get().ElementCentre(m_pTargetElement, &m_target);
     if (m_mode == kArc) {
         // A parabola through the start and the target whose top stands half
         // a screen above the start, or near the top edge for high starts.
@@ -295,8 +298,8 @@ void CFlyObject::Animate(float dt)
     // Leaving the parent may drop the last other reference.
     intrusive_ptr<BaseObject> keep(this);
     RemoveFromParent();
-    if (g_pSceneGame && g_sceneHooks.removeAddedObject)
-        g_sceneHooks.removeAddedObject(this);
+    if (g_pSceneGame)
+        Service<HiddenObjectView>::Get().RemoveAddedObject(this);
     Release();
 }
 

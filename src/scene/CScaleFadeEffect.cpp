@@ -11,7 +11,8 @@
 #include "media/ParticleSystems.h"
 #include "objects/Material.h"
 #include "scene/BaseSprite.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/GuiQueries.h"
 
 namespace {
 
@@ -167,7 +168,7 @@ void CScaleFadeEffect::DrawAt(float x, float y, float rotation, EffectDrawInfo* 
 
     hgeVector target = m_targetPoint;
     hgeVector centre;
-    if (HookGetGuiElementCentre(m_pTargetElement, &centre))
+    if (m_pTargetElement && Service<GuiQueries>::Get().ElementCentre(m_pTargetElement, &centre))
         target = centre;
     target = g_sceneZoom.ScreenToScene(target);
 

@@ -8,7 +8,9 @@
 #include "engine/render/hgeSprite.h"
 #include "media/ParticleSystems.h"
 #include "objects/path_tweens.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/InventoryView.h"
 #include "xml/GameParams.h"
 
 namespace {
@@ -30,7 +32,8 @@ CSpriteEffectCurveFly::CSpriteEffectCurveFly(hgeSprite* sprite, const hgeVector&
                                              float radius, const std::string& particleName)
     : CSpriteEffect(sprite), m_start(start), m_current(start), m_fRadius(radius)
 {
-    m_bHasInventory = HookGetInventorySlot(m_nSlot, nullptr);
+    InventorySlotInfo scratch;
+    m_bHasInventory = Service<InventoryView>::Get().Slot(m_nSlot, &scratch);
     m_target = g_sceneZoom.ScreenToScene(target);
 
     m_nParticle = ParticleSystems::Create(particleName, false);
@@ -40,7 +43,7 @@ CSpriteEffectCurveFly::CSpriteEffectCurveFly(hgeSprite* sprite, const hgeVector&
     }
     // The very first item waits in its flight's end until the toolbar has
     // opened the inventory for it.
-    m_bFirstItemHold = g_gameParams.first_inventory_kill && HookIsFirstInventoryItemPending();
+    m_bFirstItemHold = g_gameParams.first_inventory_kill && Service<InventoryView>::Get().IsFirstItemPending();
     SetPhase(1);
 }
 
@@ -86,7 +89,7 @@ void CSpriteEffectCurveFly::SetPhase(int phase)
         m_direction = UnitOrRaw(d);
         m_fFlightDistance = d.Length();
         InventorySlotInfo slot;
-        if (m_pSprite && HookGetInventorySlot(m_nSlot, &slot)) {
+        if (m_pSprite && Service<InventoryView>::Get().Slot(m_nSlot, &slot)) {
             m_bFitToSlot = true;
             const int w = static_cast<int>(m_pSprite->GetWidth());
             const int h = static_cast<int>(m_pSprite->GetHeight());
@@ -95,7 +98,7 @@ void CSpriteEffectCurveFly::SetPhase(int phase)
         break;
     }
     case 3:
-        m_pIcon = HookGetItemIcon(m_srObjectName);
+        m_pIcon = Service<InventoryView>::Get().ItemIcon(m_srObjectName);
         if (!m_pIcon)
             m_nPhase = 0;
         break;
@@ -107,7 +110,7 @@ void CSpriteEffectCurveFly::SetPhase(int phase)
 void CSpriteEffectCurveFly::Update(float dt)
 {
     InventorySlotInfo slot;
-    m_bHasInventory = HookGetInventorySlot(m_nSlot, &slot);
+    m_bHasInventory = Service<InventoryView>::Get().Slot(m_nSlot, &slot);
     if (m_bHasInventory && m_nSlot >= 0 && m_pSprite) {
         // The strip may scroll or slide while the picture is on its way.
         float hotX = 0.0f, hotY = 0.0f;
@@ -213,7 +216,7 @@ void CSpriteEffectCurveFly::DrawAt(float x, float y, float rotation, EffectDrawI
     (void)scale;
     (void)alpha;
     (void)skipSprite;
-    if (HookIsToolbarFlagSet() || !m_pSprite)
+    if (Service<ControlCenterLink>::Get().IsToolbarFlagSet() || !m_pSprite)
         return;
     const uint32_t a = static_cast<uint32_t>(static_cast<int>(m_fAlpha)) & 0xFFu;
     const uint32_t color = (a << 24) | (m_pSprite->GetColor() & 0x00FFFFFFu);
@@ -239,7 +242,7 @@ void CSpriteEffectCurveFly::DrawAt(float x, float y, float rotation, EffectDrawI
     RenderSpriteScaled(m_pSprite, at.x, at.y, 0.0f, s, 0.0f, &color);
 
     InventorySlotInfo slot;
-    if (m_nPhase == 3 && m_pIcon && HookGetInventorySlot(m_nSlot, &slot)) {
+    if (m_nPhase == 3 && m_pIcon && Service<InventoryView>::Get().Slot(m_nSlot, &slot)) {
         const uint32_t iconAlpha =
             static_cast<uint32_t>(static_cast<int>((255.0f - m_fAlpha) * static_cast<float>(slot.alpha) / 255.0f)) &
             0xFFu;

@@ -6,8 +6,9 @@
 //
 // Phases: 1 arc, 2 straight, 3 fade into the slot, 0 done. Positions are
 // scene coordinates. The inventory strip, the toolbar flag, the profile's
-// first-item hold and the item icon come through the scene hooks; without
-// an inventory on screen the flight keeps the target it was given.
+// first-item hold and the item icon come from the InventoryView and
+// ControlCenterLink services; without an inventory on screen the flight
+// keeps the target it was given.
 //
 // Reference counted display object; main thread.
 #pragma once

@@ -30,7 +30,9 @@
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/ObjectHints.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/HiddenObjectView.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "xml/GameParams.h"
@@ -191,7 +193,7 @@ bool CSpriteWorldObject::HitTest(const hgeVector& screenPoint)
 {
     if (!IsVisible() || !IsTweenIdle())
         return false;
-    if (g_sceneHooks.isUpdatingNestedGame && g_sceneHooks.isUpdatingNestedGame())
+    if (Service<ControlCenterLink>::Get().IsUpdatingNestedGame())
         return false;
     if (!m_pDescription)
         return false;
@@ -296,9 +298,8 @@ void CSpriteWorldObject::IterateState(int newIndex, bool skipActions)
     }
 
     if (state) {
-        if (!state->linked_objects.empty() && m_nCurrentState + 3 > GetStateCount() && m_pDescription &&
-            g_sceneHooks.restyleFindListEntry)
-            g_sceneHooks.restyleFindListEntry(m_pDescription->name_desc);
+        if (!state->linked_objects.empty() && m_nCurrentState + 3 > GetStateCount() && m_pDescription)
+            Service<HiddenObjectView>::Get().RestyleFindListEntry(m_pDescription->name_desc);
         delete m_pMesh;
         m_pMesh = nullptr;
     }
@@ -501,8 +502,7 @@ void CSpriteWorldObject::OnFound()
             if (sprite)
                 start = start + hgeVector(sprite->GetWidth() / 2.0f, sprite->GetHeight() / 2.0f);
             hgeVector target;
-            const bool hasTarget = g_sceneHooks.getFindListTarget &&
-                                   g_sceneHooks.getFindListTarget(m_pDescription->type, &target);
+            const bool hasTarget = Service<HiddenObjectView>::Get().FindListTarget(m_pDescription->type, &target);
             if (CSpriteEffect* flight = MakeFindListFlight(sprite, start, hasTarget ? &target : nullptr, particle, this)) {
                 flight->m_position = GetPosition();
                 flight->m_srName = m_pDescription->type;

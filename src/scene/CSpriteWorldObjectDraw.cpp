@@ -24,7 +24,9 @@
 #include "scene/CScaleFadeEffect.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/DebugView.h"
+#include "scene/services/GuiQueries.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 
@@ -85,7 +87,7 @@ SwdOverTest SwdTestOver(CSpriteWorldObject* object, TStateHidingObjDesc* state, 
     test.over = test.inside && CWorldObjectRegistry::IsInCurrentScene(object) && !CWorldObjectRegistry::IsBusy();
     if (!renderPass && !object->GetOverSprite())
         test.over = false;
-    if (g_sceneHooks.isTaskDialogOpen && g_sceneHooks.isTaskDialogOpen())
+    if (Service<GuiQueries>::Get().IsTaskDialogOpen())
         test.over = false;
     if (g_spriteObjectFrame.recheck) {
         // One object per frame, the first drawn, looks whether the game's
@@ -316,7 +318,7 @@ void CSpriteWorldObject::Render(const RenderState& renderState)
             if (m_pSwapFrom || m_pSwapTo || !m_spriteShown) {
                 RenderSwapFade(R);
             } else {
-                const bool maskView = g_sceneHooks.isDebugMaskView && g_sceneHooks.isDebugMaskView();
+                const bool maskView = Service<DebugView>::Get().IsMaskView();
                 if (maskView) {
                     hgeSprite* mask = IsDragged()        ? CWorldObjectRegistry::GetSprite(GetSpriteName())
                                       : IsFirstSprite() ? state->m_pMaskSprite

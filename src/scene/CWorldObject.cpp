@@ -19,19 +19,15 @@
 #include "scene/CScaleFadeEffect.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/GuiQueries.h"
+#include "scene/services/StageLink.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 
 SpriteObjectFrameState g_spriteObjectFrame;
 std::string g_lastIteratedType;
 bool g_objectIterated = false;
-IterateHook g_iterateHook = nullptr;
-
-void SetAutoTestIterateHook(IterateHook hook)
-{
-    g_iterateHook = hook;
-}
 int g_boundStateCount = 0;
 
 namespace {
@@ -211,7 +207,7 @@ MessageMovie::~MessageMovie()
 
 bool LoadSpriteByName(const std::string& name, hgeSprite** sprite, std::string* resolvedName)
 {
-    hgeResourceManager* resources = g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr;
+    hgeResourceManager* resources = Service<StageLink>::Get().Resources();
     if (!resources || !sprite || name.empty())
         return false;
     if (hgeSprite* named = resources->GetSprite(name.c_str())) {
@@ -362,13 +358,12 @@ bool CWorldObject::SetDescription(THidingObjectDesc* description)
                                         static_cast<const CEventObject*>(this), OnDelayedMovieEnd, false);
     }
 
-    if (g_sceneHooks.findGuiControl) {
-        m_pSkipButton = g_sceneHooks.findGuiControl(2, "ButtonSkip");
-        m_pSkipToContinueButton = g_sceneHooks.findGuiControl(2, "ButtonSkipToContinue");
-        for (CBaseGui* button : {m_pSkipButton, m_pSkipToContinueButton}) {
-            if (button && g_sceneHooks.showGuiControl)
-                g_sceneHooks.showGuiControl(button, false);
-        }
+    GuiQueries& gui = Service<GuiQueries>::Get();
+    m_pSkipButton = gui.FindControl(2, "ButtonSkip");
+    m_pSkipToContinueButton = gui.FindControl(2, "ButtonSkipToContinue");
+    for (CBaseGui* button : {m_pSkipButton, m_pSkipToContinueButton}) {
+        if (button)
+            gui.ShowControl(button, false);
     }
 
     if (description->anchor.Length() == 0.0f) {

@@ -102,16 +102,11 @@ struct SpriteObjectFrameState {
 };
 extern SpriteObjectFrameState g_spriteObjectFrame;
 
-// The text of the last iterated object type, the flag that some object
-// iterated, and the iteration hook (object, new index); the hook's setter
-// comes with the automatic test.
+// The text of the last iterated object type and the flag that some object
+// iterated. The automatic test hears of each iteration through its
+// AutoTestWatch (scene/services/AutoTestWatch.h).
 extern std::string g_lastIteratedType;
 extern bool g_objectIterated;
-using IterateHook = void (*)(CWorldObject* object, int newIndex);
-extern IterateHook g_iterateHook;
-// Stores the iteration hook (null: none); start-up sets it only for
-// "auto_test".
-void SetAutoTestIterateHook(IterateHook hook);
 // Counts the states of every description bound so far.
 extern int g_boundStateCount;
 // Sends each message of the object's current state to its receiver: the
@@ -297,6 +292,50 @@ public:
     void SetOverTarget(bool over) { m_overTarget = over ? 1 : 0; }
     bool IsMoving() const { return m_moving != 0; }
     const hgeVector& GetMoveTarget() const { return m_moveTarget; }
+
+protected:
+    // ------------------------------------------------- the iteration step's parts (CWorldObjectIterate.cpp)
+    // IterateState runs these in this order; each reads the object as the
+    // ones before left it.
+    // The current state's "color_id_reset" joins the profile's reset ids.
+    void NoteColourIdReset();
+    // The profile's running log hears of the step (current, new, skip flag).
+    void LogIterationToProfile(int newIndex, bool skipActions) const;
+    void StopStateChannel();
+    // The last iterated type, and the tool bar the current state shows or hides.
+    void NoteIteratedTypeAndToolbar();
+    // The state being left (a stored index inside the list) stops what it
+    // runs, lets its movies go and fires its one-shots.
+    void LeaveOldState(bool skipActions);
+    void StopOldStateRunning(TStateHidingObjDesc& old, bool skipActions);
+    void ReleaseOldStateMovies(TStateHidingObjDesc& old, bool skipActions);
+    void FireOldStateOneShots(TStateHidingObjDesc& old, bool skipActions);
+    // The description's kill list from its "kill_sound_state" on.
+    void StopDescriptionKilledSounds();
+    // What a click or visibility state does as it is left, and whether the
+    // step ends with a save.
+    void LeaveClickState(bool skipActions);
+    // The state the step goes to: the one asked for, else the current
+    // state's jump (with actions), else the next one.
+    int IterationTarget(int newIndex, bool skipActions) const;
+    // Objects bound to follow this one backwards are queued to the target.
+    void QueueReverseSoulbound(int target) const;
+    // The switch itself, logged for the automatic test when it asks.
+    void SwitchToIterationTarget(int target, bool skipActions);
+    // The new state's loop tweens, and the objects it traces queued.
+    void StartNewStateLoops();
+    // Objects and listeners waiting for this one hear of the step.
+    void AnnounceIteration(bool skipActions);
+    // The reached state's blocker, hint, enable settings and event wait.
+    void ArmNewStateWait(TStateHidingObjDesc& reached);
+    // What the reached state's action type arms (scaling, swaps, drag).
+    void ApplyNewStateAction(TStateHidingObjDesc& reached, bool skipActions);
+    void RefreshFindListAfterIteration(bool skipActions);
+    // The control center's next location and player change the reached
+    // state asks for; nothing without one.
+    void StartControlCenterFollowUps(const TStateHidingObjDesc* reached, bool skipActions);
+    // Linked objects take this object's state.
+    void PassStateToLinkedObjects();
 
 public:
     // The members below are read and written by the kinds, the registry and

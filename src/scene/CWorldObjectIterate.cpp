@@ -17,6 +17,7 @@
 #include <fstream>
 
 #include "engine/core/CommandLine.h"
+#include "engine/services/Service.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileProgress.h"
@@ -26,7 +27,6 @@
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
 #include "objects/CActionHooks.h"
-#include "engine/services/Service.h"
 #include "objects/CEventsManager.h"
 #include "objects/TweenPresets.h"
 #include "objects/names/GameEventNames.h"
@@ -38,9 +38,11 @@
 #include "scene/ObjectHints.h"
 #include "scene/ObjectRedefiner.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
+#include "scene/services/AutoTestWatch.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/ProgressFeatures.h"
 #include "objects/GuiMessage.h"
 
 namespace {
@@ -164,9 +166,7 @@ void TakeResources(CWorldObject* object, TStateHidingObjDesc& state, bool skipAc
         return;
     }
     progress.AddResources(state.add_resource, state.save_resource ? 1 : 0);
-    if (g_sceneHooks.resourcesAdded) {
-        g_sceneHooks.resourcesAdded(state.add_resource);
-    }
+    Service<ProgressFeatures>::Get().ResourcesAdded(state.add_resource);
     if (g_appFlags.autoTest) {
         IterAppendTestLog("Logs/resource.txt",
                           "Object - " + IterName(object) + ", resource - " + state.add_resource + ".\n");
@@ -178,9 +178,7 @@ void TakeResources(CWorldObject* object, TStateHidingObjDesc& state, bool skipAc
         const IterCountedEntry resource = IterParseEntry(entry);
         CEventsManager::PushArgument(resource.name);
         CEventsManager::SendEvent(1, kGameEventResourceObtained, nullptr);
-        if (g_sceneHooks.resourceObtained) {
-            g_sceneHooks.resourceObtained(resource.name, resource.count, resource.countGiven);
-        }
+        Service<ProgressFeatures>::Get().ResourceObtained(resource.name, resource.count, resource.countGiven);
     }
 }
 
@@ -315,338 +313,424 @@ void CWorldObject::IterateState(int newIndex, bool skipActions)
     // itself) must not end the outer call's mark.
     const uint8_t wasIterating = m_iterating;
     m_iterating = 1;
-    const bool sa = skipActions;
-    THidingObjectDesc* description = m_pDescription;
 
-    // 1. The colour id the state resets.
+    NoteColourIdReset();
+    LogIterationToProfile(newIndex, skipActions);
+    StopStateChannel();
+    NoteIteratedTypeAndToolbar();
+    LeaveOldState(skipActions);
+    StopDescriptionKilledSounds();
+    LeaveClickState(skipActions);
+
+    const int target = IterationTarget(newIndex, skipActions);
+    QueueReverseSoulbound(target);
+    SwitchToIterationTarget(target, skipActions);
+    StartNewStateLoops();
+    Service<AutoTestWatch>::Get().ObjectIterated(this, m_nCurrentState);
+    m_bGeneralState = 1;
+    AnnounceIteration(skipActions);
+
+    // What the waiters just heard may have moved this object on: the state
+    // reached now is the one whose standing settings count.
+    TStateHidingObjDesc* reached = IterClampedState(this);
+    if (reached) {
+        ArmNewStateWait(*reached);
+        ApplyNewStateAction(*reached, skipActions);
+    }
+    RefreshFindListAfterIteration(skipActions);
+    StartControlCenterFollowUps(reached, skipActions);
+    PassStateToLinkedObjects();
+    UpdateTweens(0.0f);
+    if (m_saveFlag) {
+        Service<ControlCenterLink>::Get().SaveGame();
+    }
+    m_iterating = wasIterating;
+}
+
+void CWorldObject::NoteColourIdReset()
+{
     if (TStateHidingObjDesc* state = IterClampedState(this); state && !state->color_id_reset.empty()) {
         if (Profile* profile = ProfileManager::GetCurrentProfile()) {
             profile->GetProgress().m_mapNameSets["color_id_reset"].insert(state->color_id_reset);
         }
     }
-    // 2. The profile's running log.
-    if (description) {
-        char line[96];
-        std::snprintf(line, sizeof(line), " cs:%d ns:%d sa:%d", m_nCurrentState, newIndex, sa ? 1 : 0);
-        AppendProfileLog("CWorldObject::IterateState object=" + description->name + line);
+}
+
+void CWorldObject::LogIterationToProfile(int newIndex, bool skipActions) const
+{
+    if (!m_pDescription) {
+        return;
     }
-    // 3. The state channel.
+    char line[96];
+    std::snprintf(line, sizeof(line), " cs:%d ns:%d sa:%d", m_nCurrentState, newIndex, skipActions ? 1 : 0);
+    AppendProfileLog("CWorldObject::IterateState object=" + m_pDescription->name + line);
+}
+
+void CWorldObject::StopStateChannel()
+{
     if (m_stateChannel) {
         CSoundSystem::StopChannel(m_stateChannel);
         m_stateChannel = nullptr;
     }
-    // 4. The last iterated type and the tool bar.
-    if (description) {
-        g_lastIteratedType = description->type;
-        TStateHidingObjDesc* state = IterClampedState(this);
-        if (state && state->hide_tool_bar != -1 && g_sceneHooks.setToolbarHidden) {
-            g_sceneHooks.setToolbarHidden(state->hide_tool_bar == 1);
+}
+
+void CWorldObject::NoteIteratedTypeAndToolbar()
+{
+    if (!m_pDescription) {
+        return;
+    }
+    g_lastIteratedType = m_pDescription->type;
+    TStateHidingObjDesc* state = IterClampedState(this);
+    if (state && state->hide_tool_bar != -1) {
+        Service<ControlCenterLink>::Get().SetToolbarHidden(state->hide_tool_bar == 1);
+    }
+}
+
+void CWorldObject::LeaveOldState(bool skipActions)
+{
+    // A stored index outside the list (a fresh object, a state past the
+    // end) has nothing to let go of.
+    const int count = m_pDescription ? static_cast<int>(m_pDescription->states.size()) : 0;
+    if (!m_pDescription || m_nCurrentState < 0 || m_nCurrentState >= count) {
+        return;
+    }
+    TStateHidingObjDesc& old = m_pDescription->states[m_nCurrentState];
+    StopOldStateRunning(old, skipActions);
+    ReleaseOldStateMovies(old, skipActions);
+    FireOldStateOneShots(old, skipActions);
+}
+
+void CWorldObject::StopOldStateRunning(TStateHidingObjDesc& old, bool skipActions)
+{
+    SceneGame* game = GetCurrentSceneGame();
+    if (m_pVideo) {
+        m_pVideo->Close();
+        m_pVideo = nullptr;
+    }
+    m_tweenIdle = 1;
+    StopAllTweens(false);
+    if (game && game->GetDraggedObject() == this) {
+        game->SetDraggedObject(nullptr);
+    }
+    if (old.blocker_object && game) {
+        game->SetBlocker(nullptr);
+    }
+    if (!skipActions) {
+        PlayTranslateTweens(&old);
+        PlayIterateEffect(&old);
+    }
+    if (!old.translate_bbt.empty()) {
+        ShowObjectHint(old.translate_bbt);
+    }
+    for (const std::string& name : IterSplit(old.click_sprite_sound, '|')) {
+        CSoundSystem::StopChannelListFade(name);
+    }
+    old.sound_fx_local.Stop(0);
+    old.sound_fx_local.StopShot(0);
+    CSoundSystem::StopChannels(m_loopChannels, old.sound_fx_release_with_fade && !skipActions);
+    m_loopChannels.clear();
+}
+
+void CWorldObject::ReleaseOldStateMovies(TStateHidingObjDesc& old, bool skipActions)
+{
+    CMovieManager& movies = CMovieManager::Instance();
+    if (old.m_pWaitMovie) {
+        movies.QueueRelease(old.m_pWaitMovie);
+        old.m_pWaitMovie = nullptr;
+    }
+    if (old.m_pCrossAnimMovie) {
+        movies.ReleaseMovie(old.m_pCrossAnimMovie);
+        old.m_pCrossAnimMovie = nullptr;
+    }
+    old.m_movieStarted = 0;
+    for (const std::string& name : IterSplit(old.kill_sounds, '|')) {
+        CSoundSystem::StopChannelList(name, false);
+    }
+    // A state movie still playing is kept for the object to finish.
+    if (old.m_pStateMovie) {
+        if (!old.m_pStateMovie->IsFinished()) {
+            m_pKeptMovie = old.m_pStateMovie;
+        } else {
+            movies.ReleaseMovie(old.m_pStateMovie);
+        }
+        old.m_pStateMovie = nullptr;
+    }
+    if (m_pObjectMovie && !m_pObjectMovie->IsFinished()) {
+        StopMovie(false);
+    }
+    if (!skipActions && !old.translate_movie.empty()) {
+        m_pObjectMovie = movies.CreateMovie(old.translate_movie);
+    }
+    if (m_pObjectMovie) {
+        m_pObjectMovie->Start();
+        m_pObjectMovie->Update(0.0f);
+        ShowSkipButtons(old.show_button_movie);
+        for (SceneGame* g : {g_pSceneGame, g_pSubGame}) {
+            if (g) {
+                g->ResetHintArrows(0);
+                g->ResetEmitterCounters(1);
+            }
         }
     }
+}
 
-    // 5. The old state lets go of what it runs and fires its one-shots.
-    const int count = description ? static_cast<int>(description->states.size()) : 0;
-    if (description && m_nCurrentState >= 0 && m_nCurrentState < count) {
-        TStateHidingObjDesc& s = description->states[m_nCurrentState];
-        SceneGame* game = GetCurrentSceneGame();
-
-        if (m_pVideo) {
-            m_pVideo->Close();
-            m_pVideo = nullptr;
-        }
-        m_tweenIdle = 1;
-        StopAllTweens(false);
-        if (game && game->GetDraggedObject() == this) {
-            game->SetDraggedObject(nullptr);
-        }
-        if (s.blocker_object && game) {
-            game->SetBlocker(nullptr);
-        }
-        if (!sa) {
-            PlayTranslateTweens(&s);
-            PlayIterateEffect(&s);
-        }
-        if (!s.translate_bbt.empty()) {
-            ShowObjectHint(s.translate_bbt);
-        }
-        for (const std::string& name : IterSplit(s.click_sprite_sound, '|')) {
-            CSoundSystem::StopChannelListFade(name);
-        }
-        s.sound_fx_local.Stop(0);
-        s.sound_fx_local.StopShot(0);
-        CSoundSystem::StopChannels(m_loopChannels, s.sound_fx_release_with_fade && !sa);
-        m_loopChannels.clear();
-
-        CMovieManager& movies = CMovieManager::Instance();
-        if (s.m_pWaitMovie) {
-            movies.QueueRelease(s.m_pWaitMovie);
-            s.m_pWaitMovie = nullptr;
-        }
-        if (s.m_pCrossAnimMovie) {
-            movies.ReleaseMovie(s.m_pCrossAnimMovie);
-            s.m_pCrossAnimMovie = nullptr;
-        }
-        s.m_movieStarted = 0;
-        for (const std::string& name : IterSplit(s.kill_sounds, '|')) {
-            CSoundSystem::StopChannelList(name, false);
-        }
-        if (s.m_pStateMovie) {
-            if (!s.m_pStateMovie->IsFinished()) {
-                m_pKeptMovie = s.m_pStateMovie;
-            } else {
-                movies.ReleaseMovie(s.m_pStateMovie);
+void CWorldObject::FireOldStateOneShots(TStateHidingObjDesc& old, bool skipActions)
+{
+    if (!skipActions && !old.translate_particle.empty()) {
+        ParticleSystems::Destroy(m_hTranslateParticle);
+        m_hTranslateParticle = ParticleSystems::Create(old.translate_particle, false);
+        m_translateParticleOffset = old.translate_particle_offset;
+        ParticleSystems::Start(m_hTranslateParticle);
+    }
+    if (old.set_game_blackout != kBlackoutUnset && Service<CActionHooks>::Get().HasControlCenter()) {
+        Service<CActionHooks>::Get().SetBlackoutAlpha(static_cast<float>(old.set_game_blackout));
+    }
+    if (!skipActions && !old.loop_sound && !(g_pSubGame && g_pSubGame->GetGameType() == kGameTypeMatch3FromHidden)) {
+        for (const std::string& listed : IterSplit(old.sound_fx, '|')) {
+            const std::string name = ObjectRedefiner::GetParam(listed);
+            if (old.play_once && CSoundSystem::IsPlaying(name)) {
+                m_stateChannels.push_back(nullptr);
+                continue;
             }
-            s.m_pStateMovie = nullptr;
-        }
-        if (m_pObjectMovie && !m_pObjectMovie->IsFinished()) {
-            StopMovie(false);
-        }
-        if (!sa && !s.translate_movie.empty()) {
-            m_pObjectMovie = movies.CreateMovie(s.translate_movie);
-        }
-        if (m_pObjectMovie) {
-            m_pObjectMovie->Start();
-            m_pObjectMovie->Update(0.0f);
-            ShowSkipButtons(s.show_button_movie);
-            for (SceneGame* g : {g_pSceneGame, g_pSubGame}) {
-                if (g) {
-                    g->ResetHintArrows(0);
-                    g->ResetEmitterCounters(1);
-                }
-            }
-        }
-        if (!sa && !s.translate_particle.empty()) {
-            ParticleSystems::Destroy(m_hTranslateParticle);
-            m_hTranslateParticle = ParticleSystems::Create(s.translate_particle, false);
-            m_translateParticleOffset = s.translate_particle_offset;
-            ParticleSystems::Start(m_hTranslateParticle);
-        }
-        if (s.set_game_blackout != kBlackoutUnset && Service<CActionHooks>::Get().HasControlCenter()) {
-            Service<CActionHooks>::Get().SetBlackoutAlpha(static_cast<float>(s.set_game_blackout));
-        }
-        if (!sa && !s.loop_sound && !(g_pSubGame && g_pSubGame->GetGameType() == kGameTypeMatch3FromHidden)) {
-            for (const std::string& listed : IterSplit(s.sound_fx, '|')) {
-                const std::string name = ObjectRedefiner::GetParam(listed);
-                if (s.play_once && CSoundSystem::IsPlaying(name)) {
-                    m_stateChannels.push_back(nullptr);
-                    continue;
-                }
-                m_stateChannels.push_back(CSoundSystem::PlaySound(name, false, "sound_fx.c_str()"));
-            }
-        }
-        TakeResources(this, s, sa);
-        if (!sa && !s.extra_content_open.empty() && g_sceneHooks.openExtraContent) {
-            for (const std::string& entry : IterSplit(IterWithoutSpaces(s.extra_content_open), '|')) {
-                const IterCountedEntry extra = IterParseEntry(entry);
-                g_sceneHooks.openExtraContent(extra.name, extra.count);
-            }
-        }
-        if (!s.play_music.empty()) {
-            CSoundSystem::PlayMusic(s.play_music, 0.0f, s.music_loop, false, false);
-        }
-        if (!sa) {
-            DispatchWorldObjectMessages(this);
+            m_stateChannels.push_back(CSoundSystem::PlaySound(name, false, "sound_fx.c_str()"));
         }
     }
+    TakeResources(this, old, skipActions);
+    if (!skipActions && !old.extra_content_open.empty()) {
+        for (const std::string& entry : IterSplit(IterWithoutSpaces(old.extra_content_open), '|')) {
+            const IterCountedEntry extra = IterParseEntry(entry);
+            Service<ProgressFeatures>::Get().OpenExtraContent(extra.name, extra.count);
+        }
+    }
+    if (!old.play_music.empty()) {
+        CSoundSystem::PlayMusic(old.play_music, 0.0f, old.music_loop, false, false);
+    }
+    if (!skipActions) {
+        DispatchWorldObjectMessages(this);
+    }
+}
 
-    // 6. Sounds the description kills from a state on.
+void CWorldObject::StopDescriptionKilledSounds()
+{
+    const THidingObjectDesc* description = m_pDescription;
     if (description && description->kill_sound_state != -1 && m_nCurrentState >= description->kill_sound_state) {
         for (const std::string& name : IterSplit(description->kill_sound_list, '|')) {
             CSoundSystem::StopChannelList(name, false);
         }
     }
+}
 
-    // 7. What a click state does as it is left.
-    if (TStateHidingObjDesc* c = IterClampedState(this)) {
-        if (!sa) {
-            SceneGame* game = GetCurrentSceneGame();
-            if (c->m_actionType == ActionTypes::Click) {
-                if (c->xo_auto_finding && game) {
+void CWorldObject::LeaveClickState(bool skipActions)
+{
+    TStateHidingObjDesc* c = IterClampedState(this);
+    if (!c) {
+        return;
+    }
+    const THidingObjectDesc* description = m_pDescription;
+    if (!skipActions) {
+        SceneGame* game = GetCurrentSceneGame();
+        if (c->m_actionType == ActionTypes::Click) {
+            if (c->xo_auto_finding && game) {
+                game->FoundObject(this);
+            }
+            if (description->type_accept_effect == 2 && c->m_pSprite) {
+                delete m_pAcceptEffect;
+                m_pAcceptEffect = new CParticleEffect(
+                    c->m_pSprite, description->accept_particle.c_str(), description->delta_accept_particle,
+                    description->m_unregisteredObjectDescParams.getMemberAsSrString("accept_effect_speed_alpha"));
+            }
+            if (!c->mode_param3.empty()) {
+                if (game && game->IsHiddenObject(description->name) && !c->match3_no_xo_auto_finding) {
                     game->FoundObject(this);
-                }
-                if (description->type_accept_effect == 2 && c->m_pSprite) {
-                    delete m_pAcceptEffect;
-                    m_pAcceptEffect = new CParticleEffect(
-                        c->m_pSprite, description->accept_particle.c_str(), description->delta_accept_particle,
-                        description->m_unregisteredObjectDescParams.getMemberAsSrString("accept_effect_speed_alpha"));
-                }
-                if (!c->mode_param3.empty()) {
-                    if (game && game->IsHiddenObject(description->name) && !c->match3_no_xo_auto_finding) {
-                        game->FoundObject(this);
-                    } else {
-                        CWorldObjectRegistry::KillObject(this, false);
-                    }
-                }
-            } else if (c->m_actionType == ActionTypes::SetSpriteVisibility) {
-                ApplyVisibilityObjects();
-                if (game && game->IsFindType()) {
-                    game->RefreshFindList();
+                } else {
+                    CWorldObjectRegistry::KillObject(this, false);
                 }
             }
+        } else if (c->m_actionType == ActionTypes::SetSpriteVisibility) {
+            ApplyVisibilityObjects();
+            if (game && game->IsFindType()) {
+                game->RefreshFindList();
+            }
         }
-        // A state left without its one-shots saves nothing either.
-        m_saveFlag = !sa && c->save_game ? 1 : 0;
     }
+    // A state left without its one-shots saves nothing either.
+    m_saveFlag = !skipActions && c->save_game ? 1 : 0;
+}
 
-    // 8. The target.
-    int target = m_nCurrentState + 1;
-    if (TStateHidingObjDesc* c = IterClampedState(this); c && c->jump_to_state != -1 && !sa) {
-        target = c->jump_to_state;
-    }
+int CWorldObject::IterationTarget(int newIndex, bool skipActions) const
+{
     if (newIndex != -1) {
-        target = newIndex;
+        return newIndex;
     }
-
-    // 9. Objects bound to follow this one backwards.
-    if (description) {
-        for (const std::string& name : description->reverse_soulbound) {
-            QueueIteration(name, target);
-        }
+    if (TStateHidingObjDesc* c = IterClampedState(this); c && c->jump_to_state != -1 && !skipActions) {
+        return c->jump_to_state;
     }
+    return m_nCurrentState + 1;
+}
 
-    // 10. The switch, logged for the automatic test.
-    const bool logIterations = g_appFlags.autoTest && g_sceneHooks.iterationLogOn && g_sceneHooks.iterationLogOn();
+void CWorldObject::QueueReverseSoulbound(int target) const
+{
+    if (!m_pDescription) {
+        return;
+    }
+    for (const std::string& name : m_pDescription->reverse_soulbound) {
+        QueueIteration(name, target);
+    }
+}
+
+void CWorldObject::SwitchToIterationTarget(int target, bool skipActions)
+{
+    const bool logIterations = g_appFlags.autoTest && Service<AutoTestWatch>::Get().LogsIterations();
     if (logIterations) {
         IterAppendTestLog("Logs/iterated_objs_log.txt", IterFormat(" last state : %d\n", "Object: " + IterName(this), m_nCurrentState));
     }
-    SetState(target, sa);
+    SetState(target, skipActions);
     if (logIterations) {
         IterAppendTestLog("Logs/iterated_objs_log.txt", IterFormat(" new state : %d\n", "Object: " + IterName(this), m_nCurrentState));
     }
     g_objectIterated = true;
+}
 
-    // 11. The new state's loop tweens and the objects it traces.
+void CWorldObject::StartNewStateLoops()
+{
     TStateHidingObjDesc* n = IterClampedState(this);
-    if (n) {
-        StartLoopTweens(n);
-        for (const std::string& entry : IterSplit(n->trace_objs, '|')) {
-            const size_t colon = entry.find(':');
-            if (colon == std::string::npos) {
-                continue;
-            }
-            QueueIteration(entry.substr(0, colon), std::atoi(entry.c_str() + colon + 1));
+    if (!n) {
+        return;
+    }
+    StartLoopTweens(n);
+    // "name:state" entries: objects that follow this one to a state.
+    for (const std::string& entry : IterSplit(n->trace_objs, '|')) {
+        const size_t colon = entry.find(':');
+        if (colon == std::string::npos) {
+            continue;
+        }
+        QueueIteration(entry.substr(0, colon), std::atoi(entry.c_str() + colon + 1));
+    }
+}
+
+void CWorldObject::AnnounceIteration(bool skipActions)
+{
+    if (skipActions || !m_pDescription) {
+        return;
+    }
+    const std::string& name = m_pDescription->name;
+    CWorldObjectRegistry::FireEventInt(GE_ITERATE_OBJECT, name, m_nCurrentState);
+    CWorldObjectRegistry::FireEventInt(GE_ITERATE_OBJECT_IN_STATES, name, m_nCurrentState);
+    CEventsManager::PushArgument(name);
+    CEventsManager::SendEvent(1, kGameEventObjectIterated, nullptr);
+    CEventsManager::PushArgument(name);
+    CEventsManager::SendEvent(1, kGameEventObjectIterated, this);
+}
+
+void CWorldObject::ArmNewStateWait(TStateHidingObjDesc& reached)
+{
+    if (reached.blocker_object) {
+        if (SceneGame* game = GetCurrentSceneGame()) {
+            game->SetBlocker(this);
         }
     }
-
-    // 12. The iteration hook.
-    if (g_iterateHook) {
-        g_iterateHook(this, m_nCurrentState);
+    if (m_pDescription->decorate) {
+        reached.no_hint = true;
     }
-    // 13.
-    m_bGeneralState = 1;
-
-    // 14. Objects waiting for this one hear of it.
-    if (!sa && description) {
-        CWorldObjectRegistry::FireEventInt(GE_ITERATE_OBJECT, description->name, m_nCurrentState);
-        CWorldObjectRegistry::FireEventInt(GE_ITERATE_OBJECT_IN_STATES, description->name, m_nCurrentState);
-        CEventsManager::PushArgument(description->name);
-        CEventsManager::SendEvent(1, kGameEventObjectIterated, nullptr);
-        CEventsManager::PushArgument(description->name);
-        CEventsManager::SendEvent(1, kGameEventObjectIterated, this);
+    if (reached.set_enable != -1) {
+        SetEnabled(reached.set_enable != 0);
     }
-
-    // 15. The new state's standing settings and its wait.
-    n = IterClampedState(this);
-    if (n) {
-        if (n->blocker_object) {
-            if (SceneGame* game = GetCurrentSceneGame()) {
-                game->SetBlocker(this);
+    ObjectEventWaits& waits = CWorldObjectRegistry::GetEventWaits();
+    waits.MarkObjectRemoved(this);
+    m_pendingEventParams.clear();
+    // A wait for objects in states drops the pairs already met; once none
+    // is left the object is queued to iterate at once.
+    std::string parameters = reached.event_parameters;
+    if (reached.event == GameEventNames::GetName(GE_ITERATE_OBJECT_IN_STATES)) {
+        WaitCondition condition = WaitCondition::Parse(reached.event_parameters, reached.event_parameters_any);
+        const size_t before = condition.pairs.size();
+        std::erase_if(condition.pairs, [](const auto& pair) {
+            const CWorldObject* object = CWorldObjectRegistry::FindLastByName(pair.first);
+            return object && object->m_nCurrentState == std::atoi(pair.second.c_str());
+        });
+        if (condition.pairs.size() != before) {
+            if (reached.event_parameters_any) {
+                condition.pairs.clear();
             }
-        }
-        if (description->decorate) {
-            n->no_hint = true;
-        }
-        if (n->set_enable != -1) {
-            SetEnabled(n->set_enable != 0);
-        }
-        ObjectEventWaits& waits = CWorldObjectRegistry::GetEventWaits();
-        waits.MarkObjectRemoved(this);
-        m_pendingEventParams.clear();
-        std::string parameters = n->event_parameters;
-        if (n->event == GameEventNames::GetName(GE_ITERATE_OBJECT_IN_STATES)) {
-            WaitCondition condition = WaitCondition::Parse(n->event_parameters, n->event_parameters_any);
-            const size_t before = condition.pairs.size();
-            std::erase_if(condition.pairs, [](const auto& pair) {
-                const CWorldObject* object = CWorldObjectRegistry::FindLastByName(pair.first);
-                return object && object->m_nCurrentState == std::atoi(pair.second.c_str());
-            });
-            if (condition.pairs.size() != before) {
-                if (n->event_parameters_any) {
-                    condition.pairs.clear();
-                }
-                parameters = condition.Format();
-                if (condition.pairs.empty()) {
-                    if (SceneGame* game = GetCurrentSceneGame()) {
-                        game->AddToNeedIterate(-1, description->name, 0, 0, 1);
-                    }
-                }
-            }
-        }
-        waits.Add(n->event, parameters, n->event_parameters_any, this);
-
-        // 16. By the new state's action type.
-        switch (n->m_actionType) {
-        case ActionTypes::Scaling:
-            m_scalingTarget = static_cast<float>(std::atof(n->mode_param.c_str()));
-            m_scalingSpeed = n->mode_param2.empty() ? 1.0f : static_cast<float>(std::atof(n->mode_param2.c_str()));
-            break;
-        case ActionTypes::SwapSpriteStates:
-            if (SceneGame* game = g_pSceneGame) {
-                for (const std::string& name : n->swap_state_object.first) {
-                    if (CWorldObject* object = CWorldObjectRegistry::FindByName(name, game)) {
-                        object->SetVisible(true);
-                    }
-                }
-                for (const std::string& name : n->swap_state_object.second) {
-                    if (CWorldObject* object = CWorldObjectRegistry::FindByName(name, game)) {
-                        object->SetVisible(false);
-                    }
+            parameters = condition.Format();
+            if (condition.pairs.empty()) {
+                if (SceneGame* game = GetCurrentSceneGame()) {
+                    game->AddToNeedIterate(-1, m_pDescription->name, 0, 0, 1);
                 }
             }
-            break;
-        case ActionTypes::SwapSpriteStatesAuto:
-            ResetRandomDelay();
-            break;
-        case ActionTypes::ActiveDrag:
-            if (!sa && n->active_drag_auto_use && m_pGame && m_pGame == GetCurrentSceneGame()) {
-                m_pGame->SetDraggedObject(this);
-            }
-            break;
-        default:
-            break;
         }
     }
+    waits.Add(reached.event, parameters, reached.event_parameters_any, this);
+}
 
-    // 17. The find list follows what changed.
-    if (!sa) {
-        if (SceneGame* game = GetCurrentSceneGame(); game && game->IsFindType()) {
-            game->SaveFindList();
-            game->RefreshFindList();
-            game->CompareFindList();
+void CWorldObject::ApplyNewStateAction(TStateHidingObjDesc& reached, bool skipActions)
+{
+    switch (reached.m_actionType) {
+    case ActionTypes::Scaling:
+        m_scalingTarget = static_cast<float>(std::atof(reached.mode_param.c_str()));
+        m_scalingSpeed = reached.mode_param2.empty() ? 1.0f : static_cast<float>(std::atof(reached.mode_param2.c_str()));
+        break;
+    case ActionTypes::SwapSpriteStates:
+        if (SceneGame* game = g_pSceneGame) {
+            for (const std::string& name : reached.swap_state_object.first) {
+                if (CWorldObject* object = CWorldObjectRegistry::FindByName(name, game)) {
+                    object->SetVisible(true);
+                }
+            }
+            for (const std::string& name : reached.swap_state_object.second) {
+                if (CWorldObject* object = CWorldObjectRegistry::FindByName(name, game)) {
+                    object->SetVisible(false);
+                }
+            }
         }
+        break;
+    case ActionTypes::SwapSpriteStatesAuto:
+        ResetRandomDelay();
+        break;
+    case ActionTypes::ActiveDrag:
+        if (!skipActions && reached.active_drag_auto_use && m_pGame && m_pGame == GetCurrentSceneGame()) {
+            m_pGame->SetDraggedObject(this);
+        }
+        break;
+    default:
+        break;
     }
-    // 18. A state that starts the next location by itself.
-    if (!sa && n && n->auto_play && n->m_actionType == ActionTypes::NextLocationStart &&
-        g_sceneHooks.autoPlayNextLocation) {
-        g_sceneHooks.autoPlayNextLocation(n->mode_param.empty());
+}
+
+void CWorldObject::RefreshFindListAfterIteration(bool skipActions)
+{
+    if (skipActions) {
+        return;
     }
-    // 19. A state that hands the game to the other player.
-    if (n && n->auto_change_player != -1 && ProfileManager::GetCurrentProfile() && g_sceneHooks.changePlayerMode) {
-        g_sceneHooks.changePlayerMode(n->auto_change_player);
+    if (SceneGame* game = GetCurrentSceneGame(); game && game->IsFindType()) {
+        game->SaveFindList();
+        game->RefreshFindList();
+        game->CompareFindList();
     }
-    // 20. Linked objects follow.
+}
+
+void CWorldObject::StartControlCenterFollowUps(const TStateHidingObjDesc* reached, bool skipActions)
+{
+    if (!reached) {
+        return;
+    }
+    // A state that starts the next location by itself.
+    if (!skipActions && reached->auto_play && reached->m_actionType == ActionTypes::NextLocationStart) {
+        Service<ControlCenterLink>::Get().AutoPlayNextLocation(reached->mode_param.empty());
+    }
+    // A state that hands the game to the other player.
+    if (reached->auto_change_player != -1 && ProfileManager::GetCurrentProfile()) {
+        Service<ControlCenterLink>::Get().ChangePlayerMode(reached->auto_change_player);
+    }
+}
+
+void CWorldObject::PassStateToLinkedObjects()
+{
     for (CWorldObject* linked : std::vector<CWorldObject*>(m_linkedObjects)) {
         if (linked->m_nCurrentState != m_nCurrentState) {
             linked->SetState(m_nCurrentState, false);
         }
     }
-    // 21.
-    UpdateTweens(0.0f);
-    // 22.
-    if (m_saveFlag && g_sceneHooks.saveGame) {
-        g_sceneHooks.saveGame();
-    }
-    m_iterating = wasIterating;
 }
 
 bool CWorldObject::HasCollectibleResource(const std::vector<TStateHidingObjDesc>& states, unsigned from)
@@ -657,11 +741,11 @@ bool CWorldObject::HasCollectibleResource(const std::vector<TStateHidingObjDesc>
             state.m_actionType == ActionTypes::ExtraContentOpenObjectsElement) {
             return true;
         }
-        if (state.add_resource.empty() || !g_sceneHooks.isCollectibleResource) {
+        if (state.add_resource.empty()) {
             continue;
         }
         for (const std::string& entry : IterSplit(IterWithoutSpaces(state.add_resource), '|')) {
-            if (g_sceneHooks.isCollectibleResource(IterParseEntry(entry).name)) {
+            if (Service<ProgressFeatures>::Get().IsCollectibleResource(IterParseEntry(entry).name)) {
                 return true;
             }
         }

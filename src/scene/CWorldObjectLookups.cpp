@@ -14,7 +14,8 @@
 #include "platform/Platform.h"
 #include "scene/CSpriteWorldObject.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "xml/THOScene.h"
@@ -480,18 +481,14 @@ CWorldObject* CWorldObjectRegistry::TraceHintVisibility(const hgeVector& point, 
     const float h = sprite->GetHeight();
     const THidingObjectDesc* description = hintObject->GetDescription();
     const std::string type = description ? description->type : std::string();
-    auto resetPickList = [](bool collect) {
-        if (g_sceneHooks.resetStagePickList)
-            g_sceneHooks.resetStagePickList(collect);
-    };
+    StageLink& stage = Service<StageLink>::Get();
+    auto resetPickList = [&stage](bool collect) { stage.ResetPickList(collect); };
 
     resetPickList(true);
     std::vector<CWorldObject*> blockers;
     for (float i = 0.0f; i < w; i += 5.0f) {
         for (float j = 0.0f; j < h; j += 5.0f) {
-            BaseObject* hit = g_sceneHooks.pickSceneObject
-                                  ? g_sceneHooks.pickSceneObject(hgeVector(point.x + i, point.y + j), pickArgument)
-                                  : nullptr;
+            BaseObject* hit = stage.PickObject(hgeVector(point.x + i, point.y + j), pickArgument);
             if (hit == hintObject) {
                 LoggedHintTypes().insert(type);
                 resetPickList(false);
@@ -505,7 +502,7 @@ CWorldObject* CWorldObjectRegistry::TraceHintVisibility(const hgeVector& point, 
     resetPickList(false);
 
     if (!type.empty() && !LoggedHintTypes().count(type)) {
-        CWorldObject* dragged = g_sceneHooks.getDraggedWorldObject ? g_sceneHooks.getDraggedWorldObject() : nullptr;
+        CWorldObject* dragged = stage.DraggedWorldObject();
         if (hintObject != dragged) {
             std::string line;
             if (!blockers.empty()) {

@@ -18,7 +18,9 @@
 #include "scene/GlobalObjects.h"
 #include "scene/DescriptionCache.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/HiddenObjectView.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "xml/THOScene.h"
@@ -276,7 +278,7 @@ void CWorldObjectRegistry::Clear()
     // The descriptions go with their sprites' script; the hidden-object
     // scenes read their scene files again too.
     GetDescriptionCache().Clear();
-    HookClearSceneFileCache();
+    Service<HiddenObjectView>::Get().ClearSceneFileCache();
     GetDescriptionCache().ReleaseResourceScript();
 }
 
@@ -676,7 +678,7 @@ bool CWorldObjectRegistry::IsGameLinked(const GameEntry* entry)
         return true;
     if (g_pSubGame && g_pSubGame->GetLinkedGame() == game)
         return true;
-    return g_sceneHooks.isMiniWindowPartner && g_sceneHooks.isMiniWindowPartner(game);
+    return Service<ControlCenterLink>::Get().IsMiniWindowPartner(game);
 }
 
 const std::map<int, GameEntry>& CWorldObjectRegistry::GetEntries()

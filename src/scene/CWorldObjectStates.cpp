@@ -12,7 +12,11 @@
 #include "media/ParticleSystems.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/GuiQueries.h"
+#include "scene/services/HiddenObjectView.h"
+#include "scene/services/ProgressFeatures.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "objects/GuiMessage.h"
@@ -128,8 +132,7 @@ bool CWorldObject::OnMessage(const Msg& message)
             m_moveTarget = target->GetPosition();
         } else {
             hgeVector screen;
-            if (g_sceneHooks.getGuiControlPosition &&
-                g_sceneHooks.getGuiControlPosition(message.str1.c_str(), &screen))
+            if (Service<GuiQueries>::Get().ControlPosition(message.str1.c_str(), &screen))
                 m_moveTarget = screen;
             else
                 m_moveTarget = GetPosition();
@@ -170,8 +173,8 @@ bool CWorldObject::OnMessage(const Msg& message)
     case kWoMsgImageBox:
         if (g_pSceneGame) {
             m_imageBoxIndex = message.int2;
-            if (g_sceneHooks.setImageBoxObject)
-                g_sceneHooks.setImageBoxObject(g_pSceneGame->GetParam("imagebox").c_str(), GetName().c_str());
+            Service<HiddenObjectView>::Get().SetImageBoxObject(g_pSceneGame->GetParam("imagebox").c_str(),
+                                                               GetName().c_str());
         }
         return false;
     case kWoMsgSwitchParticle: {
@@ -245,15 +248,13 @@ void CWorldObject::SetState(int index, bool quiet)
             state.sound_fx_local.Play();
         StartLoopTweens(&state);
         if (!quiet) {
-            if (g_sceneHooks.markGameTask) {
-                if (!state.delete_game_task.empty())
-                    g_sceneHooks.markGameTask(state.delete_game_task.c_str(), false);
-                if (!state.add_game_task.empty())
-                    g_sceneHooks.markGameTask(state.add_game_task.c_str(), true);
-            }
-            if (!state.achievement_get.empty() && g_pSceneGame && ProfileManager::GetCurrentProfile() &&
-                g_sceneHooks.grantAchievement)
-                g_sceneHooks.grantAchievement(state.achievement_get.c_str());
+            ProgressFeatures& progress = Service<ProgressFeatures>::Get();
+            if (!state.delete_game_task.empty())
+                progress.MarkGameTask(state.delete_game_task.c_str(), false);
+            if (!state.add_game_task.empty())
+                progress.MarkGameTask(state.add_game_task.c_str(), true);
+            if (!state.achievement_get.empty() && g_pSceneGame && ProfileManager::GetCurrentProfile())
+                progress.GrantAchievement(state.achievement_get.c_str());
         }
         m_castMoveTime = state.inventory_cast_move_time;
         if (IsPlaceSet(state.position))
@@ -275,14 +276,12 @@ void CWorldObject::SetState(int index, bool quiet)
         }
     }
 
-    if (g_sceneHooks.refreshMoveLocation)
-        g_sceneHooks.refreshMoveLocation();
+    Service<ControlCenterLink>::Get().RefreshMoveLocation();
 
     // An earthquake state only shakes the screen and passes on at once. A
     // stored index past the list ran no effects and does not shake either.
     if (inside && GetStateValue() == ActionTypes::Earthquake) {
-        if (g_sceneHooks.startEarthquake)
-            g_sceneHooks.startEarthquake(GetModeName().c_str());
+        Service<ControlCenterLink>::Get().StartEarthquake(GetModeName().c_str());
         IterateState(-1, false);
     }
 

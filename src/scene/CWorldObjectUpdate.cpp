@@ -26,7 +26,8 @@
 #include "objects/tween_templates.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/GuiQueries.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 
@@ -178,8 +179,7 @@ void CWorldObject::Update(float dt)
     }
 
     if (m_pObjectMovie) {
-        const char* top = g_sceneHooks.getTopDialogName ? g_sceneHooks.getTopDialogName() : nullptr;
-        const std::string topName = top ? top : "";
+        const std::string topName = Service<GuiQueries>::Get().TopDialogName();
         if (topName != "menu_dialog" && topName != "notepad_dialog" && topName != "setting_dialog")
             m_pObjectMovie->Update(dt);
         if (m_pObjectMovie->IsFinished())
@@ -496,12 +496,11 @@ void CWorldObject::StopMovie(bool skipped)
 
 void CWorldObject::ShowSkipButtons(int mode)
 {
-    if (!g_sceneHooks.showGuiControl)
-        return;
+    GuiQueries& gui = Service<GuiQueries>::Get();
     if (m_pSkipButton)
-        g_sceneHooks.showGuiControl(m_pSkipButton, mode == 1 || mode == 3);
+        gui.ShowControl(m_pSkipButton, mode == 1 || mode == 3);
     if (m_pSkipToContinueButton)
-        g_sceneHooks.showGuiControl(m_pSkipToContinueButton, mode == 2 || mode == 3);
+        gui.ShowControl(m_pSkipToContinueButton, mode == 2 || mode == 3);
 }
 
 void CWorldObject::StartClickAnim()

@@ -6,7 +6,8 @@
 #include "engine/render/debug_draw.h"
 #include "objects/Material.h"
 #include "scene/BaseSprite.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/HiddenObjectView.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void ClippingObj::ScreenRect(float* x, float* y, float* w, float* h) const
     *h = GetHeight() * m.m[3];
     hgeVector scale;
     hgeVector centre;
-    if (HookGetSceneZoom(&scale, &centre)) {
+    if (Service<HiddenObjectView>::Get().SceneZoom(&scale, &centre)) {
         *x = centre.x - (centre.x - *x) * scale.x;
         *y = centre.y - (centre.y - *y) * scale.y;
         *w *= scale.x;

@@ -14,7 +14,10 @@
 #include "engine/resources/hgeResourceManager.h"
 #include "objects/ObjectChecker.h"
 #include "scene/CWorldObjectRegistry.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/DebugView.h"
+#include "scene/services/HiddenObjectView.h"
 #include "scene/THidingObjectDesc.h"
 #include "xml/PuXmlBinding.h"
 
@@ -48,7 +51,7 @@ void ReportInconsistentObject(const THidingObjectDesc& description, const std::s
     std::snprintf(line, sizeof line,
                   "Unconsistent object: object.xml | name : %s, type :%s |, inside object | name : %s type : %s |",
                   description.name.c_str(), description.type.c_str(), name.c_str(), type.c_str());
-    HookPushDeveloperMessage(Utf8ToWide(line));
+    Service<ControlCenterLink>::Get().PushDeveloperMessage(Utf8ToWide(line));
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ DescriptionRef* DescriptionCache::AddReference(const std::string& name, const st
     DescriptionRef* ref = m_refs.back().get();
 
     if (!name.empty() && !type.empty()) {
-        if (g_appFlags.debug && HookMapLevelsDeveloperFlag()) {
+        if (g_appFlags.debug && Service<DebugView>::Get().MapLevelsDeveloperFlag()) {
             const THidingObjectDesc* description = Read(ref);
             if (description && (description->name != name || description->type != type))
                 ReportInconsistentObject(*description, name, type);
@@ -145,7 +148,7 @@ void DescriptionCache::SetResourceScript(const std::string& name)
     if (name == m_scriptName)
         return;
     Clear();
-    HookClearSceneFileCache();
+    Service<HiddenObjectView>::Get().ClearSceneFileCache();
     ReleaseResourceScript();
     if (!name.empty() && g_pHGE)
         m_script = g_pHGE->Resource_LoadScript(name.c_str());

@@ -1,6 +1,7 @@
 #include "scene/NumberLabel.h"
 
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/GuiQueries.h"
 
 NumberLabel::NumberLabel(CBaseGui* control)
 {
@@ -25,13 +26,12 @@ void NumberLabel::SetNumber(unsigned n)
     if (!m_pControl)
         return;
     m_text = std::to_string(n);
-    if (g_sceneHooks.setGuiText)
-        g_sceneHooks.setGuiText(m_pControl, m_text);
+    Service<GuiQueries>::Get().SetText(m_pControl, m_text);
 }
 
 NumberLabel& NumberLabel::SetVisible(bool visible)
 {
-    if (m_pControl && g_sceneHooks.showGuiControl)
-        g_sceneHooks.showGuiControl(m_pControl, visible);
+    if (m_pControl)
+        Service<GuiQueries>::Get().ShowControl(m_pControl, visible);
     return *this;
 }

@@ -3,8 +3,8 @@
 #include "scene/ObjectHints.h"
 
 #include "gamedata/Profile.h"
+#include "engine/services/Service.h"
 #include "gamedata/ProfileManager.h"
-#include "scene/SceneHooks.h"
 #include "xml/GameParams.h"
 
 namespace {
@@ -18,16 +18,16 @@ constexpr int kHintDialogSlot = 2;
 CBaseGui* g_hintButton = nullptr;
 int g_hintButtonMode = 0;
 
-HintGui* Gui()
+HintGui& Gui()
 {
-    return g_sceneHooks.hintGui;
+    return Service<HintGui>::Get();
 }
 
-// The cached button while the GUI answers for it: without the GUI there is
-// no button to drive.
+// The cached button; without the hint system the neutral GUI never finds
+// one, and drives nothing it is handed.
 CBaseGui* Button()
 {
-    return Gui() ? g_hintButton : nullptr;
+    return g_hintButton;
 }
 
 // A new player may take hints until the options say otherwise.
@@ -39,19 +39,17 @@ bool ProfileAllowsHints()
 
 }  // namespace
 
-HintGui::~HintGui() = default;
-
 bool IsHintCharging()
 {
     const Profile* profile = ProfileManager::GetCurrentProfile();
-    if (!profile || !Gui())
+    if (!profile)
         return false;
-    return profile->settings.hint_recharge + g_gameParams.first_hint_charge_time > Gui()->GetHintChargeTimer();
+    return profile->settings.hint_recharge + g_gameParams.first_hint_charge_time > Gui().GetHintChargeTimer();
 }
 
 void FindHintButton()
 {
-    g_hintButton = Gui() ? Gui()->FindHintButton() : nullptr;
+    g_hintButton = Gui().FindHintButton();
 }
 
 void ForgetHintButton()
@@ -66,12 +64,12 @@ int GetHintButtonMode()
 
 void SetHintButtonMode(int mode)
 {
-    HintGui* gui = Gui();
-    if (gui && gui->IsSuspended())
+    HintGui& gui = Gui();
+    if (gui.IsSuspended())
         return;
     if (mode == 0) {
         if (Button())
-            gui->SetVisible(g_hintButton, true);
+            gui.SetVisible(g_hintButton, true);
         if (!ProfileAllowsHints() || IsHintCharging())
             return;
     }
@@ -80,19 +78,19 @@ void SetHintButtonMode(int mode)
         return;
     switch (mode) {
     case 0:
-        gui->SetEnable(g_hintButton, ProfileAllowsHints());
-        gui->SetVisible(g_hintButton, true);
+        gui.SetEnable(g_hintButton, ProfileAllowsHints());
+        gui.SetVisible(g_hintButton, true);
         RefreshHintButton(0);
         break;
     case 1:
-        gui->SetEnable(g_hintButton, false);
-        gui->SetVisible(g_hintButton, true);
-        gui->SetState(g_hintButton, kButtonDisabled);
+        gui.SetEnable(g_hintButton, false);
+        gui.SetVisible(g_hintButton, true);
+        gui.SetState(g_hintButton, kButtonDisabled);
         break;
     case 2:
-        gui->SetEnable(g_hintButton, false);
-        gui->SetVisible(g_hintButton, false);
-        gui->SetState(g_hintButton, kButtonDisabled);
+        gui.SetEnable(g_hintButton, false);
+        gui.SetVisible(g_hintButton, false);
+        gui.SetState(g_hintButton, kButtonDisabled);
         break;
     default:
         break;
@@ -103,20 +101,20 @@ void RefreshHintButton(int state)
 {
     if (!Button())
         return;
-    HintGui* gui = Gui();
+    HintGui& gui = Gui();
     if (state != kButtonNormal) {
-        gui->SetState(g_hintButton, state);
+        gui.SetState(g_hintButton, state);
         return;
     }
-    gui->SetVisible(g_hintButton, true);
+    gui.SetVisible(g_hintButton, true);
     if (!ProfileAllowsHints()) {
-        gui->SetState(g_hintButton, kButtonDisabled);
+        gui.SetState(g_hintButton, kButtonDisabled);
         return;
     }
     // While charging the button keeps whatever state it shows.
     if (IsHintCharging())
         return;
-    gui->SetState(g_hintButton, kButtonNormal);
+    gui.SetState(g_hintButton, kButtonNormal);
 }
 
 void SetHintButtonEnabled(bool enable)
@@ -124,7 +122,7 @@ void SetHintButtonEnabled(bool enable)
     if (enable && ProfileManager::GetCurrentProfile())
         enable = ProfileAllowsHints();
     if (Button() && g_hintButtonMode == 0)
-        Gui()->SetEnable(g_hintButton, enable);
+        Gui().SetEnable(g_hintButton, enable);
 }
 
 void SetHintButtonState(bool enable, bool visible)
@@ -133,71 +131,69 @@ void SetHintButtonState(bool enable, bool visible)
         enable = ProfileAllowsHints();
     if (!Button())
         return;
-    Gui()->SetEnable(g_hintButton, enable);
-    Gui()->SetVisible(g_hintButton, visible);
+    Gui().SetEnable(g_hintButton, enable);
+    Gui().SetVisible(g_hintButton, visible);
 }
 
 void SetHintButtonVisible(bool visible)
 {
     if (Button() && g_hintButtonMode == 0)
-        Gui()->SetVisible(g_hintButton, visible);
+        Gui().SetVisible(g_hintButton, visible);
 }
 
 bool IsHintButtonEnabled()
 {
-    return Button() && Gui()->IsEnabled(g_hintButton);
+    return Button() && Gui().IsEnabled(g_hintButton);
 }
 
 bool IsHintButtonVisible()
 {
-    return Button() && Gui()->IsVisible(g_hintButton);
+    return Button() && Gui().IsVisible(g_hintButton);
 }
 
 void StepHintClipButton()
 {
-    if (Button() && Gui()->IsVisible(g_hintButton))
-        Gui()->StepClip(g_hintButton);
+    if (Button() && Gui().IsVisible(g_hintButton))
+        Gui().StepClip(g_hintButton);
 }
 
 bool IsHintDialogOpen()
 {
-    CBaseGui* dialog = Gui() ? Gui()->FindElement("BBTDialog") : nullptr;
-    return dialog && Gui()->GetDialogState(dialog) != kDialogClosed;
+    CBaseGui* dialog = Gui().FindElement("BBTDialog");
+    return dialog && Gui().GetDialogState(dialog) != kDialogClosed;
 }
 
 bool IsHintDialogOpening()
 {
-    CBaseGui* dialog = Gui() ? Gui()->FindElement("BBTDialog") : nullptr;
-    return dialog && Gui()->GetDialogState(dialog) == kDialogOpening;
+    CBaseGui* dialog = Gui().FindElement("BBTDialog");
+    return dialog && Gui().GetDialogState(dialog) == kDialogOpening;
 }
 
 CBaseGui* CloseHintDialogs(int result)
 {
-    HintGui* gui = Gui();
-    if (!gui)
-        return nullptr;
-    if (CBaseGui* text = gui->FindElement("BBTDialog"))
-        gui->CloseDialog(text, result);
-    CBaseGui* objectHint = gui->GetControl(kHintDialogSlot, "hint_obj_dialog");
+    HintGui& gui = Gui();
+    if (CBaseGui* text = gui.FindElement("BBTDialog"))
+        gui.CloseDialog(text, result);
+    CBaseGui* objectHint = gui.GetControl(kHintDialogSlot, "hint_obj_dialog");
     if (objectHint)
-        gui->CloseDialog(objectHint, result);
+        gui.CloseDialog(objectHint, result);
     return objectHint;
 }
 
 CBaseGui* ShowObjectHint(const std::string& text)
 {
-    HintGui* gui = Gui();
-    if (text.empty() || !gui)
+    HintGui& gui = Gui();
+    if (text.empty())
         return nullptr;
     if (text.size() > 3 && text.find(".xml") != std::string::npos) {
-        CBaseGui* dialog = gui->GetControl(kHintDialogSlot, "hint_obj_dialog");
-        if (!dialog || !gui->LoadObjectHint(dialog, text))
+        CBaseGui* dialog = gui.GetControl(kHintDialogSlot, "hint_obj_dialog");
+        if (!dialog || !gui.LoadObjectHint(dialog, text))
             return nullptr;
-        gui->ShowDialog(dialog);
+        gui.ShowDialog(dialog);
         return dialog;
     }
-    CBaseGui* dialog = gui->FindElement("BBTDialog");
+    CBaseGui* dialog = gui.FindElement("BBTDialog");
     if (dialog)
-        gui->ShowDialogWithText(dialog, text);
+        gui.ShowDialogWithText(dialog, text);
     return dialog;
 }

@@ -17,7 +17,8 @@
 #include "engine/services/Service.h"
 #include "objects/services/GameScreenState.h"
 #include "objects/services/LogicalPointer.h"
-#include "scene/SceneHooks.h"
+#include "scene/services/GuiQueries.h"
+#include "scene/services/StageLink.h"
 
 SceneEffectManager g_sceneEffects;
 
@@ -29,7 +30,7 @@ constexpr int kMatchThreeForMini = 5000;
 
 int CurrentCursorKind()
 {
-    return g_sceneHooks.getCursorKind ? g_sceneHooks.getCursorKind() : 0;
+    return Service<StageLink>::Get().CursorKind();
 }
 
 void RemoveFrom(std::vector<CSceneEffect*>& list, CSceneEffect* effect)
@@ -97,7 +98,7 @@ void CSceneEffect::Draw(const RenderState&) {}
 void CSceneEffect::Attach()
 {
     m_state = kStateAttached;
-    AttachTo(HookGetSceneRoot());
+    AttachTo(Service<StageLink>::Get().SceneRoot());
 }
 
 void CSceneEffect::Detach()
@@ -404,7 +405,7 @@ void SceneEffectManager::Update(float seconds)
         return;
     hgeVector mouse;
     Service<LogicalPointer>::Get().GetPos(&mouse.x, &mouse.y);
-    m_mouseOverGui = g_sceneHooks.isGuiControlAt && g_sceneHooks.isGuiControlAt(mouse, kGuiPickLayer);
+    m_mouseOverGui = Service<GuiQueries>::Get().IsControlAt(mouse, kGuiPickLayer);
 
     const bool matchThree = IsMatchThreeRunning();
     // A copy: an effect may switch itself off while it steps.
@@ -417,8 +418,7 @@ void SceneEffectManager::Update(float seconds)
             continue;
         if (CurrentCursorKind() == kTransitionCursor)
             continue;
-        if (g_sceneHooks.hideFrameCursor)
-            g_sceneHooks.hideFrameCursor();
+        Service<StageLink>::Get().HideFrameCursor();
         CursorSprites::Select(-1);
     }
 }

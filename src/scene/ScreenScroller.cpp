@@ -4,14 +4,15 @@
 
 #include "engine/render/SceneZoom.h"
 #include "gamedata/ProfileManager.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
 #include "xml/GameParams.h"
 
 ScreenScroller g_screenScroller;
 
 void ScreenScroller::Update()
 {
-    if (!g_sceneHooks.canClampScreenOffset || !g_sceneHooks.canClampScreenOffset())
+    if (!Service<ControlCenterLink>::Get().CanClampScreenOffset())
         return;
     if (!ProfileManager::GetCurrentProfile())
         return;

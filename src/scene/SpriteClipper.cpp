@@ -4,7 +4,8 @@
 #include "engine/render/hgeSprite.h"
 #include "engine/resources/hgeResourceManager.h"
 #include "objects/Material.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ SpriteClipper::SpriteClipper(const std::string& spriteName, BaseObject* object) 
 {
     if (m_spriteName.empty() && !object)
         return;
-    if (hgeResourceManager* resources = g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr)
+    if (hgeResourceManager* resources = Service<StageLink>::Get().Resources())
         m_sprite = resources->GetSprite(m_spriteName.c_str());
     if (!object)
         return;

@@ -15,7 +15,9 @@
 #include "scene/BaseParticle.h"
 #include "scene/BaseSprite.h"
 #include "scene/CBezier.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/InventoryView.h"
+#include "scene/services/StageLink.h"
 #include "xml/TParam.h"
 #include "xml/TweensPoolXml.h"
 
@@ -27,7 +29,7 @@ constexpr const char* kCurveFly2TweenName = "curve_fly";
 const TweensPool* CurveFly2Pool(const TParam& set)
 {
     const int id = set.FindIntParam("tween_id", -1);
-    return id == -1 ? nullptr : HookFindTweenPoolByType(id);
+    return id == -1 ? nullptr : Service<InventoryView>::Get().FindTweenPoolByType(id);
 }
 
 // A started particle object of that name that leaves the tree once its
@@ -69,10 +71,10 @@ SpriteEffectCurveFly2::~SpriteEffectCurveFly2()
 
 void SpriteEffectCurveFly2::BuildHide(hgeSprite* sprite, const char* setName)
 {
-    BaseObject* root = HookGetSceneRoot();
+    BaseObject* root = Service<StageLink>::Get().SceneRoot();
     if (!sprite || !root)
         return;
-    const TParam* set = HookFindInventoryParam(setName);
+    const TParam* set = Service<InventoryView>::Get().FindParam(setName);
     if (!set)
         return;
     const TweensPool* pool = CurveFly2Pool(*set);
@@ -105,7 +107,7 @@ void SpriteEffectCurveFly2::BuildHide(hgeSprite* sprite, const char* setName)
 
 void SpriteEffectCurveFly2::BuildFly(hgeSprite* sprite, const char* startSetName, const char* endSetName)
 {
-    BaseObject* root = HookGetSceneRoot();
+    BaseObject* root = Service<StageLink>::Get().SceneRoot();
     if (!sprite || !root)
         return;
 
@@ -120,7 +122,7 @@ void SpriteEffectCurveFly2::BuildFly(hgeSprite* sprite, const char* startSetName
     ::AddChild(this, m_pFlySprite.get());
 
     int flyTime = 1000;
-    const TParam* start = HookFindInventoryParam(startSetName);
+    const TParam* start = Service<InventoryView>::Get().FindParam(startSetName);
     if (start) {
         m_pStartSet = start;
         flyTime = start->FindIntParam("fly_time", 0);
@@ -142,7 +144,7 @@ void SpriteEffectCurveFly2::BuildFly(hgeSprite* sprite, const char* startSetName
                     EventListener(this, &SpriteEffectCurveFly2::OnFlightDone));
     }
 
-    const TParam* end = HookFindInventoryParam(endSetName);
+    const TParam* end = Service<InventoryView>::Get().FindParam(endSetName);
     const TweensPool* endPool = end ? CurveFly2Pool(*end) : nullptr;
     if (endPool) {
         // Each step waits so that it ends together with the flight.

@@ -4,7 +4,7 @@
 // while end animations are timed to finish with it, and particles mark the
 // place and trail the flight.
 //
-// Sets read (through the scene hooks, by name):
+// Sets read (from the InventoryView service, by name):
 // "ObjectToInventory_hideDefault", "ObjectToInventory_flyStartDefault" and
 // "ObjectToInventory_flyEndDefault"; their "tween_id" values name object
 // tween pools. Without a start set the copy moves straight to the slot in

@@ -3,19 +3,20 @@
 #include <cmath>
 #include <cstdio>
 
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/GuiQueries.h"
 
 namespace {
 
 CBaseGui* FindTimerChild(CBaseGui* panel, const char* name)
 {
-    return g_sceneHooks.findGuiChild ? g_sceneHooks.findGuiChild(panel, name) : nullptr;
+    return Service<GuiQueries>::Get().FindChild(panel, name);
 }
 
 void ShowTimerControl(CBaseGui* control, bool shown)
 {
-    if (control && g_sceneHooks.showGuiControl)
-        g_sceneHooks.showGuiControl(control, shown);
+    if (control)
+        Service<GuiQueries>::Get().ShowControl(control, shown);
 }
 
 }  // namespace
@@ -65,11 +66,11 @@ bool TimerLabel::Advance(float dt)
     } else {
         m_current += dt;
     }
-    if (!m_pPanel || !g_sceneHooks.isGuiShown || !g_sceneHooks.isGuiShown(m_pPanel))
+    if (!m_pPanel || !Service<GuiQueries>::Get().IsShown(m_pPanel))
         return false;
     m_text = FormatTime(m_current);
-    if (m_pTimeText && g_sceneHooks.setGuiText)
-        g_sceneHooks.setGuiText(m_pTimeText, m_text);
+    if (m_pTimeText)
+        Service<GuiQueries>::Get().SetText(m_pTimeText, m_text);
     return m_bTimeOver;
 }
 

@@ -14,8 +14,10 @@
 #include "gui/core/QATextCheck.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
+#include "engine/services/Service.h"
 #include "platform/Platform.h"
 #include "scene/CWorldObject.h"
+#include "scene/services/AutoTestWatch.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -29,7 +31,6 @@ protected:
         ResetAppFlags();
         SetAutoTestFrameHook(nullptr);
         SetAutoTestRenderHook(nullptr);
-        SetAutoTestIterateHook(nullptr);
         QATextCheck::SetSaver(nullptr);
         SetLogFolder("Logs\\");
         m_folder = test::ScratchDir(true);
@@ -49,7 +50,6 @@ protected:
         ResetAppFlags();
         SetAutoTestFrameHook(nullptr);
         SetAutoTestRenderHook(nullptr);
-        SetAutoTestIterateHook(nullptr);
     }
 
     static void Parse(std::string line)
@@ -170,7 +170,7 @@ TEST_F(CommandLineTest, AutoTestDeletesItsLogsAndInstallsHooks)
     EXPECT_TRUE(platform::FileExists("Logs/keep.txt"));
     EXPECT_EQ(GetFrameHook(), &AutoTestFrameHook);
     EXPECT_EQ(GetRenderHook(), &AutoTestRenderHook);
-    EXPECT_EQ(g_iterateHook, &AutoTestIterateHook);
+    EXPECT_TRUE(Service<AutoTestWatch>::IsBound());
 }
 
 TEST_F(CommandLineTest, WithoutAutoTestNoHooks)
@@ -178,7 +178,7 @@ TEST_F(CommandLineTest, WithoutAutoTestNoHooks)
     Parse("cheats_on logs");
     EXPECT_EQ(GetFrameHook(), nullptr);
     EXPECT_EQ(GetRenderHook(), nullptr);
-    EXPECT_EQ(g_iterateHook, nullptr);
+    EXPECT_FALSE(Service<AutoTestWatch>::IsBound());
 }
 
 TEST_F(CommandLineTest, TextCheckWithoutLogFolderSetsFlagAndWritesNothing)

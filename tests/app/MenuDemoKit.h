@@ -39,6 +39,8 @@ namespace test {
 
 class MenuDemoFixture : public ::testing::Test {
 protected:
+    // The run's services, as start-up binds them, for the test's scope.
+
     // The pointer of the simulated frames, in screen coordinates.
     static hgeVector& Mouse()
     {

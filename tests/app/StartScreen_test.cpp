@@ -26,6 +26,8 @@ namespace {
 
 class StartScreenTest : public ::testing::Test {
 protected:
+    // The run's services, as start-up binds them, for the test's scope.
+
     void SetUp() override
     {
         tree = std::make_unique<test::SoundDataTree>();

@@ -23,7 +23,7 @@
 #include "engine/services/Service.h"
 #include "objects/CActionHooks.h"
 #include "objects/CEventsManager.h"
-#include "scene/SceneHooks.h"
+#include "support/StageDouble.h"
 #include "support/EngineFixture.h"
 #include "support/ProfileTestKit.h"
 
@@ -51,7 +51,6 @@ protected:
         ASSERT_TRUE(EnterEngine());
         g_guiManager = std::make_unique<CGuiManager>();
         BgEvents().clear();
-        m_previousSceneHooks = g_sceneHooks;
 
         const fs::path dir = test::ScratchDir();
         // 16 x 16, opaque on the left half only.
@@ -84,7 +83,7 @@ protected:
         }
         CBackGround::SetSelected(nullptr);
         test::ClearProfiles();
-        g_sceneHooks = m_previousSceneHooks;
+        stage.resources = nullptr;
         g_guiManager.reset();
         resources.reset();
         LeaveEngine();
@@ -130,9 +129,9 @@ protected:
     }
 
     std::unique_ptr<hgeResourceManager> resources;
+    test::BoundStage stage;
 
 private:
-    SceneHooks m_previousSceneHooks;
     std::vector<CBackGround*> m_backgrounds;
 };
 
@@ -187,9 +186,7 @@ TEST_F(BgFixture, ProgressPictureNeedsAProfileAndAResourceGroup)
 
 TEST_F(BgFixture, InitReadsTheSelectionSpriteFromTheMainScriptAndTheMaskFromItsOwn)
 {
-    static hgeResourceManager* s_main = nullptr;
-    s_main = resources.get();
-    g_sceneHooks.getResourceManager = [] { return s_main; };
+    stage.resources = resources.get();
     CBackGround* background = Make("panel");
     background->SetParamValue("selected", "1");
     background->SetParamValue("select_spt", "sel");
@@ -215,7 +212,7 @@ TEST_F(BgFixture, InitReadsTheSelectionSpriteFromTheMainScriptAndTheMaskFromItsO
     EXPECT_EQ(copied->GetSelectionSprite(), Sprite("sel"));
     EXPECT_EQ(copied->GetClickMask(), Sprite("clk"));
     DestroyElement(copy);
-    s_main = nullptr;
+    stage.resources = nullptr;
 }
 
 TEST_F(BgFixture, ReleaseOverTheMaskFiresFourAndOverThePictureAlsoFiveAndOne)

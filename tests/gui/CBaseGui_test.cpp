@@ -15,17 +15,10 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
-#include "scene/SceneHooks.h"
 #include "engine/services/Service.h"
 #include "gui/services/ControlCenterGui.h"
 
 namespace {
-
-BaseObject* g_elemSceneRoot = nullptr;
-BaseObject* ElemSceneRoot()
-{
-    return g_elemSceneRoot;
-}
 
 int g_elemRunningType = 0;
 bool g_elemGameRuns = false;
@@ -199,8 +192,7 @@ TEST_F(CBaseGuiTest, FlagUpTheTreeMarksTheElementAndItsAncestorsOnly)
 TEST_F(CBaseGuiTest, ShowingAttachesToTheParentElementOrTheSceneRoot)
 {
     intrusive_ptr<BaseObject> root(new BaseObject());
-    g_elemSceneRoot = root.get();
-    g_sceneHooks.getSceneRoot = &ElemSceneRoot;
+    m_stage.root = root.get();
 
     ElemCopyable* loose = MakeElement("loose");
     loose->SetVisible(true);
@@ -223,7 +215,7 @@ TEST_F(CBaseGuiTest, ShowingAttachesToTheParentElementOrTheSceneRoot)
     EXPECT_EQ(hidden->GetParent(), nullptr);
     EXPECT_EQ(panel->GetChildCount(), 1u);
 
-    g_elemSceneRoot = nullptr;
+    m_stage.root = nullptr;
     DestroyTree(panel);
     DestroyTree(loose);
 }

@@ -24,7 +24,7 @@
 #include "objects/BaseObject.h"
 #include "objects/names/GuiTypeNames.h"
 #include "platform/Platform.h"
-#include "scene/SceneHooks.h"
+#include "support/StageDouble.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -55,13 +55,6 @@ CBaseGui* LoaderMakeBackGround()
 CBaseGui* LoaderMakeProbe()
 {
     return new LoaderProbe();
-}
-
-// The scene root the slot interfaces attach their controls to.
-BaseObject* g_loaderSceneRoot = nullptr;
-BaseObject* LoaderSceneRoot()
-{
-    return g_loaderSceneRoot;
 }
 
 std::string LoaderReadWhole(const std::string& path)
@@ -184,10 +177,8 @@ protected:
         g_pVfs->Init();
         m_previousEngine = g_pHGE;
         g_pHGE = m_engine;
-        m_previousRoot = g_sceneHooks.getSceneRoot;
-        g_sceneHooks.getSceneRoot = &LoaderSceneRoot;
         m_root = new BaseObject();
-        g_loaderSceneRoot = m_root;
+        m_stage.root = m_root;
         g_guiManager = std::make_unique<CGuiManager>();
         g_guiManager->SetCurrentInterface(1);
         RegisterGuiClass("CBackGround", &LoaderMakeBackGround);
@@ -218,9 +209,8 @@ protected:
                 Discard(interface);
             g_guiManager.reset();
         }
-        g_loaderSceneRoot = nullptr;
+        m_stage.root = nullptr;
         delete m_root;
-        g_sceneHooks.getSceneRoot = m_previousRoot;
         g_pHGE = m_previousEngine;
         g_pVfs.reset();
     }
@@ -262,7 +252,7 @@ protected:
 
     HGE_Impl* m_engine = nullptr;
     HGE* m_previousEngine = nullptr;
-    BaseObject* (*m_previousRoot)() = nullptr;
+    test::BoundStage m_stage;  // the scene root the slot interfaces attach their controls to
     BaseObject* m_root = nullptr;
     std::vector<CInterface*> m_loaded;
 };

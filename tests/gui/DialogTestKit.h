@@ -24,7 +24,7 @@
 #include "objects/BaseObject.h"
 #include "objects/CEventsManager.h"
 #include "objects/TweenPresets.h"
-#include "scene/SceneHooks.h"
+#include "support/StageDouble.h"
 #include "support/EngineFixture.h"
 #include "xml/TweensPoolXml.h"
 
@@ -55,10 +55,9 @@ protected:
         g_guiManager->SetCurrentInterface(0);
         m_savedEngine = g_pHGE;
         g_pHGE = nullptr;
-        m_savedSceneHooks = g_sceneHooks;
         s_root = new BaseObject();
         s_root->AddRef();  // the fixture's own count, dropped in TearDown
-        g_sceneHooks.getSceneRoot = []() { return s_root; };
+        m_stage.root = s_root;
         DlgJournal().clear();
     }
 
@@ -72,8 +71,8 @@ protected:
         s_root->RemoveAllChildren();
         s_root->ReleaseRef();
         s_root = nullptr;
+        m_stage.root = nullptr;
         TweenPresets::Clear();
-        g_sceneHooks = m_savedSceneHooks;
         g_pHGE = m_savedEngine;
         g_guiManager = std::move(m_savedManager);
     }
@@ -126,7 +125,7 @@ protected:
 private:
     std::unique_ptr<CGuiManager> m_savedManager;
     HGE* m_savedEngine = nullptr;
-    SceneHooks m_savedSceneHooks;
+    test::BoundStage m_stage;
     std::vector<CBaseGui*> m_made;
 };
 

@@ -18,7 +18,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
-#include "scene/SceneHooks.h"
+#include "support/StageDouble.h"
 
 // A plain element that copies itself as the game's classes do, and counts
 // its deaths so that a test can tell what was destroyed.
@@ -50,14 +50,12 @@ protected:
         m_savedManager = std::move(g_guiManager);
         g_guiManager = std::make_unique<CGuiManager>();
         g_guiManager->SetCurrentInterface(0);
-        m_savedSceneHooks = g_sceneHooks;
         m_savedSelection = g_pDebugSelectedElement;
     }
 
     void TearDown() override
     {
         g_pDebugSelectedElement = m_savedSelection;
-        g_sceneHooks = m_savedSceneHooks;
         g_guiManager = std::move(m_savedManager);
     }
 
@@ -94,8 +92,10 @@ protected:
         DestroyElement(element);
     }
 
+    // The stage: no scene root until a test gives one.
+    test::BoundStage m_stage;
+
 private:
     std::unique_ptr<CGuiManager> m_savedManager;
-    SceneHooks m_savedSceneHooks;
     CBaseGui* m_savedSelection = nullptr;
 };

@@ -26,7 +26,7 @@
 #include "media/MovieDialogAnswers.h"
 #include "media/MovieHooks.h"
 #include "objects/STDMaterial.h"
-#include "scene/SceneHooks.h"
+#include "support/StageDouble.h"
 #include "support/EngineFixture.h"
 #include "support/PixelReadback.h"
 #include "support/TemplateMovieManager.h"
@@ -36,12 +36,6 @@
 namespace {
 
 constexpr uint32_t kMvBtnRed = 0xFF0000u;
-
-hgeResourceManager*& MvBtnResources()
-{
-    static hgeResourceManager* resources = nullptr;
-    return resources;
-}
 
 class GuiMovieButtonsTest : public BtnKitFixture {
 protected:
@@ -58,8 +52,7 @@ protected:
                               << "Sprite btn_next { texture = next rect = 0, 0, 40, 20 }\n";
         resources = std::make_unique<hgeResourceManager>(script.c_str());
         ASSERT_NE(resources->GetSprite("btn_next"), nullptr) << "the test script did not load";
-        MvBtnResources() = resources.get();
-        g_sceneHooks.getResourceManager = [] { return MvBtnResources(); };
+        m_stage.resources = resources.get();
         m_ownMaterial = !g_defaultMaterial;
         if (m_ownMaterial)
             g_defaultMaterial = std::make_unique<STDMaterial>();
@@ -77,7 +70,7 @@ protected:
         g_movieSwallowClick = false;
         if (m_ownMaterial)
             g_defaultMaterial.reset();
-        MvBtnResources() = nullptr;
+        m_stage.resources = nullptr;
         resources.reset();
         loader.reset();
         BtnKitFixture::TearDown();
@@ -143,6 +136,7 @@ private:
     MovieContinueButtonOps m_savedContinue;
     MovieAnswerGui m_savedAnswers;
     bool m_ownMaterial = false;
+    test::BoundStage m_stage;
 };
 
 TEST_F(GuiMovieButtonsTest, TheContinueButtonShowsWhileAPointIsPendingAndAClickOnItMovesOnePoint)

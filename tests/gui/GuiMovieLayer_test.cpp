@@ -29,7 +29,7 @@
 #include "media/MovieSharedTemplates.h"
 #include "objects/RenderState.h"
 #include "objects/STDMaterial.h"
-#include "scene/SceneHooks.h"
+#include "support/StageDouble.h"
 #include "support/ProfileTestKit.h"
 #include "xml/GameParams.h"
 #include "xml/TVeskarMovie.h"
@@ -234,12 +234,6 @@ TEST_F(GuiMovieLayerTest, UnknownNamesAndAMissingFileGiveNothing)
     EXPECT_FALSE(g_movieLayerGui->IsTextBox(&plain));
 }
 
-hgeResourceManager*& MovieTextResources()
-{
-    static hgeResourceManager* resources = nullptr;
-    return resources;
-}
-
 // Layer texts of whole movies: the game parameters, the presets and the
 // scene's resources are the test's own and put back afterwards.
 class GuiMovieLayerTextTest : public GuiMovieLayerTest {
@@ -251,7 +245,6 @@ protected:
             return;
         ASSERT_EQ(ProfileManager::GetCurrentProfile(), nullptr) << "a test left a current profile";
         m_savedParams = g_gameParams;
-        m_savedResources = g_sceneHooks.getResourceManager;
         g_gameParams.veskar_movie_resource_text_font.clear();
         g_gameParams.veskar_movie_resource_text_align.clear();
         g_gameParams.veskar_movie_resource_text_size = hgeVector();
@@ -274,8 +267,7 @@ protected:
         if (m_active) {
             test::ClearProfiles();
             g_gameParams = m_savedParams;
-            g_sceneHooks.getResourceManager = m_savedResources;
-            MovieTextResources() = nullptr;
+            m_stage.resources = nullptr;
             resources.reset();
             if (m_ownMaterial)
                 g_defaultMaterial.reset();
@@ -307,8 +299,7 @@ protected:
         Write("movie.res", "Font movie_rich { filename = \"rich.fnt\" }\n");
         resources = std::make_unique<hgeResourceManager>("movie.res");
         ASSERT_NE(resources->GetFont("movie_rich"), nullptr);
-        MovieTextResources() = resources.get();
-        g_sceneHooks.getResourceManager = [] { return MovieTextResources(); };
+        m_stage.resources = resources.get();
     }
 
     // Lit pixels' bounding box (left, top), or (-1, -1) for none.
@@ -337,9 +328,9 @@ protected:
 
 private:
     TGameParams m_savedParams;
-    hgeResourceManager* (*m_savedResources)() = nullptr;
     bool m_ownMaterial = false;
     bool m_active = false;
+    test::BoundStage m_stage;
 };
 
 TEST_F(GuiMovieLayerTextTest, AKnownFontOrTextboxParametersMakeATextBoxAnythingElseARichText)

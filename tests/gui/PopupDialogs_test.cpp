@@ -26,7 +26,7 @@
 #include "gui/widgets/PopupDialogs.h"
 #include "objects/CEventsManager.h"
 #include "objects/RenderState.h"
-#include "scene/SceneHooks.h"
+#include "support/StageDouble.h"
 #include "support/EngineFixture.h"
 #include "xml/GameParams.h"
 
@@ -61,7 +61,6 @@ uint32_t PopupTestClock()
     return g_popupTestNow;
 }
 
-hgeResourceManager* g_popupTestResources = nullptr;
 
 class PopupFixture : public GuiEngineFixture {
 protected:
@@ -70,7 +69,6 @@ protected:
         ASSERT_TRUE(EnterEngine());
         m_previousManager = std::move(g_guiManager);
         g_guiManager = std::make_unique<CGuiManager>();
-        m_previousSceneHooks = g_sceneHooks;
         m_previousPopupPath = g_gameParams.popup_path;
         g_popupTestNow = 0;
         SetPopupRetryClock(&PopupTestClock);
@@ -91,8 +89,7 @@ protected:
                               << "Font popup_font { filename = \"" << (dir / "popup.fnt").string() << "\" }\n";
         resources = std::make_unique<hgeResourceManager>(script.c_str());
         ASSERT_NE(resources->GetSprite("popup_frame"), nullptr) << "the test script did not load";
-        g_popupTestResources = resources.get();
-        g_sceneHooks.getResourceManager = [] { return g_popupTestResources; };
+        m_stage.resources = resources.get();
 
         popupPath = (dir / "popups.xml").string();
         std::ofstream(popupPath) << kPopupFileText;
@@ -108,8 +105,7 @@ protected:
             DestroyElement(background);
         }
         g_gameParams.popup_path = m_previousPopupPath;
-        g_sceneHooks = m_previousSceneHooks;
-        g_popupTestResources = nullptr;
+        m_stage.resources = nullptr;
         g_guiManager = std::move(m_previousManager);
         resources.reset();
         LeaveEngine();
@@ -165,7 +161,7 @@ protected:
 
 private:
     std::unique_ptr<CGuiManager> m_previousManager;
-    SceneHooks m_previousSceneHooks;
+    test::BoundStage m_stage;
     std::string m_previousPopupPath;
     std::vector<CBackGround*> m_backgrounds;
 };

@@ -8,7 +8,8 @@
 #include "SceneDrawKit.h"
 #include "objects/CEventsManager.h"
 #include "scene/CBlackBlender.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 
 namespace {
 
@@ -42,26 +43,29 @@ struct Notices : CEventObject {
 
 bool g_hold = false;
 
+class HoldingStage : public StageLink {
+public:
+    bool HoldScreenFade() override { return g_hold; }
+};
+
 class BlackBlender : public scenekit::DrawBench {
 protected:
     void SetUp() override
     {
         DrawBench::SetUp();
-        savedHooks = g_sceneHooks;
-        g_sceneHooks.holdScreenFade = [] { return g_hold; };
         g_hold = false;
         g_skipFade = 0;
         savedMax = FrameMaxFadeAlpha;
     }
     void TearDown() override
     {
-        g_sceneHooks = savedHooks;
         g_skipFade = 0;
         FrameMaxFadeAlpha = savedMax;
         DrawBench::TearDown();
     }
 
-    SceneHooks savedHooks;
+    HoldingStage stage;
+    ScopedBind<StageLink> stageBind{stage};
     int savedMax = 0;
 };
 

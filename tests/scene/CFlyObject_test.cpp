@@ -12,7 +12,9 @@
 #include "objects/ref_counter.h"
 #include "scene/CFlyObject.h"
 #include "scene/CWorldObjectRegistry.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/GuiQueries.h"
+#include "scene/services/HiddenObjectView.h"
 #include "xml/GameParams.h"
 
 namespace {
@@ -23,6 +25,29 @@ struct FlyGuiElement {
 
 std::vector<std::string> g_guiLandings;  // event 37's arguments
 std::vector<BaseObject*> g_droppedAdded;
+
+// The running game writes down the objects it is told to drop.
+class FlyHiddenObjectView : public HiddenObjectView {
+public:
+    void RemoveAddedObject(BaseObject* object) override { g_droppedAdded.push_back(object); }
+};
+
+// The GUI knows one element, "inventory", once a test hands it over.
+class FlyGui : public GuiQueries {
+public:
+    CBaseGui* FindElement(const char* name) override
+    {
+        return inventory && std::string(name) == "inventory" ? reinterpret_cast<CBaseGui*>(inventory) : nullptr;
+    }
+    bool ElementCentre(const CBaseGui* element, hgeVector* centre) override
+    {
+        if (!inventory)
+            return false;
+        *centre = reinterpret_cast<const FlyGuiElement*>(element)->centre;
+        return true;
+    }
+    FlyGuiElement* inventory = nullptr;
+};
 
 void OnFlightToGuiEnded(void*, void*)
 {
@@ -40,7 +65,6 @@ protected:
         g_droppedAdded.clear();
         LastFlownObjectName.clear();
         CEventsManager::AddListener(1, 37, CEventsManager::AnySender, nullptr, &OnFlightToGuiEnded, true);
-        g_sceneHooks.removeAddedObject = [](BaseObject* object) { g_droppedAdded.push_back(object); };
     }
     void TearDown() override
     {
@@ -49,7 +73,11 @@ protected:
         LastFlownObjectName.clear();
     }
 
-    iterkit::Scope scope;  // puts the scene hooks and the scene game back
+    iterkit::Scope scope;  // puts the action hooks and the scene game back
+    FlyHiddenObjectView hiddenObjectView;
+    FlyGui gui;
+    ScopedBind<HiddenObjectView> hiddenObjectViewBind{hiddenObjectView};
+    ScopedBind<GuiQueries> guiBind{gui};
 
 private:
     TGameParams m_params;
@@ -148,13 +176,7 @@ TEST_F(FlyObjectTest, ArcPassesStartAndTargetWithItsTopAboveTheMiddle)
 TEST_F(FlyObjectTest, FlightToAMovingGuiElementLandsOnItAndAnnouncesItself)
 {
     static FlyGuiElement inventory{{600, 700}};
-    g_sceneHooks.findGuiElement = [](const char* name) -> CBaseGui* {
-        return std::string(name) == "inventory" ? reinterpret_cast<CBaseGui*>(&inventory) : nullptr;
-    };
-    g_sceneHooks.getGuiElementCentre = [](const CBaseGui* element, hgeVector* centre) {
-        *centre = reinterpret_cast<const FlyGuiElement*>(element)->centre;
-        return true;
-    };
+    gui.inventory = &inventory;
     THidingObjectDesc waiterDesc = iterkit::MakeDescription("waiter", 2);
     auto waiter = iterkit::MakeObject(&waiterDesc, 0);
     CWorldObjectRegistry::GetEventWaits().Add("OBJECT_FLY_END", "key", false, waiter.get());

@@ -9,14 +9,16 @@
 #include "SceneDrawKit.h"
 #include "engine/render/SceneZoom.h"
 #include "scene/CSpriteEffectCurveFly.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/InventoryView.h"
 #include "xml/GameParams.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-// What the hooks answer in a test.
+// What the inventory and the control center answer in a test.
 struct FlyWorld {
     bool inventory = false;
     InventorySlotInfo slot;
@@ -27,33 +29,41 @@ struct FlyWorld {
 };
 FlyWorld g_fly;
 
+class FlyInventory : public InventoryView {
+public:
+    bool Slot(int, InventorySlotInfo* info) override
+    {
+        if (g_fly.inventory)
+            *info = g_fly.slot;
+        return g_fly.inventory;
+    }
+    hgeSprite* ItemIcon(const std::string& name) override
+    {
+        g_fly.iconAskedFor = name;
+        return g_fly.icon;
+    }
+    bool IsFirstItemPending() override { return g_fly.firstItemPending; }
+};
+
+class FlyControlCenter : public ControlCenterLink {
+public:
+    bool IsToolbarFlagSet() override { return g_fly.toolbarFlag; }
+};
+
 class CurveFly : public scenekit::DrawBench {
 protected:
     void SetUp() override
     {
         DrawBench::SetUp();
-        savedHooks = g_sceneHooks;
         savedZoom = g_sceneZoom;
         savedFirstKill = g_gameParams.first_inventory_kill;
         g_sceneZoom.scale = 1.0f;
         g_sceneZoom.offsetX = 0.0f;
         g_sceneZoom.offsetY = 0.0f;
         g_fly = FlyWorld();
-        g_sceneHooks.getInventorySlot = [](int, InventorySlotInfo* info) {
-            if (g_fly.inventory)
-                *info = g_fly.slot;
-            return g_fly.inventory;
-        };
-        g_sceneHooks.getItemIcon = [](const std::string& name) {
-            g_fly.iconAskedFor = name;
-            return g_fly.icon;
-        };
-        g_sceneHooks.isToolbarFlagSet = [] { return g_fly.toolbarFlag; };
-        g_sceneHooks.isFirstInventoryItemPending = [] { return g_fly.firstItemPending; };
     }
     void TearDown() override
     {
-        g_sceneHooks = savedHooks;
         g_sceneZoom = savedZoom;
         g_gameParams.first_inventory_kill = savedFirstKill;
         DrawBench::TearDown();
@@ -75,7 +85,10 @@ protected:
         return frames;
     }
 
-    SceneHooks savedHooks;
+    FlyInventory inventory;
+    FlyControlCenter controlCenter;
+    ScopedBind<InventoryView> inventoryBind{inventory};
+    ScopedBind<ControlCenterLink> controlCenterBind{controlCenter};
     SceneZoom savedZoom;
     bool savedFirstKill = false;
 };

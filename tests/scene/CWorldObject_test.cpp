@@ -14,6 +14,7 @@
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "scene/WorldObjectKit.h"
+#include "support/StageDouble.h"
 #include "objects/GuiMessage.h"
 
 using wokit::Log;
@@ -480,17 +481,14 @@ protected:
         rm.ChangeScript("Data/main.res");
         previousEngine = g_pHGE;
         g_pHGE = env.hge();
-        g_resources = &rm;
-        g_sceneHooks.getResourceManager = [] { return g_resources; };
+        stage.resources = &rm;
     }
     void TearDown() override
     {
-        g_sceneHooks = SceneHooks();
-        g_resources = nullptr;
         g_pHGE = previousEngine;
     }
 
-    static inline hgeResourceManager* g_resources = nullptr;
+    test::BoundStage stage;
     HGE* previousEngine = nullptr;
     reskit::ScriptEnv env;
     hgeResourceManager rm;
@@ -521,7 +519,7 @@ TEST_F(WorldObjectSprites, LoadSpriteByNameTriesTheScriptThenTheFile)
     EXPECT_FALSE(LoadSpriteByName("pot", nullptr));
     EXPECT_EQ(untouched, nullptr);
 
-    g_sceneHooks.getResourceManager = nullptr;
+    stage.resources = nullptr;
     EXPECT_FALSE(LoadSpriteByName("pot", &untouched)) << "no resource manager";
 }
 

@@ -38,6 +38,9 @@ protected:
     }
     void TearDown() override
     {
+        // A test that ran fewer frames than its clicks take leaves the rest
+        // of its input queued: it arrives here, not in the next test.
+        test::RunFrames(2);
         clicks.Clear();
         g_gameParams.click_effect.clear();
         test::ClearProfiles();

@@ -180,7 +180,7 @@ TEST(ObjectEventWaits, AnObjectLeavingWhileItsGroupMovesOnIsSkipped)
 
     static CWorldObject* s_leaving = nullptr;
     s_leaving = second.get();
-    g_iterateHook = [](CWorldObject* object, int index) {
+    scope.autoTest.onIterated = [](CWorldObject* object, int index) {
         iterkit::RecordIteration(object, index);
         CWorldObjectRegistry::GetEventWaits().RemoveObject(s_leaving);
     };

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "gamedata/Profile.h"
 #include "scene/ObjectHints.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
 #include "support/ProfileTestKit.h"
 #include "xml/GameParams.h"
 
@@ -72,7 +73,7 @@ class ObjectHints : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_sceneHooks.hintGui = &gui;
+        guiBind.emplace(gui);
         profile = &test::UseProfile();
         profile->settings.hint = 1;
         profile->settings.hint_recharge = 30.0f;
@@ -85,11 +86,12 @@ protected:
     {
         SetHintButtonMode(0);
         ForgetHintButton();
-        g_sceneHooks.hintGui = nullptr;
+        guiBind.reset();
         g_gameParams.first_hint_charge_time = m_firstCharge;
         test::ClearProfiles();
     }
     RecordingHintGui gui;
+    std::optional<ScopedBind<HintGui>> guiBind;
     Profile* profile = nullptr;
     float m_firstCharge = 0.0f;
 };
@@ -178,7 +180,7 @@ TEST_F(ObjectHints, ObjectHintOpensTheDialogItsTextNames)
     gui.textDialog.dialogState = 3;
     EXPECT_FALSE(IsHintDialogOpen());
 
-    g_sceneHooks.hintGui = nullptr;
+    guiBind.reset();
     EXPECT_EQ(ShowObjectHint("Look"), nullptr);
     EXPECT_EQ(CloseHintDialogs(0), nullptr);
     EXPECT_FALSE(IsHintDialogOpen());

@@ -2,7 +2,7 @@
 // clipper: the drawing bench of SceneDrawKit.h in a scratch working folder
 // whose files the engine and the virtual file system read from disk, a
 // resource script of small pictures, the engine global, clipping switched
-// on, and the pointer, cursor and GUI hooks under the test's control.
+// on, and the pointer, cursor, stage and GUI answers under the test's control.
 // Everything is put back on tear-down.
 #pragma once
 
@@ -17,15 +17,17 @@
 #include "engine/render/debug_draw.h"
 #include "engine/resources/hgeResourceManager.h"
 #include "objects/BaseObject.h"
+#include "engine/services/Service.h"
 #include "objects/services/GameScreenState.h"
-#include "scene/SceneHooks.h"
+#include "scene/services/GuiQueries.h"
+#include "scene/services/StageLink.h"
 #include "support/ScreenServicesKit.h"
 
 namespace effectkit {
 
 constexpr uint32_t kGrey = 0xFF808080u;
 
-// What the hooks answer; reset for every test.
+// What the hooks and services answer; reset for every test.
 struct Pointer {
     float x = 0.0f;
     float y = 0.0f;
@@ -47,6 +49,20 @@ inline Pointer& State()
 class BenchGameScreen : public GameScreenState {
 public:
     bool IsBlockingDialogOpen() override { return State().blocking; }
+};
+
+// The stage and the GUI answer from the state.
+class PointerStage : public StageLink {
+public:
+    BaseObject* SceneRoot() override { return State().sceneRoot; }
+    hgeResourceManager* Resources() override { return State().resources; }
+    int CursorKind() override { return State().cursorKind; }
+    void HideFrameCursor() override { ++State().cursorHidden; }
+};
+
+class PointerGui : public GuiQueries {
+public:
+    bool IsControlAt(const hgeVector&, int layer) override { return State().overGui && layer == 4500; }
 };
 
 class EffectBench : public scenekit::DrawBench {
@@ -74,18 +90,11 @@ protected:
 
         State() = Pointer();
         State().sceneRoot = root.get();
-        savedSceneHooks = g_sceneHooks;
-        g_sceneHooks.getSceneRoot = [] { return State().sceneRoot; };
-        g_sceneHooks.getCursorKind = [] { return State().cursorKind; };
-        g_sceneHooks.isGuiControlAt = [](const hgeVector&, int layer) { return State().overGui && layer == 4500; };
-        g_sceneHooks.hideFrameCursor = [] { ++State().cursorHidden; };
-        g_sceneHooks.getResourceManager = [] { return State().resources; };
     }
     void TearDown() override
     {
         if (script)
             engine->Resource_ReleaseScript(&script);
-        g_sceneHooks = savedSceneHooks;
         State() = Pointer();
         g_pVfs.reset();
         std::swap(previousVfs, g_pVfs);
@@ -133,7 +142,6 @@ private:
     std::unique_ptr<rtest::DiskLoader> loader;
     HGE* previousEngine = nullptr;
     std::unique_ptr<CVfs> previousVfs;
-    SceneHooks savedSceneHooks;
     test::BoundPointer pointer{[](float* x, float* y) {
         *x = State().x;
         *y = State().y;
@@ -141,6 +149,10 @@ private:
     BenchGameScreen gameScreen;
     ScopedBind<GameScreenState> gameScreenBind{gameScreen};
     test::BoundScreenFill stretched;
+    PointerStage stage;
+    PointerGui gui;
+    ScopedBind<StageLink> stageBind{stage};
+    ScopedBind<GuiQueries> guiBind{gui};
 };
 
 }  // namespace effectkit

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SceneZoom.h"
-#include "scene/SceneHooks.h"
+#include <optional>
+
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
 #include "scene/ScreenScroller.h"
 #include "support/ProfileTestKit.h"
 #include "xml/GameParams.h"
@@ -12,24 +15,28 @@ namespace {
 
 bool g_scrollAllowed = true;
 
+class ScrollControlCenter : public ControlCenterLink {
+public:
+    bool CanClampScreenOffset() override { return g_scrollAllowed; }
+};
+
 class ScreenScrollerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_hooks = g_sceneHooks;
         m_zoom = g_sceneZoom;
         m_params = g_gameParams;
         m_screenW = GetScreenWidth();
         m_screenH = GetScreenHeight();
         g_scrollAllowed = true;
-        g_sceneHooks.canClampScreenOffset = [] { return g_scrollAllowed; };
+        m_controlCenterBind.emplace(m_controlCenter);
         g_gameParams.logical_screen_width = 1024.0f;
         g_gameParams.logical_screen_height = 768.0f;
     }
     void TearDown() override
     {
         test::ClearProfiles();
-        g_sceneHooks = m_hooks;
+        m_controlCenterBind.reset();
         g_sceneZoom = m_zoom;
         g_gameParams = m_params;
         SetScreenSize(m_screenW, m_screenH);
@@ -42,8 +49,10 @@ protected:
         return hgeVector(g_sceneZoom.offsetX, g_sceneZoom.offsetY);
     }
 
+    ScrollControlCenter m_controlCenter;
+    std::optional<ScopedBind<ControlCenterLink>> m_controlCenterBind;
+
 private:
-    SceneHooks m_hooks;
     SceneZoom m_zoom;
     TGameParams m_params;
     int m_screenW = 0;
@@ -80,7 +89,7 @@ TEST_F(ScreenScrollerTest, LeavesTheOffsetWithoutProfileOrWhileHeld)
     test::UseProfile();
     g_scrollAllowed = false;
     EXPECT_EQ(Clamped(300.0f, -50.0f), hgeVector(300.0f, -50.0f));
-    g_sceneHooks.canClampScreenOffset = nullptr;  // no control center
+    m_controlCenterBind.reset();  // no control center
     EXPECT_EQ(Clamped(300.0f, -50.0f), hgeVector(300.0f, -50.0f));
 }
 

@@ -13,7 +13,9 @@
 #include "objects/CEventsManager.h"
 #include "scene/BaseSprite.h"
 #include "scene/CBezier.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/InventoryView.h"
+#include "scene/services/StageLink.h"
 #include "scene/SpriteEffectCurveFly2.h"
 #include "xml/TParam.h"
 #include "xml/TweensPoolXml.h"
@@ -53,30 +55,39 @@ TweensPool FadePool(int type, int ms, int alpha)
     return pool;
 }
 
+// The scene root and the inventory's sets and pools of the test.
+class Fly2Stage : public StageLink {
+public:
+    BaseObject* SceneRoot() override { return g_fly2.root; }
+};
+
+class Fly2Inventory : public InventoryView {
+public:
+    const TParam* FindParam(const std::string& name) override
+    {
+        auto it = g_fly2.sets.find(name);
+        return it == g_fly2.sets.end() ? nullptr : &it->second;
+    }
+    const TweensPool* FindTweenPoolByType(int type) override
+    {
+        auto it = g_fly2.pools.find(type);
+        return it == g_fly2.pools.end() ? nullptr : &it->second;
+    }
+};
+
 class CurveFly2 : public scenekit::DrawBench {
 protected:
     void SetUp() override
     {
         DrawBench::SetUp();
-        savedHooks = g_sceneHooks;
         g_fly2 = Fly2World();
         root = new BaseObject;
         g_fly2.root = root.get();
-        g_sceneHooks.getSceneRoot = [] { return g_fly2.root; };
-        g_sceneHooks.findInventoryParam = [](const std::string& name) -> const TParam* {
-            auto it = g_fly2.sets.find(name);
-            return it == g_fly2.sets.end() ? nullptr : &it->second;
-        };
-        g_sceneHooks.findTweenPoolByType = [](int type) -> const TweensPool* {
-            auto it = g_fly2.pools.find(type);
-            return it == g_fly2.pools.end() ? nullptr : &it->second;
-        };
         hide = MakeSprite(40, 40);
         fly = MakeSprite(20, 20);
     }
     void TearDown() override
     {
-        g_sceneHooks = savedHooks;
         g_fly2 = Fly2World();
         g_bezierManager.Reset();
         root->RemoveAllChildren();
@@ -100,7 +111,10 @@ protected:
             root->Update(kStep);
     }
 
-    SceneHooks savedHooks;
+    Fly2Stage stage;
+    Fly2Inventory inventory;
+    ScopedBind<StageLink> stageBind{stage};
+    ScopedBind<InventoryView> inventoryBind{inventory};
     intrusive_ptr<BaseObject> root;
     hgeSprite* hide = nullptr;
     hgeSprite* fly = nullptr;

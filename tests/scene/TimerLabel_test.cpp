@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Service.h"
 #include "scene/NumberLabel.h"
-#include "scene/SceneHooks.h"
+#include "scene/services/GuiQueries.h"
 #include "scene/TimerLabel.h"
 
 namespace {
 
-// A GUI control as the labels see it through the hooks.
+// A GUI control as the labels see it through the GUI queries.
 struct LabelFakeControl {
     std::string text;
     bool shown = false;
@@ -29,28 +30,32 @@ CBaseGui* AsGui(LabelFakeControl* control)
     return reinterpret_cast<CBaseGui*>(control);
 }
 
+class LabelGui : public GuiQueries {
+public:
+    CBaseGui* FindChild(CBaseGui* parent, const char* name) override
+    {
+        auto& below = AsFake(parent)->below;
+        auto it = below.find(name);
+        return it == below.end() ? nullptr : AsGui(it->second);
+    }
+    void SetText(CBaseGui* control, const std::string& text) override { AsFake(control)->text = text; }
+    bool IsShown(const CBaseGui* control) override { return AsFake(control)->shown; }
+    void ShowControl(CBaseGui* control, bool shown) override { AsFake(control)->shown = shown; }
+};
+
 class LabelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_saved = g_sceneHooks;
-        g_sceneHooks.findGuiChild = [](CBaseGui* parent, const char* name) -> CBaseGui* {
-            auto& below = AsFake(parent)->below;
-            auto it = below.find(name);
-            return it == below.end() ? nullptr : AsGui(it->second);
-        };
-        g_sceneHooks.setGuiText = [](CBaseGui* control, const std::string& text) { AsFake(control)->text = text; };
-        g_sceneHooks.isGuiShown = [](const CBaseGui* control) { return AsFake(control)->shown; };
-        g_sceneHooks.showGuiControl = [](CBaseGui* control, bool shown) { AsFake(control)->shown = shown; };
         panel.below = {{"Time", &time}, {"TimerBackGround", &back}, {"TimerBackGround_TimeIsOver", &over}};
         over.shown = true;
     }
-    void TearDown() override { g_sceneHooks = m_saved; }
 
     LabelFakeControl panel, time, back, over;
 
 private:
-    SceneHooks m_saved;
+    LabelGui m_gui;
+    ScopedBind<GuiQueries> m_guiBind{m_gui};
 };
 
 TEST_F(LabelTest, InitShowsThePanelAndTheNormalBackground)

@@ -1,9 +1,11 @@
 // A small kit for the iteration and event-wait tests: a game double that
 // records what world objects ask of their game, action hooks that record
 // the messages handed to GUI elements, a counter of iterations through the
-// iteration hook, and world objects with descriptions built in code.
+// automatic test's watch, doubles of the control center and the progress
+// features, and world objects with descriptions built in code.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,13 @@
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/ObjectEventWaits.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "objects/GuiMessage.h"
+#include "engine/services/Service.h"
+#include "scene/services/AutoTestWatch.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/ProgressFeatures.h"
 
 namespace iterkit {
 
@@ -94,15 +99,47 @@ inline intrusive_ptr<CWorldObject> MakeObject(THidingObjectDesc* description, in
     return object;
 }
 
-// Installs the game as the scene game, the recording hooks and the
-// iteration counter; puts everything back and empties the waits on leaving.
+// The automatic test's watch: each iteration goes to `onIterated` (the
+// counter unless a test says otherwise); the iteration log as a test sets it.
+class ProbeAutoTest : public AutoTestWatch {
+public:
+    void ObjectIterated(CWorldObject* object, int newIndex) override { onIterated(object, newIndex); }
+    bool LogsIterations() override { return logOn; }
+
+    void (*onIterated)(CWorldObject* object, int newIndex) = &RecordIteration;
+    bool logOn = false;
+};
+
+// The control center counts the saves it was asked for.
+class ProbeControlCenter : public ControlCenterLink {
+public:
+    void SaveGame() override { ++saves; }
+    int saves = 0;
+};
+
+// The progress features write down each obtained resource as
+// "<name>x<count>", with "?" when the entry gave no count, and take the
+// names in `collectible` as collectible.
+class ProbeProgress : public ProgressFeatures {
+public:
+    void ResourceObtained(const std::string& name, int count, bool countGiven) override
+    {
+        obtained.push_back(name + "x" + std::to_string(count) + (countGiven ? "" : "?"));
+    }
+    bool IsCollectibleResource(const std::string& name) override { return collectible.count(name) != 0; }
+
+    std::vector<std::string> obtained;
+    std::set<std::string> collectible;
+};
+
+// Installs the game as the scene game, the recording hooks, the iteration
+// counter and the doubles; puts everything back and empties the waits on
+// leaving.
 class Scope {
 public:
     Scope()
     {
-        m_previousSceneHooks = g_sceneHooks;
         g_pSceneGame = &game;
-        g_iterateHook = &RecordIteration;
         Iterations().clear();
         CWorldObjectRegistry::GetEventWaits().Clear();
     }
@@ -110,9 +147,7 @@ public:
     {
         CWorldObjectRegistry::GetEventWaits().Clear();
         Iterations().clear();
-        g_iterateHook = nullptr;
         g_pSceneGame = nullptr;
-        g_sceneHooks = m_previousSceneHooks;
         g_lastIteratedType.clear();
         g_objectIterated = false;
     }
@@ -121,10 +156,15 @@ public:
 
     RecordingGame game;
     RecordingHooks hooks;
+    ProbeAutoTest autoTest;
+    ProbeControlCenter controlCenter;
+    ProbeProgress progress;
 
 private:
     ScopedBind<CActionHooks> m_hooksBind{hooks};
-    SceneHooks m_previousSceneHooks;
+    ScopedBind<AutoTestWatch> m_autoTestBind{autoTest};
+    ScopedBind<ControlCenterLink> m_controlCenterBind{controlCenter};
+    ScopedBind<ProgressFeatures> m_progressBind{progress};
 };
 
 }  // namespace iterkit

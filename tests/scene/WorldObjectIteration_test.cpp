@@ -100,10 +100,6 @@ TEST(WorldObjectIteration, SkipActionsLeavesOutTheOneShots)
         SCOPED_TRACE(skip ? "skip actions" : "with actions");
         iterkit::Scope scope;
         test::UseProfile();
-        int saves = 0;
-        static int* s_saves = nullptr;
-        s_saves = &saves;
-        g_sceneHooks.saveGame = [] { ++*s_saves; };
 
         THidingObjectDesc description = MakeDescription("well", 2);
         TStateHidingObjDesc& state = description.states[1];
@@ -129,7 +125,7 @@ TEST(WorldObjectIteration, SkipActionsLeavesOutTheOneShots)
         EXPECT_EQ(profile->GetProgress().GetResourceCount("bucket", false), skip ? 0 : 1);
         EXPECT_EQ(scope.hooks.guiMessages.size(), skip ? 0u : 1u);
         EXPECT_EQ(iterkit::CountIterations(watcher.get()), skip ? 0 : 1);
-        EXPECT_EQ(saves, skip ? 0 : 1);
+        EXPECT_EQ(scope.controlCenter.saves, skip ? 0 : 1);
         test::ClearProfiles();
     }
 }
@@ -139,11 +135,6 @@ TEST(WorldObjectIteration, ResourcesCountEachEntryAndAreLogged)
     iterkit::Scope scope;
     InScratchFolder folder;
     test::UseProfile();
-    static std::vector<std::string> s_obtained;
-    s_obtained.clear();
-    g_sceneHooks.resourceObtained = [](const std::string& name, int count, bool given) {
-        s_obtained.push_back(name + "x" + std::to_string(count) + (given ? "" : "?"));
-    };
 
     THidingObjectDesc description = MakeDescription("vase", 2);
     description.states[0].add_resource = " a : 2 | b ";
@@ -155,7 +146,7 @@ TEST(WorldObjectIteration, ResourcesCountEachEntryAndAreLogged)
     EXPECT_EQ(progress.GetResourceCount("a", false), 2);
     EXPECT_EQ(progress.GetResourceCount("b", false), 1);
     EXPECT_EQ(progress.m_setResourceObjects.count("vase"), 1u);
-    EXPECT_EQ(s_obtained, (std::vector<std::string>{"ax2", "bx1?"}));
+    EXPECT_EQ(scope.progress.obtained, (std::vector<std::string>{"ax2", "bx1?"}));
     EXPECT_EQ(ReadFile("Logs/resource.txt"), "Object - vase, resource -  a : 2 | b .\n");
     test::ClearProfiles();
 }
@@ -229,9 +220,7 @@ TEST(WorldObjectIteration, HookProfileLineAndIterationLog)
         iterkit::Scope scope;
         InScratchFolder folder;
         Profile& profile = test::UseProfile();
-        static bool s_logOn = false;
-        s_logOn = logOn;
-        g_sceneHooks.iterationLogOn = [] { return s_logOn; };
+        scope.autoTest.logOn = logOn;
 
         THidingObjectDesc description = MakeDescription("lamp", 3);
         auto lamp = MakeObject(&description, 1);
@@ -253,7 +242,7 @@ TEST(WorldObjectIteration, NestedIterationKeepsTheOuterMark)
     iterkit::Scope scope;
     static std::vector<bool> s_marks;
     s_marks.clear();
-    g_iterateHook = [](CWorldObject* object, int index) {
+    scope.autoTest.onIterated = [](CWorldObject* object, int index) {
         iterkit::RecordIteration(object, index);
         if (iterkit::Iterations().size() == 1) {
             object->IterateState(index, true);
@@ -288,7 +277,7 @@ TEST(WorldObjectIteration, MessagesWithoutSceneObjectGoToGuiElements)
 TEST(WorldObjectIteration, CollectibleResourcesFromAStateOn)
 {
     iterkit::Scope scope;
-    g_sceneHooks.isCollectibleResource = [](const std::string& name) { return name == "coin"; };
+    scope.progress.collectible = {"coin"};
     std::vector<TStateHidingObjDesc> states(4);
     states[1].add_resource = "gem:1 | coin : 3";
     states[2].m_actionType = ActionTypes::ExtraContentOpenObjectsElement;

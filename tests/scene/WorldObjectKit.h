@@ -3,8 +3,8 @@
 // effect ("still"), the sound system and the particle systems started over
 // it, a game double that records what objects ask of it, an object double
 // whose iteration step is recorded (and may pass on to the next state), and
-// scene hooks that write down what the control center, the map and the GUI
-// were told. Everything is put back when the stage goes.
+// doubles of the control center, the progress features, the hidden-object
+// view and the GUI that write down what they were told. Everything is put back when the stage goes.
 //
 // Header only; one stage at a time; main thread.
 #pragma once
@@ -21,7 +21,11 @@
 #include "objects/BaseObject.h"
 #include "scene/CWorldObject.h"
 #include "scene/SceneGame.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/ControlCenterLink.h"
+#include "scene/services/GuiQueries.h"
+#include "scene/services/HiddenObjectView.h"
+#include "scene/services/ProgressFeatures.h"
 #include "support/ParticleLayerKit.h"
 #include "support/SoundDataKit.h"
 
@@ -53,7 +57,7 @@ public:
     bool passOn = false;
 };
 
-// What the hooks were told.
+// What the doubles were told.
 struct HookLog {
     std::vector<std::string> earthquakes;
     std::vector<std::pair<std::string, bool>> tasks;
@@ -69,22 +73,36 @@ inline HookLog& Log()
     return log;
 }
 
-inline void InstallHooks()
-{
-    Log() = HookLog();
-    g_sceneHooks.startEarthquake = [](const char* strength) { Log().earthquakes.emplace_back(strength); };
-    g_sceneHooks.markGameTask = [](const char* game, bool mark) { Log().tasks.emplace_back(game, mark); };
-    g_sceneHooks.refreshMoveLocation = [] { ++Log().moveLocationRefreshes; };
-    g_sceneHooks.setImageBoxObject = [](const char* control, const char* object) {
+class LogControlCenter : public ControlCenterLink {
+public:
+    void StartEarthquake(const char* strength) override { Log().earthquakes.emplace_back(strength); }
+    void RefreshMoveLocation() override { ++Log().moveLocationRefreshes; }
+};
+
+class LogProgress : public ProgressFeatures {
+public:
+    void MarkGameTask(const char* game, bool mark) override { Log().tasks.emplace_back(game, mark); }
+};
+
+class LogHiddenObjectView : public HiddenObjectView {
+public:
+    void SetImageBoxObject(const char* control, const char* object) override
+    {
         Log().imageBoxes.emplace_back(control, object);
-    };
-    g_sceneHooks.getGuiControlPosition = [](const char* name, hgeVector* screen) {
+    }
+};
+
+// The GUI knows one control, "panel", once a test says where it stands.
+class LogGui : public GuiQueries {
+public:
+    bool ControlPosition(const char* name, hgeVector* screen) override
+    {
         if (!Log().guiControlKnown || std::string(name) != "panel")
             return false;
         *screen = Log().guiControlPosition;
         return true;
-    };
-}
+    }
+};
 
 class Stage {
 public:
@@ -110,11 +128,10 @@ public:
         g_particleHooks = ParticleHooks();
         ParticleSystems::Init();
         m_device = std::make_unique<test::RecordingParticleDevice>();
-        InstallHooks();
+        Log() = HookLog();
     }
     ~Stage()
     {
-        g_sceneHooks = SceneHooks();
         g_pSceneGame = nullptr;
         g_pSubGame = nullptr;
         ParticleSystems::Shutdown();
@@ -132,6 +149,14 @@ public:
 private:
     std::unique_ptr<test::SoundDataTree> m_tree;
     std::unique_ptr<test::RecordingParticleDevice> m_device;
+    LogControlCenter m_controlCenter;
+    LogProgress m_progress;
+    LogHiddenObjectView m_hiddenObjectView;
+    LogGui m_gui;
+    ScopedBind<ControlCenterLink> m_controlCenterBind{m_controlCenter};
+    ScopedBind<ProgressFeatures> m_progressBind{m_progress};
+    ScopedBind<HiddenObjectView> m_hiddenObjectViewBind{m_hiddenObjectView};
+    ScopedBind<GuiQueries> m_guiBind{m_gui};
 };
 
 }  // namespace wokit

@@ -18,7 +18,8 @@
 #include "objects/names/ActionTypeNames.h"
 #include "scene/SceneActionHooks.h"
 #include "objects/DrawList.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "objects/GuiMessage.h"
 #include "scene/TStateHidingObjDesc.h"
 
@@ -47,9 +48,6 @@ protected:
         ForgetLoggedHintTypes();
         g_pSceneGame = nullptr;
         g_pSubGame = nullptr;
-        g_sceneHooks.pickSceneObject = nullptr;
-        g_sceneHooks.resetStagePickList = nullptr;
-        g_sceneHooks.getDraggedWorldObject = nullptr;
         g_sceneZoom = SceneZoom{};
         m_loader.reset();
         DrawBench::TearDown();
@@ -627,6 +625,15 @@ protected:
 
 BaseObject* g_pickAnswer = nullptr;
 
+// The stage's pick walk finds what the test says and counts the pick list's
+// resets.
+class PickStage : public StageLink {
+public:
+    void ResetPickList(bool) override { ++resets; }
+    BaseObject* PickObject(const hgeVector&, int) override { return g_pickAnswer; }
+    int resets = 0;
+};
+
 TEST_F(HintTrace, AnUnreachableHintObjectIsLoggedOncePerType)
 {
     Game game;
@@ -643,11 +650,8 @@ TEST_F(HintTrace, AnUnreachableHintObjectIsLoggedOncePerType)
     if (!hint->GetHitSprite())
         GTEST_SKIP() << "the sprite kind has no hit sprite in this build";
 
-    int resets = 0;
-    static int* s_resets = nullptr;
-    s_resets = &resets;
-    g_sceneHooks.resetStagePickList = [](bool) { ++*s_resets; };
-    g_sceneHooks.pickSceneObject = [](const hgeVector&, int) { return g_pickAnswer; };
+    PickStage stage;
+    ScopedBind<StageLink> stageBind{stage};
 
     // Covered by a box whose type is longer than any fixed line buffer.
     g_pickAnswer = box;
@@ -656,7 +660,7 @@ TEST_F(HintTrace, AnUnreachableHintObjectIsLoggedOncePerType)
     const std::string expected =
         "Trace objs: {" + boxDesc.type + " State: 0}. Hint Obj: key_type with state: 1 \n";
     EXPECT_EQ(LogBytes(), expected);
-    EXPECT_EQ(resets, 4);
+    EXPECT_EQ(stage.resets, 4);
 
     // Nothing at all under another type's object.
     THidingObjectDesc ringDesc = Desc("ring", "ring_type");

@@ -22,9 +22,9 @@
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
 #include "scene/ObjectHints.h"
-#include "scene/SceneHooks.h"
-#include "gui/services/ControlCenterGui.h"
 #include "engine/services/Service.h"
+#include "gui/services/ControlCenterGui.h"
+#include "scene/services/StageLink.h"
 
 namespace {
 
@@ -433,7 +433,7 @@ void CBaseGui::SetVisible(bool visible)
 {
     BaseObject::SetVisible(visible);
     if (visible && !GetParent()) {
-        BaseObject* holder = m_pParentElement ? static_cast<BaseObject*>(m_pParentElement) : HookGetSceneRoot();
+        BaseObject* holder = m_pParentElement ? static_cast<BaseObject*>(m_pParentElement) : Service<StageLink>::Get().SceneRoot();
         if (holder)
             holder->AddChild(this);
         RelayerChildren();

@@ -35,12 +35,14 @@ void ManagerSetInput(bool enabled)
 
 CGuiManager::CGuiManager()
 {
+    m_sceneQueriesBind.emplace(m_sceneQueries);
     for (CInterface*& slot : m_pInterfaces)
         slot = new CInterface();
 }
 
 CGuiManager::~CGuiManager()
 {
+    m_sceneQueriesBind.reset();
     // The nested interfaces a replaced interface registered were carried
     // over into its successor's registry, which frees them; the replaced
     // one lets go of its copies first so that none is freed twice.

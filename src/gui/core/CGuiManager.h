@@ -17,10 +17,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/geometry/hgeVector.h"
+#include "engine/services/Service.h"
+#include "gui/core/GuiSceneQueries.h"
 
 class BaseObject;
 class CBaseGui;
@@ -168,6 +171,10 @@ private:
     bool m_bDeferSounds = false;
     bool m_bGuiSuspended = false;
     int m_nNestedFileDepth = 0;
+    // The scene objects' GUI queries, answered while this manager lives;
+    // the destructor lets them go before it tears the interfaces down.
+    GuiSceneQueries m_sceneQueries{*this};
+    std::optional<ScopedBind<GuiQueries>> m_sceneQueriesBind;
 };
 
 extern std::unique_ptr<CGuiManager> g_guiManager;

@@ -10,9 +10,9 @@
 #include "gui/core/CInterface.h"
 #include "gui/core/CXDialog.h"
 #include "objects/BaseObject.h"
-#include "scene/SceneHooks.h"
 #include "engine/services/Service.h"
 #include "gamedata/services/CurrentScene.h"
+#include "scene/services/StageLink.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool CGuiManager::AddOpenDialog(CXDialog* dialog)
     BaseObject* blackout = Service<CurrentScene>::Get().DialogBlackout();
     if (blackout && dialog->GetBlackout() != 0) {
         blackout->SetLayer(dialog->GetLayer() - kDlgBlackoutDepth);
-        BaseObject* root = HookGetSceneRoot();
+        BaseObject* root = Service<StageLink>::Get().SceneRoot();
         if (root && blackout->GetParent() != root)
             root->AddChild(blackout);
     }

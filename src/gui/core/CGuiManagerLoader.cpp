@@ -20,7 +20,8 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CInterface.h"
 #include "objects/BaseObject.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/StaticText.h"
 #include "xml/TActionXml.h"
@@ -232,7 +233,7 @@ bool CGuiManager::ParseControls(const pugi::xml_node& node, CInterface* interfac
     // nested and stand-alone interfaces and sub-controls do not.
     BaseObject* sceneRoot = nullptr;
     if (std::strcmp(node.name(), "ctrls") == 0 && interface && interface->m_nId != CInterface::kNestedId)
-        sceneRoot = HookGetSceneRoot();
+        sceneRoot = Service<StageLink>::Get().SceneRoot();
     for (pugi::xml_node ctrl = node.child("ctrl"); ctrl; ctrl = ctrl.next_sibling("ctrl")) {
         CBaseGui* matched = nullptr;
         CBaseGui* element = ParseControl(ctrl, interface, resources, templates, &matched);

@@ -17,7 +17,8 @@
 #include "objects/CEventsManager.h"
 #include "objects/RenderState.h"
 #include "scene/CWorldObjectRegistry.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "xml/GameParams.h"
 #include "gui/core/GuiEvents.h"
 #include "engine/services/Service.h"
@@ -213,7 +214,7 @@ void CXDialog::Show()
         m_nState = kOpening;
     }
     m_fParticleAlpha = 0.0f;
-    if (BaseObject* root = HookGetSceneRoot()) {
+    if (BaseObject* root = Service<StageLink>::Get().SceneRoot()) {
         if (GetParent() != root && !m_pParentElement)
             root->AddChild(this);
     }

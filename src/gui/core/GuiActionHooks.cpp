@@ -8,7 +8,6 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/core/GuiMessages.h"
-#include "scene/SceneHooks.h"
 #include "media/CMovieImpl.h"
 
 namespace {
@@ -77,74 +76,4 @@ bool GuiActionHooks::SendToGuiElement(const std::string& name, const GuiMessage&
 CBaseGui* GuiActionHooks::FindTarget(const std::string& name)
 {
     return FindGuiTarget(name);
-}
-
-namespace {
-
-CBaseGui* SceneHookFindControl(int slot, const char* name)
-{
-    return g_guiManager && name ? g_guiManager->GetControl(slot, name) : nullptr;
-}
-
-void SceneHookShowControl(CBaseGui* control, bool shown)
-{
-    if (!control)
-        return;
-    control->SetVisible(shown);
-    control->SetEnable(shown);
-}
-
-bool SceneHookElementCentre(const CBaseGui* element, hgeVector* centre)
-{
-    if (!element || !centre)
-        return false;
-    auto* gui = const_cast<CBaseGui*>(element);
-    const ObjectRect& rect = gui->GetHitRect();
-    *centre = gui->GetScreenPosition(true) +
-              hgeVector(static_cast<float>(rect.width / 2), static_cast<float>(rect.height / 2));
-    return true;
-}
-
-bool SceneHookControlPosition(const char* name, hgeVector* screen)
-{
-    CBaseGui* control = g_guiManager && name ? g_guiManager->FindGuiElement(name) : nullptr;
-    if (!control || !screen)
-        return false;
-    *screen = control->GetScreenPosition(true);
-    return true;
-}
-
-const char* SceneHookTopDialogName()
-{
-    CXDialog* top = g_guiManager ? g_guiManager->GetTopDialog(true) : nullptr;
-    return top ? top->GetName().c_str() : "";
-}
-
-bool SceneHookTaskDialogOpen()
-{
-    CBaseGui* task = g_guiManager ? g_guiManager->FindGuiElement("task_dialog") : nullptr;
-    return task && task->IsVisible(false) && task->IsEnabled();
-}
-
-}  // namespace
-
-void InstallGuiSceneHooks()
-{
-    g_sceneHooks.findGuiControl = SceneHookFindControl;
-    g_sceneHooks.showGuiControl = SceneHookShowControl;
-    g_sceneHooks.getGuiElementCentre = SceneHookElementCentre;
-    g_sceneHooks.getGuiControlPosition = SceneHookControlPosition;
-    g_sceneHooks.getTopDialogName = SceneHookTopDialogName;
-    g_sceneHooks.isTaskDialogOpen = SceneHookTaskDialogOpen;
-    g_sceneHooks.findGuiElement = [](const char* name) -> CBaseGui* {
-        return g_guiManager && name ? g_guiManager->FindGuiElement(name) : nullptr;
-    };
-    g_sceneHooks.findGuiChild = [](CBaseGui* parent, const char* name) -> CBaseGui* {
-        return parent && name ? parent->FindControlRecursive(name, true) : nullptr;
-    };
-    g_sceneHooks.setGuiText = [](CBaseGui* control, const std::string& text) {
-        if (control)
-            control->SetText(Utf8ToWide(text));
-    };
-    g_sceneHooks.isGuiShown = [](const CBaseGui* control) { return control && control->IsVisible(true); };
 }

@@ -1,6 +1,6 @@
 // The GUI's answers to the object actions: skins, running movies, message
-// handling and elements found by name. Built on the scene's hooks, so that
-// one object in force serves both the scene objects and the GUI.
+// handling and elements found by name. Built on the scene's action hooks,
+// so that one object in force serves both the scene objects and the GUI.
 //
 // Start-up binds one as the Service<CActionHooks> for the whole run
 // (app/LowerLayerServices.h); main thread.
@@ -24,7 +24,3 @@ protected:
     virtual CBaseGui* FindTarget(const std::string& name);
 };
 
-// Fills the GUI slots of the scene's hooks (controls by name and slot,
-// their positions, visibility and texts, the top dialog, the task dialog)
-// with the GUI manager's answers.
-void InstallGuiSceneHooks();

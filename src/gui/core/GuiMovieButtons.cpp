@@ -13,7 +13,8 @@
 #include "media/MovieDialogAnswers.h"
 #include "media/MovieHooks.h"
 #include "objects/RenderState.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "xml/StaticText.h"
 
 namespace {
@@ -27,7 +28,7 @@ CBaseGui* MovieBtnElement(CEventObject* object)
 
 CEventObject* MovieBtnCreate(const std::vector<CParams>& description)
 {
-    hgeResourceManager* sprites = g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr;
+    hgeResourceManager* sprites = Service<StageLink>::Get().Resources();
     auto* button = new CButton();
     button->SetSpriteSource(sprites);
     std::vector<hgeSprite*> frames;

@@ -10,7 +10,8 @@
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CRichText.h"
 #include "gui/widgets/CTextBox.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void MovieTextSize(CBaseGui* control, const hgeVector& size)
 
 hgeResourceManager* MovieTextResources()
 {
-    return g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr;
+    return Service<StageLink>::Get().Resources();
 }
 
 // The text box of a layer that names a known font or gives textbox

@@ -5,7 +5,8 @@
 #include "gui/widgets/CBackGround.h"
 #include "gui/widgets/CText.h"
 #include "objects/CAnimationLibrary.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "xml/bound_xml_loader.h"
 
 CTutorialDialog::~CTutorialDialog()
@@ -44,7 +45,7 @@ bool CTutorialDialog::LoadTutorials(const std::string& path)
         m_entries.Array.clear();
         return false;
     }
-    hgeResourceManager* sprites = g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr;
+    hgeResourceManager* sprites = Service<StageLink>::Get().Resources();
     CAnimationLibrary& library = CAnimationLibrary::Instance();
     for (const TTutorial& entry : m_entries.Array) {
         TutorialRuntime runtime;

@@ -21,7 +21,8 @@
 #include "objects/services/LogicalPointer.h"
 #include "gui/widgets/PopupDialogs.h"
 #include "objects/CEventsManager.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "gui/core/GuiEvents.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool BgParseDecimal(const std::string& text, int& value)
 
 hgeResourceManager* BgMainResources()
 {
-    return g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr;
+    return Service<StageLink>::Get().Resources();
 }
 
 }  // namespace

@@ -20,7 +20,8 @@
 #include "gui/fonts/FontLibrary.h"
 #include "media/CMovieManager.h"
 #include "platform/Platform.h"
-#include "scene/SceneHooks.h"
+#include "engine/services/Service.h"
+#include "scene/services/StageLink.h"
 #include "xml/GameParams.h"
 #include "xml/bound_xml_loader.h"
 
@@ -50,7 +51,7 @@ uint32_t PopupNow()
 
 hgeResourceManager* PopupMainResources()
 {
-    return g_sceneHooks.getResourceManager ? g_sceneHooks.getResourceManager() : nullptr;
+    return Service<StageLink>::Get().Resources();
 }
 
 float PopupFrameDelta()
