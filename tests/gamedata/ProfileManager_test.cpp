@@ -227,6 +227,10 @@ TEST(ProfileNames, ValidNamesTable)
         {L"Bob.corrupt", false},
         {L"Bob.Corrupt7", false},
         {L"Bob.corrupted", true},
+        {L"Bob.renaming", false},
+        {L"Bob.ReNaming", false},
+        {L"rename.journal", false},
+        {L"Bob.renamings", true},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(IsValidProfileName(c.name), c.valid) << WideToUtf8(c.name);
@@ -757,23 +761,43 @@ TEST_F(ProfileManagerTest, CleanFolderKeepsThumbsAndSkipsOverlongPaths)
     CleanFolder("", nullptr, 2);  // never the top of the disk
 }
 
-TEST_F(ProfileManagerTest, RenameCaseOnlyKeepsTheFolderAndRenamesTheCompanion)
+// Names on disk match without regard to letter case: the folder and every
+// file in it must take the new spelling, or a file written under the new
+// name lands on the old one.
+TEST_F(ProfileManagerTest, RenameCaseOnlyRenamesTheFolderAndEveryFileInIt)
 {
-    Make(L"Ann");
-    Make(L"Ann.extra");
-    WriteManagerFile(Folder("Ann") + "/screen", "picture");
-    ASSERT_TRUE(ProfileManager::RenameProfile(L"Ann", L"ann"));
-    EXPECT_TRUE(Has(L"ann"));
-    EXPECT_TRUE(Has(L"ann.extra"));
-    EXPECT_FALSE(Has(L"Ann"));
-    EXPECT_FALSE(Has(L"Ann.extra"));
-    EXPECT_EQ(FoldersIn(m_profiles), (std::set<std::string>{"Ann", "Ann.extra"}));
-    EXPECT_EQ(ReadManagerFile(Folder("Ann") + "/screen"), "picture");
+    Make(L"Alice");
+    Make(L"Alice.extra");
+    Profile& alice = ProfileManager::profiles[L"Alice"];
+    alice.main.m_srLocation = "harbour";
+    ASSERT_TRUE(alice.SaveOrLoadGameState(false));
+    WriteManagerFile(Folder("Alice") + "/screen", "picture");
+    WriteManagerFile(Folder("Alice") + "/Alice.actions", "actions");
+
+    ASSERT_TRUE(ProfileManager::RenameProfile(L"Alice", L"ALICE"));
+    EXPECT_TRUE(Has(L"ALICE"));
+    EXPECT_TRUE(Has(L"ALICE.extra"));
+    EXPECT_FALSE(Has(L"Alice"));
+    EXPECT_FALSE(Has(L"Alice.extra"));
+    // Nothing of the old spelling is left, nor any staging folder or journal.
+    EXPECT_EQ(NamesIn(m_profiles), (std::set<std::string>{"ALICE", "ALICE.extra"}));
+    EXPECT_EQ(NamesIn(Folder("ALICE")),
+              (std::set<std::string>{"ALICE.prf", "ALICE.save", "ALICE.actions", "screen"}));
+    EXPECT_EQ(NamesIn(Folder("ALICE.extra")), (std::set<std::string>{"ALICE.extra.prf"}));
+    EXPECT_EQ(ReadManagerFile(Folder("ALICE") + "/screen"), "picture");
+    EXPECT_EQ(ReadManagerFile(Folder("ALICE") + "/ALICE.actions"), "actions");
 
     Restart();
-    EXPECT_TRUE(Has(L"ann"));
-    EXPECT_TRUE(Has(L"ann.extra"));
     EXPECT_EQ(ProfileManager::profiles.size(), 2u);
+    ASSERT_TRUE(Has(L"ALICE"));
+    EXPECT_TRUE(Has(L"ALICE.extra"));
+    EXPECT_EQ(ProfileManager::profiles[L"ALICE"].main.m_srLocation, "harbour");
+
+    // And back: the old spelling returns whole.
+    ASSERT_TRUE(ProfileManager::RenameProfile(L"ALICE", L"Alice"));
+    EXPECT_EQ(NamesIn(m_profiles), (std::set<std::string>{"Alice", "Alice.extra", "options.cfg"}));
+    EXPECT_EQ(NamesIn(Folder("Alice")),
+              (std::set<std::string>{"Alice.prf", "Alice.save", "Alice.actions", "screen"}));
 }
 
 TEST_F(ProfileManagerTest, RenameMovesFilesAndTheCompanion)
@@ -829,17 +853,23 @@ TEST_F(ProfileManagerTest, RenameRefusalsChangeNothing)
 struct RenameFault {
     StoredFileStep step;
     const char* pathPart;
+    int occurrence = 1;  // the step fails the n-th time it meets the path
 };
 
 TEST_F(ProfileManagerTest, RenameThatFailsKeepsTheOldProfile)
 {
     const RenameFault faults[] = {
-        {StoredFileStep::Open, "/New/New.prf"},
-        {StoredFileStep::Write, "/New/New.prf"},
-        {StoredFileStep::Replace, "/New/New.prf"},
-        {StoredFileStep::Replace, "/New/screen"},
-        {StoredFileStep::Replace, "/New/data.record"},
-        {StoredFileStep::Open, "/New/New.actions"},
+        {StoredFileStep::Open, "/New.prf"},
+        {StoredFileStep::Write, "/New.prf"},
+        {StoredFileStep::Replace, "/New.prf"},
+        {StoredFileStep::Replace, "/screen"},
+        {StoredFileStep::Replace, "/data.record"},
+        {StoredFileStep::Open, "/New.actions"},
+        {StoredFileStep::Open, "/New.save"},
+        {StoredFileStep::Replace, "/New.extra.prf"},
+        {StoredFileStep::Open, "/rename.journal"},
+        // The journal's "moving", after both new profiles stand complete.
+        {StoredFileStep::Replace, "/rename.journal", 2},
     };
     for (const RenameFault& fault : faults) {
         SCOPED_TRACE(fault.pathPart);
@@ -850,11 +880,14 @@ TEST_F(ProfileManagerTest, RenameThatFailsKeepsTheOldProfile)
         WriteManagerFile(Folder("Old") + "/screen", "picture");
         WriteManagerFile(Folder("Old") + "/data.record", "record");
         WriteManagerFile(Folder("Old") + "/Old.actions", "actions");
+        WriteManagerFile(Folder("Old") + "/Old.save", "save");
         ProfileManager::SelectProfile(L"Old");
         const std::string prf = ReadManagerFile(Prf("Old"));
 
+        int met = 0;
         SetStoredFileFaultHook([&](StoredFileStep step, const std::string& path) {
-            return step == fault.step && path.find(fault.pathPart) != std::string::npos;
+            return step == fault.step && path.find(fault.pathPart) != std::string::npos &&
+                   ++met == fault.occurrence;
         });
         EXPECT_FALSE(ProfileManager::RenameProfile(L"Old", L"New"));
         SetStoredFileFaultHook({});
@@ -863,13 +896,50 @@ TEST_F(ProfileManagerTest, RenameThatFailsKeepsTheOldProfile)
         EXPECT_TRUE(Has(L"Old.extra"));
         EXPECT_FALSE(Has(L"New"));
         EXPECT_EQ(ProfileManager::currentName, L"Old");
-        EXPECT_FALSE(fs::exists(Folder("New")));
+        EXPECT_EQ(met, fault.occurrence);
+        // No new folder, no staging folder, no journal.
+        EXPECT_EQ(NamesIn(m_profiles), (std::set<std::string>{"Old", "Old.extra", "options.cfg"}));
         EXPECT_EQ(ReadManagerFile(Prf("Old")), prf);
+        EXPECT_EQ(ReadManagerFile(Folder("Old") + "/Old.save"), "save");
         EXPECT_EQ(ReadManagerFile(Folder("Old") + "/data.record"), "record");
         Profile read;
         EXPECT_TRUE(read.Load(Prf("Old")));
         EXPECT_EQ(read.name, L"Old");
     }
+}
+
+// Once the new profiles stand complete, a step that fails (the old folder
+// cannot be removed) no longer undoes the rename: the player plays on under
+// the new name, and the next start finishes the move. What was saved in
+// the meantime wins over the copy.
+TEST_F(ProfileManagerTest, RenameThatCannotFinishIsFinishedAtTheNextStart)
+{
+    Make(L"Old");
+    Make(L"Old.extra");
+    WriteManagerFile(Folder("Old") + "/screen", "picture");
+    WriteManagerFile(Folder("Old") + "/Old.actions", "actions");
+    SetStoredFileFaultHook([](StoredFileStep step, const std::string& path) {
+        return step == StoredFileStep::Remove && path.find("/Old/") != std::string::npos;
+    });
+    ASSERT_TRUE(ProfileManager::RenameProfile(L"Old", L"New"));
+    SetStoredFileFaultHook({});
+    EXPECT_TRUE(Has(L"New") && Has(L"New.extra"));
+    EXPECT_FALSE(Has(L"Old") || Has(L"Old.extra"));
+    EXPECT_TRUE(fs::exists(m_profiles + "/rename.journal"));
+
+    Profile& renamed = ProfileManager::profiles[L"New"];
+    renamed.rankTitle = "Captain";
+    ASSERT_TRUE(renamed.Save());
+
+    Restart();
+    EXPECT_EQ(ProfileManager::profiles.size(), 2u);
+    ASSERT_TRUE(Has(L"New"));
+    EXPECT_TRUE(Has(L"New.extra"));
+    EXPECT_EQ(ProfileManager::profiles[L"New"].rankTitle, "Captain");
+    EXPECT_EQ(FoldersIn(m_profiles), (std::set<std::string>{"New", "New.extra"}));
+    EXPECT_FALSE(fs::exists(m_profiles + "/rename.journal"));
+    EXPECT_EQ(NamesIn(Folder("New")), (std::set<std::string>{"New.prf", "New.actions", "screen"}));
+    EXPECT_EQ(ReadManagerFile(Folder("New") + "/screen"), "picture");
 }
 
 TEST_F(ProfileManagerTest, RenameCarriesTheGameState)
@@ -880,7 +950,7 @@ TEST_F(ProfileManagerTest, RenameCarriesTheGameState)
     ASSERT_TRUE(old.SaveOrLoadGameState(false));
     old.main.m_srLocation = "changed in memory only";
     ASSERT_TRUE(ProfileManager::RenameProfile(L"Old", L"New"));
-    // The state was read from the old save and written under the new name.
+    // The state was read from the old save, which went over under the new name.
     EXPECT_EQ(ProfileManager::profiles[L"New"].main.m_srLocation, "harbour");
     EXPECT_FALSE(fs::exists(Folder("Old")));
     Restart();
