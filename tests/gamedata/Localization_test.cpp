@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "app/RunServices.h"
 #include "engine/core/hge.h"
 #include "engine/files/vfs/CVfs.h"
 #include "xml/GameParams.h"
@@ -20,8 +22,11 @@ namespace {
 
 class LocalizationTest : public ::testing::Test {
 protected:
+    // The voice-over letter asks the sound system, as the running game does.
+    std::unique_ptr<RunServices> m_runServices;
     void SetUp() override
     {
+        m_runServices = std::make_unique<RunServices>();
         m_dir = test::ScratchDir(false);
         g_pVfs = CVfs::Create();
         Localization::Reset();
