@@ -12,9 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -24,6 +22,7 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/StoredFile.h"
+#include "gamedata/ProfileFolderKit.h"
 #include "support/EngineFixture.h"
 #include "xml/GameParams.h"
 
@@ -31,27 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void PutFile(const std::string& path, const std::string& bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::set<std::string> Entries(const std::string& folder)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
+using test::NamesIn;
+using test::ReadWholeFile;
+using test::WriteWholeFile;
 
 // Every "*.tmp" under the folder, at any depth.
 std::set<std::string> TemporariesUnder(const std::string& folder)
@@ -110,32 +91,8 @@ ChildEnd RunKilledAtStep(int killAt, const std::function<void()>& act)
 // No write or rename takes anywhere near this many steps.
 constexpr int kMostSteps = 400;
 
-class ProfileRenameTest : public ::testing::Test {
+class ProfileRenameTest : public test::ProfileFolderFixture {
 protected:
-    void SetUp() override
-    {
-        m_root = test::ScratchDir(false);
-        setenv("XDG_DATA_HOME", m_root.c_str(), 1);
-        ResetState();
-        m_profiles = m_root + "/Game/Profiles";
-        m_snapshot = m_root + "/snapshot";
-    }
-    void TearDown() override { ResetState(); }
-
-    static void ResetState()
-    {
-        g_gameParams = TGameParams();
-        g_gameParams.game_tech_name = L"Game";
-        g_gameParams.default_player_name = "Player";
-        ResetAppFlags();
-        ResetGamePathCache();
-        ProfileManager::Reset();
-        g_extraContentPlay = 0;
-        g_gameStateSavingAllowed = 1;
-        SetStoredFileFaultHook({});
-        ClearKeptStoredFiles();
-    }
-
     // An empty profiles folder.
     void Wipe()
     {
@@ -143,12 +100,6 @@ protected:
         fs::remove_all(m_profiles);
         fs::create_directories(m_profiles);
     }
-    static void Restart()
-    {
-        ProfileManager::Reset();
-        ProfileManager::LoadAll();
-    }
-    static void Make(const std::wstring& name) { ASSERT_TRUE(ProfileManager::CreateProfile(&name, "Recruit")); }
 
     // The game as it stands after a start over the folder, kept to be put
     // back before each kill: the files, and the manager's profiles.
@@ -157,22 +108,19 @@ protected:
         Restart();
         m_savedProfiles = ProfileManager::profiles;
         m_savedCurrent = ProfileManager::currentName;
-        fs::remove_all(m_snapshot);
-        fs::copy(m_profiles, m_snapshot, fs::copy_options::recursive);
+        fs::remove_all(Snapshot());
+        fs::copy(m_profiles, Snapshot(), fs::copy_options::recursive);
     }
     void PutSnapshotBack()
     {
         fs::remove_all(m_profiles);
-        fs::copy(m_snapshot, m_profiles, fs::copy_options::recursive);
+        fs::copy(Snapshot(), m_profiles, fs::copy_options::recursive);
         ProfileManager::Reset();
         ProfileManager::profiles = m_savedProfiles;
         ProfileManager::currentName = m_savedCurrent;
     }
-    std::string Folder(const std::string& name) const { return m_profiles + "/" + name; }
+    std::string Snapshot() const { return m_root + "/snapshot"; }
 
-    std::string m_root;
-    std::string m_profiles;
-    std::string m_snapshot;
     ProfileMap m_savedProfiles;
     std::wstring m_savedCurrent;
 };
@@ -184,26 +132,26 @@ TEST_F(ProfileRenameTest, StartRemovesStaleTemporariesAndFoldersOfNothingElse)
     Wipe();
     Make(L"Ann");
     ProfileManager::SelectProfile(L"Ann");
-    PutFile(Folder("Bob") + "/Bob.prf.tmp", "half a profile");
-    PutFile(Folder("Carl") + "/Carl.prf.tmp", "");
-    PutFile(Folder("Carl") + "/Carl.tmp", "half a save");
+    WriteWholeFile(Folder("Bob") + "/Bob.prf.tmp", "half a profile");
+    WriteWholeFile(Folder("Carl") + "/Carl.prf.tmp", "");
+    WriteWholeFile(Folder("Carl") + "/Carl.tmp", "half a save");
     fs::create_directories(Folder("Empty"));
-    PutFile(Folder("Ann") + "/Ann.prf.tmp", "half a profile");
-    PutFile(Folder("Ann") + "/Ann.tmp", "half a save");
-    PutFile(Folder("Ann") + "/screen.tmp", "half a picture");
-    PutFile(Folder("Dan") + "/notes.txt", "someone's");
-    PutFile(Folder("Dan") + "/Dan.prf.tmp", "half a profile");
-    PutFile(Folder("Eve.corrupt") + "/Eve.prf.tmp", "kept for a look");
-    PutFile(m_profiles + "/options.cfg.tmp", "half the options");
-    PutFile(m_profiles + "/rename.journal.tmp", "half a journal");
+    WriteWholeFile(Folder("Ann") + "/Ann.prf.tmp", "half a profile");
+    WriteWholeFile(Folder("Ann") + "/Ann.tmp", "half a save");
+    WriteWholeFile(Folder("Ann") + "/screen.tmp", "half a picture");
+    WriteWholeFile(Folder("Dan") + "/notes.txt", "someone's");
+    WriteWholeFile(Folder("Dan") + "/Dan.prf.tmp", "half a profile");
+    WriteWholeFile(Folder("Eve.corrupt") + "/Eve.prf.tmp", "kept for a look");
+    WriteWholeFile(m_profiles + "/options.cfg.tmp", "half the options");
+    WriteWholeFile(m_profiles + "/rename.journal.tmp", "half a journal");
 
     Restart();
     EXPECT_EQ(Listed(), std::set<std::wstring>{L"Ann"});
     EXPECT_EQ(ProfileManager::GetCurrentProfile()->name, L"Ann");
-    EXPECT_EQ(Entries(m_profiles), (std::set<std::string>{"Ann", "Dan", "Eve.corrupt", "options.cfg"}));
-    EXPECT_EQ(Entries(Folder("Ann")), std::set<std::string>{"Ann.prf"});
-    EXPECT_EQ(Entries(Folder("Dan")), std::set<std::string>{"notes.txt"});
-    EXPECT_EQ(FileBytes(Folder("Eve.corrupt") + "/Eve.prf.tmp"), "kept for a look");
+    EXPECT_EQ(NamesIn(m_profiles), (std::set<std::string>{"Ann", "Dan", "Eve.corrupt", "options.cfg"}));
+    EXPECT_EQ(NamesIn(Folder("Ann")), std::set<std::string>{"Ann.prf"});
+    EXPECT_EQ(NamesIn(Folder("Dan")), std::set<std::string>{"notes.txt"});
+    EXPECT_EQ(ReadWholeFile(Folder("Eve.corrupt") + "/Eve.prf.tmp"), "kept for a look");
 
     // The names are free again, for a rename as for a new profile.
     ASSERT_TRUE(ProfileManager::RenameProfile(L"Ann", L"Bob"));
@@ -290,10 +238,10 @@ TEST_F(ProfileRenameTest, KillDuringRenameKeepsExactlyOneWholeProfile)
         ProfileManager::profiles[wideFrom].main.m_srLocation = "harbour";
         ASSERT_TRUE(ProfileManager::profiles[wideFrom].SaveOrLoadGameState(false));
         ProfileManager::SelectProfile(wideFrom);
-        PutFile(Folder(from) + "/screen", "picture");
-        PutFile(Folder(from) + "/data.record", "record");
-        PutFile(Folder(from) + "/" + from + ".actions", "actions");
-        const std::string save = FileBytes(Folder(from) + "/" + from + ".save");
+        WriteWholeFile(Folder(from) + "/screen", "picture");
+        WriteWholeFile(Folder(from) + "/data.record", "record");
+        WriteWholeFile(Folder(from) + "/" + from + ".actions", "actions");
+        const std::string save = ReadWholeFile(Folder(from) + "/" + from + ".save");
         TakeSnapshot();
         for (; killAt <= kMostSteps; ++killAt) {
             SCOPED_TRACE(from + " to " + to + ", killed before step " + std::to_string(killAt));
@@ -306,14 +254,14 @@ TEST_F(ProfileRenameTest, KillDuringRenameKeepsExactlyOneWholeProfile)
             const std::string kept = renamed ? to : from;
             const std::wstring wideKept = Utf8ToWide(kept);
             EXPECT_EQ(Listed(), (std::set<std::wstring>{wideKept, wideKept + L".extra"}));
-            EXPECT_EQ(Entries(m_profiles), (std::set<std::string>{kept, kept + ".extra", "options.cfg"}));
-            EXPECT_EQ(Entries(Folder(kept)), (std::set<std::string>{kept + ".prf", kept + ".save", kept + ".actions",
+            EXPECT_EQ(NamesIn(m_profiles), (std::set<std::string>{kept, kept + ".extra", "options.cfg"}));
+            EXPECT_EQ(NamesIn(Folder(kept)), (std::set<std::string>{kept + ".prf", kept + ".save", kept + ".actions",
                                                                      "screen", "data.record"}));
-            EXPECT_EQ(Entries(Folder(kept + ".extra")), std::set<std::string>{kept + ".extra.prf"});
-            EXPECT_EQ(FileBytes(Folder(kept) + "/screen"), "picture");
-            EXPECT_EQ(FileBytes(Folder(kept) + "/data.record"), "record");
-            EXPECT_EQ(FileBytes(Folder(kept) + "/" + kept + ".actions"), "actions");
-            EXPECT_EQ(FileBytes(Folder(kept) + "/" + kept + ".save"), save);
+            EXPECT_EQ(NamesIn(Folder(kept + ".extra")), std::set<std::string>{kept + ".extra.prf"});
+            EXPECT_EQ(ReadWholeFile(Folder(kept) + "/screen"), "picture");
+            EXPECT_EQ(ReadWholeFile(Folder(kept) + "/data.record"), "record");
+            EXPECT_EQ(ReadWholeFile(Folder(kept) + "/" + kept + ".actions"), "actions");
+            EXPECT_EQ(ReadWholeFile(Folder(kept) + "/" + kept + ".save"), save);
             EXPECT_EQ(ProfileManager::profiles[wideKept].main.m_srLocation, "harbour");
             // Once the new name has won, a later kill never brings the old back.
             EXPECT_FALSE(sawNew && !renamed);
