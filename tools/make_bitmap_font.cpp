@@ -3,17 +3,21 @@
 // description, for the printable ASCII characters 32-126. With --xml the
 // description is instead the XML glyph descriptor of the GUI's image fonts
 // (the BMFont XML form: info, common, one page, chars, kernings), written
-// as NAME.xml.
+// as NAME.xml; --latin (with --xml) adds the letters players' names use
+// beyond ASCII: those of Latin-1 and Latin Extended-A, and the Romanian
+// S and T with comma below. The ASCII cells come first, so they stay where
+// they were.
 //
 // Build and run from the repository root:
 //   cmake -S . -B build-tools -G Ninja -DQUORVANE_TOOLS=ON
 //   ninja -C build-tools make_bitmap_font
 //   build-tools/tools/make_bitmap_font demo/Data/Fonts main
-//   build-tools/tools/make_bitmap_font --xml demo/Data/Fonts dejavu_image
+//   build-tools/tools/make_bitmap_font --xml --latin demo/Data/Fonts dejavu_image
 //
 // Options (before the folder): --font PATH (default DejaVu Sans from
 // Debian's fonts-dejavu-core), --size PIXELS (default 24), --width PIXELS
-// (sheet width, default 256), --xml (GUI glyph descriptor).
+// (sheet width, default 256), --xml (GUI glyph descriptor), --latin (the
+// Latin letters beyond ASCII; XML only).
 //
 // Each glyph gets a cell as tall as the font's line (ascent + descent), so
 // glyphs drawn at the same pen y share a baseline; the cell is as wide as
@@ -72,10 +76,29 @@ struct Glyph {
     int y = 0;
 };
 
+// The codes of the sheet: printable ASCII, then (with the Latin letters)
+// the letters of U+00C0..U+017F (not the signs x and / of Latin-1) and
+// U+0218..U+021B.
+std::vector<int> SheetCodes(bool latin)
+{
+    std::vector<int> codes;
+    for (int code = kFirstChar; code <= kLastChar; ++code)
+        codes.push_back(code);
+    if (!latin)
+        return codes;
+    for (int code = 0xC0; code <= 0x17F; ++code) {
+        if (code != 0xD7 && code != 0xF7)
+            codes.push_back(code);
+    }
+    for (int code = 0x218; code <= 0x21B; ++code)
+        codes.push_back(code);
+    return codes;
+}
+
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: make_bitmap_font [--font PATH] [--size PIXELS] [--width PIXELS] [--xml] OUTPUT_FOLDER NAME\n"
+                 "usage: make_bitmap_font [--font PATH] [--size PIXELS] [--width PIXELS] [--xml [--latin]] OUTPUT_FOLDER NAME\n"
                  "writes OUTPUT_FOLDER/NAME.png and OUTPUT_FOLDER/NAME.fnt (NAME.xml with --xml)\n");
     return 2;
 }
@@ -136,11 +159,14 @@ int main(int argc, char** argv)
     int pixelSize = 24;
     int sheetWidth = 256;
     bool xmlDescriptor = false;
+    bool latin = false;
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--xml") {
             xmlDescriptor = true;
+        } else if (arg == "--latin") {
+            latin = true;
         } else if ((arg == "--font" || arg == "--size" || arg == "--width") && i + 1 < argc) {
             const std::string value = argv[++i];
             if (arg == "--font")
@@ -155,8 +181,10 @@ int main(int argc, char** argv)
             positional.push_back(arg);
         }
     }
-    if (positional.size() != 2 || pixelSize < 4 || pixelSize > 256 || sheetWidth < 16)
+    // The HGE description holds one byte per character.
+    if (positional.size() != 2 || pixelSize < 4 || pixelSize > 256 || sheetWidth < 16 || (latin && !xmlDescriptor))
         return Usage();
+    const std::vector<int> codes = SheetCodes(latin);
     const std::string folder = positional[0];
     const std::string name = positional[1];
 
@@ -177,8 +205,9 @@ int main(int argc, char** argv)
     const int cellHeight = ascent + descent;
 
     std::vector<Glyph> glyphs;
-    for (int code = kFirstChar; code <= kLastChar; ++code) {
-        if (FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
+    for (int code : codes) {
+        if (FT_Get_Char_Index(face, static_cast<FT_ULong>(code)) == 0 ||
+            FT_Load_Char(face, static_cast<FT_ULong>(code), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
             std::fprintf(stderr, "make_bitmap_font: no glyph for %d\n", code);
             FT_Done_Face(face);
             FT_Done_FreeType(library);
@@ -250,9 +279,9 @@ int main(int argc, char** argv)
     // Pairs the face's kerning table knows (whole pixels; zero pairs left out).
     std::vector<Kerning> kernings;
     if (FT_HAS_KERNING(face)) {
-        for (int first = kFirstChar; first <= kLastChar; ++first) {
+        for (int first : codes) {
             const FT_UInt left = FT_Get_Char_Index(face, static_cast<FT_ULong>(first));
-            for (int second = kFirstChar; second <= kLastChar; ++second) {
+            for (int second : codes) {
                 const FT_UInt right = FT_Get_Char_Index(face, static_cast<FT_ULong>(second));
                 FT_Vector delta{};
                 if (FT_Get_Kerning(face, left, right, FT_KERNING_DEFAULT, &delta) != 0)

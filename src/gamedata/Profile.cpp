@@ -322,6 +322,11 @@ bool Profile::Save()
     if (!MakeProfileFolder(name)) {
         return false;
     }
+    return SaveAs(path);
+}
+
+bool Profile::SaveAs(const std::string& path) const
+{
     if (!WriteStoredFileAtomically(path, BuildProfileFile(*this))) {
         LogDataLine("Cannot write the profile file %s", path.c_str());
         return false;

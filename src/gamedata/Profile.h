@@ -31,6 +31,9 @@ public:
     // Writes <name>.prf through a temporary file; false (logged) when it
     // could not be written, the previous file then stays as it was.
     bool Save();
+    // Writes the profile file to `path` in the same way (a renamed profile
+    // is built complete in a folder of its own before it takes its name).
+    bool SaveAs(const std::string& path) const;
     // Reads a profile file into this profile and sets the manager's status
     // word (0 read, 1 unreadable, 2 wrong version, 3 bad checksum, 5 broken),
     // then writes the file back in the current form.

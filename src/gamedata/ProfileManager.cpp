@@ -13,6 +13,7 @@
 #include "xml/GameParams.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
+#include "gamedata/ProfileRename.h"
 #include "gamedata/StoredFile.h"
 #include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
@@ -204,6 +205,35 @@ bool CanRename(const std::wstring& oldName, const std::wstring& newName)
     return !PathTaken(WithoutTrailingSlash(GetProfileFolder(newName)));
 }
 
+// Builds the renamed profile complete in its staging folder: the files of
+// the old folder under their new names, byte for byte, and the profile file
+// written under the new name and read back.
+bool StageRenamedProfile(const ProfileRenamePair& pair, const Profile& renamed)
+{
+    const std::string staging = GetRenameStagingFolder(pair.to);
+    const std::string oldFolder = GetProfileFolder(pair.from);
+    if (staging.empty() || oldFolder.empty()) {
+        return false;
+    }
+    // A staging folder left by an earlier attempt is nobody's.
+    ProfileManager::DeleteFolder(staging);
+    if (!platform::CreateFolders(staging)) {
+        LogDataLine("Cannot create the folder %s", staging.c_str());
+        return false;
+    }
+    const std::string from = WideToUtf8(pair.from);
+    const std::string to = WideToUtf8(pair.to);
+    if (!CopyProfileFile(oldFolder + "screen", staging + "screen") ||
+        !CopyProfileFile(oldFolder + "data.record", staging + "data.record") ||
+        !CopyProfileFile(oldFolder + from + ".actions", staging + to + ".actions") ||
+        !CopyProfileFile(oldFolder + from + ".save", staging + to + ".save") ||
+        !renamed.SaveAs(staging + to + ".prf")) {
+        return false;
+    }
+    Profile check;
+    return check.Read(staging + to + ".prf") && check.name == pair.to;
+}
+
 }  // namespace
 
 uint32_t ProfileManager::status = 0;
@@ -224,6 +254,7 @@ void ProfileManager::LoadAll()
     const std::string profilesFolder = GetProfilesFolder();
     platform::CreateFolders(folder);
     platform::CreateFolders(profilesFolder);
+    TidyProfilesFolder();
 
     if (!HasOptionsFile()) {
         firstRun = true;
@@ -473,61 +504,48 @@ bool ProfileManager::RenameProfile(const std::wstring& oldName, const std::wstri
     if (hasCompanion && !CanRename(oldCompanion, newCompanion)) {
         return false;
     }
-
-    const std::wstring currentBefore = currentName;
-    const bool sameFolder = ToLowerCopyW(oldName) == ToLowerCopyW(newName);
-    Profile oldEntry = profiles[oldName];
-    Profile renamed = oldEntry;
-    const bool stateRead = renamed.SaveOrLoadGameState(true);
-    profiles.erase(oldName);
-
-    renamed.name = newName;
-    Profile& entry = profiles[newName];
-    entry = renamed;
-
-    // The new profile is written and read back before anything of the old
-    // one goes.
-    const std::string newFolder = GetProfileFolder(newName);
-    bool ok = entry.Save();
-    if (ok && stateRead) {
-        ok = entry.SaveOrLoadGameState(false);
-    }
-    if (ok) {
-        Profile check;
-        ok = check.Load(newFolder + WideToUtf8(newName) + ".prf") && check.name == newName;
-    }
-    if (ok && !sameFolder) {
-        const std::string oldFolder = GetProfileFolder(oldName);
-        ok = CopyProfileFile(oldFolder + "screen", newFolder + "screen") &&
-             CopyProfileFile(oldFolder + "data.record", newFolder + "data.record") &&
-             CopyProfileFile(oldFolder + WideToUtf8(oldName) + ".actions",
-                             newFolder + WideToUtf8(newName) + ".actions");
-    }
-
-    if (!ok) {
-        LogDataLine("Renaming profile \"%s\" to \"%s\" failed; the old profile stays", WideToUtf8(oldName).c_str(),
-                    WideToUtf8(newName).c_str());
-        profiles.erase(newName);
-        Profile& restored = profiles[oldName];
-        restored = oldEntry;
-        currentName = currentBefore;
-        if (sameFolder) {
-            // The folder is shared: put the old name back into its file.
-            restored.Save();
-        } else {
-            // The folder did not exist before the rename (CanRename).
-            ProfileManager::DeleteFolder(newFolder);
-        }
+    // A rename that could not finish earlier in this run goes first; its
+    // journal is the only one there is.
+    if (!RecoverProfileRename()) {
+        LogDataLine("Cannot rename profile \"%s\": an earlier rename is not finished", WideToUtf8(oldName).c_str());
         return false;
     }
 
-    CheckCheatProfile(newName);
-    if (!sameFolder) {
-        oldEntry.DeleteFiles();
-    }
+    std::vector<ProfileRenamePair> pairs{{oldName, newName}};
     if (hasCompanion) {
-        RenameProfile(oldCompanion, newCompanion);
+        pairs.push_back({oldCompanion, newCompanion});
     }
+    // Each profile as it will be under its new name; its game state is read
+    // from its save, which the rename carries over as it is on disk.
+    std::vector<Profile> renamed;
+    for (const ProfileRenamePair& pair : pairs) {
+        Profile profile = profiles[pair.from];
+        profile.SaveOrLoadGameState(true);
+        profile.name = pair.to;
+        renamed.push_back(std::move(profile));
+    }
+
+    bool ok = WriteRenameJournal(ProfileRenameStage::Copying, pairs);
+    for (size_t i = 0; ok && i < pairs.size(); ++i) {
+        ok = StageRenamedProfile(pairs[i], renamed[i]);
+    }
+    // The journal's "moving" is the point of no return.
+    ok = ok && WriteRenameJournal(ProfileRenameStage::Moving, pairs);
+    if (!ok) {
+        LogDataLine("Renaming profile \"%s\" to \"%s\" failed; the old profile stays", WideToUtf8(oldName).c_str(),
+                    WideToUtf8(newName).c_str());
+        AbandonProfileRename(pairs);
+        return false;
+    }
+    // Should a step fail now, the new profile stands complete in its staging
+    // folder and the journal says so: the next start finishes the move.
+    FinishProfileRename(pairs);
+
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        profiles.erase(pairs[i].from);
+        profiles[pairs[i].to] = std::move(renamed[i]);
+    }
+    CheckCheatProfile(newName);
     return true;
 }
 
@@ -685,6 +703,10 @@ bool IsValidProfileName(const std::wstring& name)
     // found again.
     if (EqualsNoCaseAscii(name, L"options.cfg") || EqualsNoCaseAscii(name, L"thumbs.db") ||
         EqualsNoCaseAscii(name, L".svn")) {
+        return false;
+    }
+    // The rename's own journal and staging folders.
+    if (IsRenameReservedName(name)) {
         return false;
     }
     return !EndsInMovedAsideSuffix(name);

@@ -3,9 +3,11 @@
 //
 // <user data>/Profiles holds "options.cfg" (the current profile's name) and
 // one folder per profile, named like the profile, with its profile file,
-// its location save and the picture "screen". Profile names are checked
-// before they become folder names, and every path is built under the
-// profiles folder.
+// its location save and the picture "screen"; while a rename runs, also its
+// journal and staging folders (ProfileRename.h). Start-up tidies what a
+// killed run left there before the profiles are read. Profile names are
+// checked before they become folder names, and every path is built under
+// the profiles folder.
 //
 // One process-wide manager, loaded by start-up; main thread only.
 #pragma once
@@ -57,6 +59,10 @@ public:
     static void SelectProfile(const std::wstring& name);
     static void ValidateCurrentName();
     static void EraseProfile(const std::wstring& name);
+    // Renames a profile with its companion, folders and files (a change of
+    // letter case included) through the rename journal (ProfileRename.h):
+    // false, with nothing changed, when the new name is unusable or taken
+    // or the new profile could not be built complete.
     static bool RenameProfile(const std::wstring& oldName, const std::wstring& newName);
     static void PrepareExtraContentProfile(Profile* mainProfile);
     static bool GetProfileString(const std::string& key, std::string& value);
@@ -77,7 +83,8 @@ public:
 // most 64 UTF-16 units, no control characters, no '/', '\\' or ':', no
 // half surrogate pair, neither "." nor "..", no trailing '.' or space, none
 // of the names the folder walker skips ("options.cfg", "Thumbs.db", ".svn",
-// in any letter case) and no moved-aside suffix (".corrupt", ".corrupt2"...).
+// in any letter case), no moved-aside suffix (".corrupt", ".corrupt2"...)
+// and none of the rename's own names ("rename.journal", "*.renaming").
 bool IsValidProfileName(const std::wstring& name);
 // True when the name ends in ".extra" (exact case).
 bool IsExtraProfileName(const std::wstring& name);

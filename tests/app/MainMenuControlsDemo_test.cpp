@@ -21,6 +21,7 @@
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"
 #include "engine/core/hge.h"
+#include "engine/core/StringUtils.h"
 #include "engine/files/vfs/CVfs.h"
 #include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
@@ -33,6 +34,7 @@
 #include "gui/dialogs/CChangeDifficultyDialog.h"
 #include "gui/dialogs/CSettingDialog.h"
 #include "gui/dialogs/CProfileDialog.h"
+#include "gui/fonts/BitMapFont.h"
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CButton.h"
@@ -159,6 +161,85 @@ TEST_F(MenuControlsDemoTest, ProfileDialogListsTheProfilesAndATypedNameBecomesOn
     Click(dialog->FindControl("button_ok"));
     EXPECT_EQ(ProfileManager::GetCurrentProfile(), tom);
     EXPECT_NE(dialog->GetState(), CXDialog::kOpen);
+}
+
+// A name with letters beyond ASCII is typed whole into the list and becomes
+// a profile of that name; a character outside the fields' letters is still
+// refused. Every letter the name fields take has a glyph in the sheet the
+// selected row is drawn with.
+TEST_F(MenuControlsDemoTest, NameFieldsTakeTheLatinLettersTheFontsDraw)
+{
+    MakeProfiles({L"bob"});
+    g_guiManager->SwitchInterface(1);
+    auto* dialog = dynamic_cast<CProfileDialog*>(Dialog("profile_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    Click(g_guiManager->GetControl(1, "ch_profile"));
+    Settle(dialog);
+    CBaseListBox* list = dialog->GetList();
+    ASSERT_NE(list, nullptr);
+    Click(dialog->FindControl("button_new"));
+    CEditField* edit = list->GetEditControl();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->IsEditing());
+
+    const std::wstring name = L"Zo\u00e9 \u0141\u00f8\u0219\u00df";  // Zoé Łøșß
+    for (wchar_t unit : std::wstring(L"Zo\u00e9 \u0141\u20ac\u00f8\u00d7\u0219\u4e2d\u00df"))
+        g_guiManager->OnChar(static_cast<int>(unit));
+    EXPECT_EQ(edit->GetPlainText(), name) << "the euro, times and a CJK letter are refused";
+    g_guiManager->OnChar(13);
+    Frame(0.0f, 0.0f);
+    Profile* made = ProfileManager::FindProfile(name);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(GetProfileFolder(name) + WideToUtf8(name) + ".prf"));
+    // The new row stays at the top, where it was typed.
+    EXPECT_EQ(Rows(list), (std::vector<std::wstring>{name, L"bob"}));
+
+    BitMapFont* sheet = FontLibrary::Instance()->GetFont("dejavu_image");
+    ASSERT_NE(sheet, nullptr);
+    // The list's field, and the one of the new and edit profile dialogs.
+    for (CBaseGui* field : {static_cast<CBaseGui*>(edit), Deep("edit_profile")}) {
+        ASSERT_NE(field, nullptr);
+        const std::wstring letters = Utf8ToWide(field->GetParamValue("available_chars"));
+        EXPECT_NE(letters.find(L'\u00e9'), std::wstring::npos) << field->GetName();
+        for (wchar_t unit : letters)
+            EXPECT_NE(sheet->GetChar(static_cast<uint16_t>(unit)), nullptr)
+                << field->GetName() << " U+" << std::hex << static_cast<int>(unit);
+    }
+}
+
+// Delete asks first: No keeps the profile, Yes deletes it with its folder.
+TEST_F(MenuControlsDemoTest, DeletingAProfileAsksFirst)
+{
+    MakeProfiles({L"Alice", L"bob"});
+    g_guiManager->SwitchInterface(1);
+    auto* dialog = dynamic_cast<CProfileDialog*>(Dialog("profile_dialog"));
+    CXDialog* confirm = Dialog("delete_profile_confirm_dialog");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(confirm, nullptr);
+    Click(g_guiManager->GetControl(1, "ch_profile"));
+    Settle(dialog);
+    CBaseListBox* list = dialog->GetList();
+    ASSERT_NE(list, nullptr);
+    list->SetSelectedIndex(1);
+    ASSERT_EQ(list->GetItem(1)->text, L"bob");
+
+    Click(dialog->FindControl("button_delete"));
+    Settle(confirm);
+    EXPECT_TRUE(confirm->IsOpen());
+    EXPECT_EQ(Rows(list), (std::vector<std::wstring>{L"Alice", L"bob"}));
+    Click(confirm->FindControl("button_cancel"));
+    EXPECT_NE(ProfileManager::FindProfile(L"bob"), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(GetProfileFolder(L"bob")));
+
+    list->SetSelectedIndex(1);
+    Click(dialog->FindControl("button_delete"));
+    Settle(confirm);
+    ASSERT_TRUE(confirm->IsOpen());
+    Click(confirm->FindControl("button_ok"));
+    EXPECT_EQ(ProfileManager::FindProfile(L"bob"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(GetProfileFolder(L"bob")));
+    EXPECT_EQ(Rows(list), (std::vector<std::wstring>{L"Alice"}));
+    EXPECT_TRUE(dialog->IsOpen());
 }
 
 // The radio group starts on its middle box; whatever is clicked, and

@@ -75,10 +75,10 @@ TEST_F(MainMenuDemoTest, SwitchLoadsTheMenuWithItsNestedFileChildrenAndParallax)
     // controls' demo (MainMenuControlsDemo_test.cpp) and the main menu's
     // own buttons and dialogs, the texts' three buttons and seven dialogs
     // (TextPageDemo_test.cpp), and the Help button with the credits.
-    ASSERT_EQ(menu->m_vControls.size(), 41u);
+    ASSERT_EQ(menu->m_vControls.size(), 42u);
     for (const char* name : {"Play", "Exit", "Settings", "ch_profile", "name_welcome", "exit_dialog", "setting_dialog",
                              "play_game_confirm_dialog", "offer_dialog", "profile_dialog", "CustomDifficlutyDialog",
-                             "Help", "credits_dialog"})
+                             "delete_profile_confirm_dialog", "Help", "credits_dialog"})
         EXPECT_NE(g_guiManager->GetControl(1, name), nullptr) << name;
     EXPECT_NE(menu->GetParallax(), nullptr);
     for (size_t i = 6; i < 9; ++i)

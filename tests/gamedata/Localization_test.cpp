@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -22,6 +23,7 @@ namespace {
 
 class LocalizationTest : public ::testing::Test {
 protected:
+    // The voice-over letter asks the sound system, as the running game does.
     void SetUp() override
     {
         m_dir = test::ScratchDir(false);

@@ -7,8 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -23,6 +21,7 @@
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/StoredFile.h"
+#include "gamedata/ProfileFolderKit.h"
 #include "engine/core/StringUtils.h"
 #include "platform/Platform.h"
 #include "support/DiskFile.h"
@@ -32,40 +31,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteManagerFile(const std::string& path, const std::string& bytes)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-std::string ReadManagerFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::set<std::string> NamesIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
-std::set<std::string> FoldersIn(const std::string& folder)
-{
-    std::set<std::string> names;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (entry.is_directory()) {
-            names.insert(entry.path().filename().string());
-        }
-    }
-    return names;
-}
+using test::FoldersIn;
+using test::NamesIn;
+using test::ReadWholeFile;
+using test::WriteWholeFile;
 
 std::string OptionsBytes(const std::string& name)
 {
@@ -144,7 +113,7 @@ TEST_F(GamePathTest, AdvancedLogNamesTheFolderButNoLoginOrSystemFolder)
     const std::string path = GetGamePath();
     GetGamePath();  // cached: logs nothing more
 
-    std::istringstream log(ReadManagerFile(work + "/debug_adv.log"));
+    std::istringstream log(ReadWholeFile(work + "/debug_adv.log"));
     const std::regex shape(R"(^\d{1,2}:\d{1,2}:\d{1,2}\.\d{1,3} : , (.*) $)");
     std::vector<std::string> messages;
     for (std::string line; std::getline(log, line);) {
@@ -228,6 +197,10 @@ TEST(ProfileNames, ValidNamesTable)
         {L"Bob.corrupt", false},
         {L"Bob.Corrupt7", false},
         {L"Bob.corrupted", true},
+        {L"Bob.renaming", false},
+        {L"Bob.ReNaming", false},
+        {L"rename.journal", false},
+        {L"Bob.renamings", true},
     };
     for (const NameCase& c : cases) {
         EXPECT_EQ(IsValidProfileName(c.name), c.valid) << WideToUtf8(c.name);
@@ -247,59 +220,7 @@ TEST(ProfileNames, ExtensionsAndCompanionNames)
 
 // ------------------------------------------------------------- manager --
 
-class ProfileManagerTest : public ::testing::Test {
-protected:
-    std::unique_ptr<RunServices> m_runServices;
-    void SetUp() override
-    {
-        m_runServices = std::make_unique<RunServices>();
-        m_root = test::ScratchDir(false);
-        setenv("XDG_DATA_HOME", m_root.c_str(), 1);
-        ResetState();
-        m_profiles = m_root + "/Game/Profiles";
-        fs::create_directories(m_profiles);
-    }
-    void TearDown() override { ResetState(); }
-
-    static void ResetState()
-    {
-        g_gameParams = TGameParams();
-        g_gameParams.game_tech_name = L"Game";
-        g_gameParams.default_player_name = "Player";
-        ResetAppFlags();
-        ResetGamePathCache();
-        ProfileManager::Reset();
-        g_extraContentPlay = 0;
-        g_gameStateSavingAllowed = 1;
-        SetStoredFileFaultHook({});
-        ClearKeptStoredFiles();
-    }
-
-    // A profile in memory only.
-    static Profile& Add(const std::wstring& name)
-    {
-        Profile& profile = ProfileManager::profiles[name];
-        profile.name = name;
-        return profile;
-    }
-    // A profile made as the game makes one: written to disk and inserted.
-    static void Make(const std::wstring& name)
-    {
-        ASSERT_TRUE(ProfileManager::CreateProfile(&name, "Recruit")) << WideToUtf8(name);
-    }
-    // Forgets everything and starts up again from the disk.
-    static void Restart()
-    {
-        ProfileManager::Reset();
-        ProfileManager::LoadAll();
-    }
-    std::string Folder(const std::string& name) const { return m_profiles + "/" + name; }
-    std::string Prf(const std::string& name) const { return Folder(name) + "/" + name + ".prf"; }
-    static bool Has(const std::wstring& name) { return ProfileManager::profiles.count(name) != 0; }
-
-    std::string m_root;
-    std::string m_profiles;
-};
+class ProfileManagerTest : public test::ProfileFolderFixture {};
 
 TEST_F(ProfileManagerTest, FirstProfileIsFirstInUtf16Order)
 {
@@ -321,16 +242,16 @@ TEST_F(ProfileManagerTest, OptionsFileChoosesTheCurrentProfileAtStart)
 {
     Make(L"anna");
     Make(L"Bob");
-    WriteManagerFile(m_profiles + "/options.cfg", OptionsBytes("anna"));
+    WriteWholeFile(m_profiles + "/options.cfg", OptionsBytes("anna"));
     Restart();
     EXPECT_EQ(ProfileManager::GetCurrentProfile()->name, L"anna");
     EXPECT_FALSE(ProfileManager::firstRun);
 
     // A name that is no longer there: the first profile, written back.
-    WriteManagerFile(m_profiles + "/options.cfg", OptionsBytes("Gone"));
+    WriteWholeFile(m_profiles + "/options.cfg", OptionsBytes("Gone"));
     Restart();
     EXPECT_EQ(ProfileManager::GetCurrentProfile()->name, L"Bob");
-    EXPECT_EQ(ReadManagerFile(m_profiles + "/options.cfg"), OptionsBytes("Bob"));
+    EXPECT_EQ(ReadWholeFile(m_profiles + "/options.cfg"), OptionsBytes("Bob"));
 }
 
 TEST_F(ProfileManagerTest, FindIgnoresLetterCaseSelectDoesNot)
@@ -574,7 +495,7 @@ TEST_F(ProfileManagerTest, NoProfileAtStartMakesTheDefaultProfile)
         fs::remove_all(m_profiles);
         fs::create_directories(m_profiles);
         if (c.optionsFile) {
-            WriteManagerFile(m_profiles + "/options.cfg", OptionsBytes("Ghost"));
+            WriteWholeFile(m_profiles + "/options.cfg", OptionsBytes("Ghost"));
         }
         g_gameParams.delay_player_naming = c.delayNaming;
         Restart();
@@ -593,15 +514,15 @@ TEST_F(ProfileManagerTest, NoProfileAtStartMakesTheDefaultProfile)
 
 TEST_F(ProfileManagerTest, ScanRegistersTheLastProfileFileOfEachValidFolder)
 {
-    WriteManagerFile(Folder("Bob") + "/a.prf", "x");
-    WriteManagerFile(Folder("Bob") + "/b.prf", "x");
-    WriteManagerFile(Folder("Bob") + "/b.prf.tmp", "partial");  // an unfinished write
-    WriteManagerFile(Folder("Empty") + "/notes.txt", "x");
-    WriteManagerFile(Folder("Old.corrupt") + "/Old.prf", "x");
-    WriteManagerFile(Folder("Trailing ") + "/Trailing .prf", "x");
-    WriteManagerFile(Folder("Deep") + "/inner/Deep.prf", "x");
-    WriteManagerFile(m_profiles + "/loose.prf", "x");
-    WriteManagerFile(m_root + "/outside/Linked.prf", "x");
+    WriteWholeFile(Folder("Bob") + "/a.prf", "x");
+    WriteWholeFile(Folder("Bob") + "/b.prf", "x");
+    WriteWholeFile(Folder("Bob") + "/b.prf.tmp", "partial");  // an unfinished write
+    WriteWholeFile(Folder("Empty") + "/notes.txt", "x");
+    WriteWholeFile(Folder("Old.corrupt") + "/Old.prf", "x");
+    WriteWholeFile(Folder("Trailing ") + "/Trailing .prf", "x");
+    WriteWholeFile(Folder("Deep") + "/inner/Deep.prf", "x");
+    WriteWholeFile(m_profiles + "/loose.prf", "x");
+    WriteWholeFile(m_root + "/outside/Linked.prf", "x");
     fs::create_directory_symlink(m_root + "/outside", Folder("Linked"));
 
     CleanFolder(m_profiles, nullptr, 4);
@@ -621,10 +542,10 @@ TEST_F(ProfileManagerTest, ProfileStoredUnderTheNameInsideItsFile)
 // A profile file whose body no longer matches its checksum.
 void Corrupt(const std::string& path)
 {
-    std::string bytes = ReadManagerFile(path);
+    std::string bytes = ReadWholeFile(path);
     ASSERT_GT(bytes.size(), 14u);
     bytes[13] ^= 0x5A;
-    WriteManagerFile(path, bytes);
+    WriteWholeFile(path, bytes);
 }
 
 TEST_F(ProfileManagerTest, CorruptProfileIsMovedAsideAndNeverOverwritten)
@@ -632,12 +553,12 @@ TEST_F(ProfileManagerTest, CorruptProfileIsMovedAsideAndNeverOverwritten)
     Make(L"Player");
     ProfileManager::SelectProfile(L"Player");  // writes the options file: not a first run
     Corrupt(Prf("Player"));
-    const std::string damaged = ReadManagerFile(Prf("Player"));
+    const std::string damaged = ReadWholeFile(Prf("Player"));
 
     Restart();
     EXPECT_EQ(ProfileManager::failedLoads, (std::map<std::wstring, int>{{L"Player.prf", 3}}));
     EXPECT_TRUE(ProfileManager::defaultProfileAfterLoss);
-    EXPECT_EQ(ReadManagerFile(Folder("Player.corrupt") + "/Player.prf"), damaged);
+    EXPECT_EQ(ReadWholeFile(Folder("Player.corrupt") + "/Player.prf"), damaged);
     // The new default profile got a folder of its own.
     Profile fresh;
     ASSERT_TRUE(fresh.Load(Prf("Player")));
@@ -646,7 +567,7 @@ TEST_F(ProfileManagerTest, CorruptProfileIsMovedAsideAndNeverOverwritten)
     // Again: the first moved-aside folder is kept, the next one is numbered.
     Corrupt(Prf("Player"));
     Restart();
-    EXPECT_EQ(ReadManagerFile(Folder("Player.corrupt") + "/Player.prf"), damaged);
+    EXPECT_EQ(ReadWholeFile(Folder("Player.corrupt") + "/Player.prf"), damaged);
     EXPECT_TRUE(fs::exists(Folder("Player.corrupt2") + "/Player.prf"));
     EXPECT_TRUE(fs::exists(Prf("Player")));
 }
@@ -656,7 +577,7 @@ TEST_F(ProfileManagerTest, ACorruptProfileThatCannotBeMovedIsNotOverwrittenEithe
     Make(L"Player");
     ProfileManager::SelectProfile(L"Player");
     Corrupt(Prf("Player"));
-    const std::string damaged = ReadManagerFile(Prf("Player"));
+    const std::string damaged = ReadWholeFile(Prf("Player"));
 
     // Moving the folder aside fails (say, it is in use).
     SetStoredFileFaultHook([](StoredFileStep step, const std::string& path) {
@@ -665,7 +586,7 @@ TEST_F(ProfileManagerTest, ACorruptProfileThatCannotBeMovedIsNotOverwrittenEithe
     Restart();
     SetStoredFileFaultHook(nullptr);
 
-    EXPECT_EQ(ReadManagerFile(Prf("Player")), damaged);
+    EXPECT_EQ(ReadWholeFile(Prf("Player")), damaged);
     ASSERT_NE(ProfileManager::GetCurrentProfile(), nullptr);
     EXPECT_EQ(ProfileManager::GetCurrentProfile()->name, L"Player2");
     EXPECT_TRUE(fs::exists(Prf("Player2")));
@@ -700,7 +621,7 @@ TEST_F(ProfileManagerTest, EraseRemovesTheFolderButNotTheCompanion)
 {
     Make(L"Ann");
     Make(L"Ann.extra");
-    WriteManagerFile(Folder("Ann") + "/screen", "picture");
+    WriteWholeFile(Folder("Ann") + "/screen", "picture");
     ProfileManager::EraseProfile(L"Ann");
     EXPECT_FALSE(Has(L"Ann"));
     EXPECT_TRUE(Has(L"Ann.extra"));
@@ -712,69 +633,89 @@ TEST_F(ProfileManagerTest, EraseRemovesTheFolderButNotTheCompanion)
 
 TEST_F(ProfileManagerTest, DeletionNeverFollowsLinks)
 {
-    WriteManagerFile(m_root + "/outside/keep.txt", "keep");
-    WriteManagerFile(m_root + "/outside/sub/deep.txt", "deep");
+    WriteWholeFile(m_root + "/outside/keep.txt", "keep");
+    WriteWholeFile(m_root + "/outside/sub/deep.txt", "deep");
     Make(L"Ann");
     fs::create_directory_symlink(m_root + "/outside", Folder("Ann") + "/linked folder");
     fs::create_symlink(m_root + "/outside/keep.txt", Folder("Ann") + "/linked file");
     ProfileManager::EraseProfile(L"Ann");
     EXPECT_FALSE(fs::exists(fs::symlink_status(Folder("Ann"))));
-    EXPECT_EQ(ReadManagerFile(m_root + "/outside/keep.txt"), "keep");
-    EXPECT_EQ(ReadManagerFile(m_root + "/outside/sub/deep.txt"), "deep");
+    EXPECT_EQ(ReadWholeFile(m_root + "/outside/keep.txt"), "keep");
+    EXPECT_EQ(ReadWholeFile(m_root + "/outside/sub/deep.txt"), "deep");
 
     // A profile folder that is itself a link: the link goes, the target stays.
     fs::create_directory_symlink(m_root + "/outside", Folder("Eve"));
     ProfileManager::DeleteFolder(GetProfileFolder(L"Eve"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(Folder("Eve"))));
-    EXPECT_EQ(ReadManagerFile(m_root + "/outside/keep.txt"), "keep");
-    EXPECT_EQ(ReadManagerFile(m_root + "/outside/sub/deep.txt"), "deep");
+    EXPECT_EQ(ReadWholeFile(m_root + "/outside/keep.txt"), "keep");
+    EXPECT_EQ(ReadWholeFile(m_root + "/outside/sub/deep.txt"), "deep");
 }
 
 TEST_F(ProfileManagerTest, CleanFolderKeepsThumbsAndSkipsOverlongPaths)
 {
     const std::string folder = m_root + "/clean";
-    WriteManagerFile(folder + "/Thumbs.db", "t");
-    WriteManagerFile(folder + "/a.txt", "a");
-    WriteManagerFile(folder + "/sub/b.txt", "b");
+    WriteWholeFile(folder + "/Thumbs.db", "t");
+    WriteWholeFile(folder + "/a.txt", "a");
+    WriteWholeFile(folder + "/sub/b.txt", "b");
     CleanFolder(folder, nullptr, 2);
     EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"Thumbs.db"}));
 
     fs::remove(folder + "/Thumbs.db");
-    WriteManagerFile(folder + "/a.txt", "a");
+    WriteWholeFile(folder + "/a.txt", "a");
     CleanFolder(folder + "/", nullptr, 2);
     EXPECT_FALSE(fs::exists(folder));
 
     // The search pattern (path, "/*") must fit 260 units with its zero.
     std::string longFolder = m_root + "/";
     longFolder += std::string(258 - longFolder.size(), 'L');
-    WriteManagerFile(longFolder + "/file", "f");
+    WriteWholeFile(longFolder + "/file", "f");
     CleanFolder(longFolder, nullptr, 2);
     EXPECT_TRUE(fs::exists(longFolder + "/file"));
     longFolder.pop_back();
-    WriteManagerFile(longFolder + "/file", "f");
+    WriteWholeFile(longFolder + "/file", "f");
     CleanFolder(longFolder, nullptr, 2);
     EXPECT_FALSE(fs::exists(longFolder));
 
     CleanFolder("", nullptr, 2);  // never the top of the disk
 }
 
-TEST_F(ProfileManagerTest, RenameCaseOnlyKeepsTheFolderAndRenamesTheCompanion)
+// Names on disk match without regard to letter case: the folder and every
+// file in it must take the new spelling, or a file written under the new
+// name lands on the old one.
+TEST_F(ProfileManagerTest, RenameCaseOnlyRenamesTheFolderAndEveryFileInIt)
 {
-    Make(L"Ann");
-    Make(L"Ann.extra");
-    WriteManagerFile(Folder("Ann") + "/screen", "picture");
-    ASSERT_TRUE(ProfileManager::RenameProfile(L"Ann", L"ann"));
-    EXPECT_TRUE(Has(L"ann"));
-    EXPECT_TRUE(Has(L"ann.extra"));
-    EXPECT_FALSE(Has(L"Ann"));
-    EXPECT_FALSE(Has(L"Ann.extra"));
-    EXPECT_EQ(FoldersIn(m_profiles), (std::set<std::string>{"Ann", "Ann.extra"}));
-    EXPECT_EQ(ReadManagerFile(Folder("Ann") + "/screen"), "picture");
+    Make(L"Alice");
+    Make(L"Alice.extra");
+    Profile& alice = ProfileManager::profiles[L"Alice"];
+    alice.main.m_srLocation = "harbour";
+    ASSERT_TRUE(alice.SaveOrLoadGameState(false));
+    WriteWholeFile(Folder("Alice") + "/screen", "picture");
+    WriteWholeFile(Folder("Alice") + "/Alice.actions", "actions");
+
+    ASSERT_TRUE(ProfileManager::RenameProfile(L"Alice", L"ALICE"));
+    EXPECT_TRUE(Has(L"ALICE"));
+    EXPECT_TRUE(Has(L"ALICE.extra"));
+    EXPECT_FALSE(Has(L"Alice"));
+    EXPECT_FALSE(Has(L"Alice.extra"));
+    // Nothing of the old spelling is left, nor any staging folder or journal.
+    EXPECT_EQ(NamesIn(m_profiles), (std::set<std::string>{"ALICE", "ALICE.extra"}));
+    EXPECT_EQ(NamesIn(Folder("ALICE")),
+              (std::set<std::string>{"ALICE.prf", "ALICE.save", "ALICE.actions", "screen"}));
+    EXPECT_EQ(NamesIn(Folder("ALICE.extra")), (std::set<std::string>{"ALICE.extra.prf"}));
+    EXPECT_EQ(ReadWholeFile(Folder("ALICE") + "/screen"), "picture");
+    EXPECT_EQ(ReadWholeFile(Folder("ALICE") + "/ALICE.actions"), "actions");
 
     Restart();
-    EXPECT_TRUE(Has(L"ann"));
-    EXPECT_TRUE(Has(L"ann.extra"));
     EXPECT_EQ(ProfileManager::profiles.size(), 2u);
+    ASSERT_TRUE(Has(L"ALICE"));
+    EXPECT_TRUE(Has(L"ALICE.extra"));
+    EXPECT_EQ(ProfileManager::profiles[L"ALICE"].main.m_srLocation, "harbour");
+
+    // And back: the old spelling returns whole.
+    ASSERT_TRUE(ProfileManager::RenameProfile(L"ALICE", L"Alice"));
+    EXPECT_EQ(NamesIn(m_profiles), (std::set<std::string>{"Alice", "Alice.extra", "options.cfg"}));
+    EXPECT_EQ(NamesIn(Folder("Alice")),
+              (std::set<std::string>{"Alice.prf", "Alice.save", "Alice.actions", "screen"}));
 }
 
 TEST_F(ProfileManagerTest, RenameMovesFilesAndTheCompanion)
@@ -782,16 +723,16 @@ TEST_F(ProfileManagerTest, RenameMovesFilesAndTheCompanion)
     g_gameParams.tesk_cheater_enabled = true;
     Make(L"Old");
     Make(L"Old.extra");
-    WriteManagerFile(Folder("Old") + "/screen", "picture");
-    WriteManagerFile(Folder("Old") + "/data.record", "record");
-    WriteManagerFile(Folder("Old") + "/Old.actions", "actions");
+    WriteWholeFile(Folder("Old") + "/screen", "picture");
+    WriteWholeFile(Folder("Old") + "/data.record", "record");
+    WriteWholeFile(Folder("Old") + "/Old.actions", "actions");
     ASSERT_TRUE(ProfileManager::RenameProfile(L"Old", L"PlumVortex"));
     EXPECT_TRUE(g_appFlags.debug);
 
     EXPECT_EQ(FoldersIn(m_profiles), (std::set<std::string>{"PlumVortex", "PlumVortex.extra"}));
-    EXPECT_EQ(ReadManagerFile(Folder("PlumVortex") + "/screen"), "picture");
-    EXPECT_EQ(ReadManagerFile(Folder("PlumVortex") + "/data.record"), "record");
-    EXPECT_EQ(ReadManagerFile(Folder("PlumVortex") + "/PlumVortex.actions"), "actions");
+    EXPECT_EQ(ReadWholeFile(Folder("PlumVortex") + "/screen"), "picture");
+    EXPECT_EQ(ReadWholeFile(Folder("PlumVortex") + "/data.record"), "record");
+    EXPECT_EQ(ReadWholeFile(Folder("PlumVortex") + "/PlumVortex.actions"), "actions");
     Restart();
     EXPECT_TRUE(Has(L"PlumVortex"));
     EXPECT_TRUE(Has(L"PlumVortex.extra"));
@@ -803,7 +744,7 @@ TEST_F(ProfileManagerTest, RenameRefusalsChangeNothing)
     Make(L"Ann");
     Make(L"Ann.extra");
     Make(L"Bob");
-    WriteManagerFile(Folder("Stray") + "/keep.txt", "someone's");
+    WriteWholeFile(Folder("Stray") + "/keep.txt", "someone's");
     struct Case {
         std::wstring from;
         std::wstring to;
@@ -824,23 +765,29 @@ TEST_F(ProfileManagerTest, RenameRefusalsChangeNothing)
         EXPECT_EQ(ProfileManager::profiles.size(), 3u);
         EXPECT_EQ(NamesIn(m_profiles), before);
     }
-    EXPECT_EQ(ReadManagerFile(Folder("Stray") + "/keep.txt"), "someone's");
+    EXPECT_EQ(ReadWholeFile(Folder("Stray") + "/keep.txt"), "someone's");
 }
 
 struct RenameFault {
     StoredFileStep step;
     const char* pathPart;
+    int occurrence = 1;  // the step fails the n-th time it meets the path
 };
 
 TEST_F(ProfileManagerTest, RenameThatFailsKeepsTheOldProfile)
 {
     const RenameFault faults[] = {
-        {StoredFileStep::Open, "/New/New.prf"},
-        {StoredFileStep::Write, "/New/New.prf"},
-        {StoredFileStep::Replace, "/New/New.prf"},
-        {StoredFileStep::Replace, "/New/screen"},
-        {StoredFileStep::Replace, "/New/data.record"},
-        {StoredFileStep::Open, "/New/New.actions"},
+        {StoredFileStep::Open, "/New.prf"},
+        {StoredFileStep::Write, "/New.prf"},
+        {StoredFileStep::Replace, "/New.prf"},
+        {StoredFileStep::Replace, "/screen"},
+        {StoredFileStep::Replace, "/data.record"},
+        {StoredFileStep::Open, "/New.actions"},
+        {StoredFileStep::Open, "/New.save"},
+        {StoredFileStep::Replace, "/New.extra.prf"},
+        {StoredFileStep::Open, "/rename.journal"},
+        // The journal's "moving", after both new profiles stand complete.
+        {StoredFileStep::Replace, "/rename.journal", 2},
     };
     for (const RenameFault& fault : faults) {
         SCOPED_TRACE(fault.pathPart);
@@ -848,14 +795,17 @@ TEST_F(ProfileManagerTest, RenameThatFailsKeepsTheOldProfile)
         fs::remove_all(m_profiles);
         Make(L"Old");
         Make(L"Old.extra");
-        WriteManagerFile(Folder("Old") + "/screen", "picture");
-        WriteManagerFile(Folder("Old") + "/data.record", "record");
-        WriteManagerFile(Folder("Old") + "/Old.actions", "actions");
+        WriteWholeFile(Folder("Old") + "/screen", "picture");
+        WriteWholeFile(Folder("Old") + "/data.record", "record");
+        WriteWholeFile(Folder("Old") + "/Old.actions", "actions");
+        WriteWholeFile(Folder("Old") + "/Old.save", "save");
         ProfileManager::SelectProfile(L"Old");
-        const std::string prf = ReadManagerFile(Prf("Old"));
+        const std::string prf = ReadWholeFile(Prf("Old"));
 
+        int met = 0;
         SetStoredFileFaultHook([&](StoredFileStep step, const std::string& path) {
-            return step == fault.step && path.find(fault.pathPart) != std::string::npos;
+            return step == fault.step && path.find(fault.pathPart) != std::string::npos &&
+                   ++met == fault.occurrence;
         });
         EXPECT_FALSE(ProfileManager::RenameProfile(L"Old", L"New"));
         SetStoredFileFaultHook({});
@@ -864,13 +814,50 @@ TEST_F(ProfileManagerTest, RenameThatFailsKeepsTheOldProfile)
         EXPECT_TRUE(Has(L"Old.extra"));
         EXPECT_FALSE(Has(L"New"));
         EXPECT_EQ(ProfileManager::currentName, L"Old");
-        EXPECT_FALSE(fs::exists(Folder("New")));
-        EXPECT_EQ(ReadManagerFile(Prf("Old")), prf);
-        EXPECT_EQ(ReadManagerFile(Folder("Old") + "/data.record"), "record");
+        EXPECT_EQ(met, fault.occurrence);
+        // No new folder, no staging folder, no journal.
+        EXPECT_EQ(NamesIn(m_profiles), (std::set<std::string>{"Old", "Old.extra", "options.cfg"}));
+        EXPECT_EQ(ReadWholeFile(Prf("Old")), prf);
+        EXPECT_EQ(ReadWholeFile(Folder("Old") + "/Old.save"), "save");
+        EXPECT_EQ(ReadWholeFile(Folder("Old") + "/data.record"), "record");
         Profile read;
         EXPECT_TRUE(read.Load(Prf("Old")));
         EXPECT_EQ(read.name, L"Old");
     }
+}
+
+// Once the new profiles stand complete, a step that fails (the old folder
+// cannot be removed) no longer undoes the rename: the player plays on under
+// the new name, and the next start finishes the move. What was saved in
+// the meantime wins over the copy.
+TEST_F(ProfileManagerTest, RenameThatCannotFinishIsFinishedAtTheNextStart)
+{
+    Make(L"Old");
+    Make(L"Old.extra");
+    WriteWholeFile(Folder("Old") + "/screen", "picture");
+    WriteWholeFile(Folder("Old") + "/Old.actions", "actions");
+    SetStoredFileFaultHook([](StoredFileStep step, const std::string& path) {
+        return step == StoredFileStep::Remove && path.find("/Old/") != std::string::npos;
+    });
+    ASSERT_TRUE(ProfileManager::RenameProfile(L"Old", L"New"));
+    SetStoredFileFaultHook({});
+    EXPECT_TRUE(Has(L"New") && Has(L"New.extra"));
+    EXPECT_FALSE(Has(L"Old") || Has(L"Old.extra"));
+    EXPECT_TRUE(fs::exists(m_profiles + "/rename.journal"));
+
+    Profile& renamed = ProfileManager::profiles[L"New"];
+    renamed.rankTitle = "Captain";
+    ASSERT_TRUE(renamed.Save());
+
+    Restart();
+    EXPECT_EQ(ProfileManager::profiles.size(), 2u);
+    ASSERT_TRUE(Has(L"New"));
+    EXPECT_TRUE(Has(L"New.extra"));
+    EXPECT_EQ(ProfileManager::profiles[L"New"].rankTitle, "Captain");
+    EXPECT_EQ(FoldersIn(m_profiles), (std::set<std::string>{"New", "New.extra"}));
+    EXPECT_FALSE(fs::exists(m_profiles + "/rename.journal"));
+    EXPECT_EQ(NamesIn(Folder("New")), (std::set<std::string>{"New.prf", "New.actions", "screen"}));
+    EXPECT_EQ(ReadWholeFile(Folder("New") + "/screen"), "picture");
 }
 
 TEST_F(ProfileManagerTest, RenameCarriesTheGameState)
@@ -881,7 +868,7 @@ TEST_F(ProfileManagerTest, RenameCarriesTheGameState)
     ASSERT_TRUE(old.SaveOrLoadGameState(false));
     old.main.m_srLocation = "changed in memory only";
     ASSERT_TRUE(ProfileManager::RenameProfile(L"Old", L"New"));
-    // The state was read from the old save and written under the new name.
+    // The state was read from the old save, which went over under the new name.
     EXPECT_EQ(ProfileManager::profiles[L"New"].main.m_srLocation, "harbour");
     EXPECT_FALSE(fs::exists(Folder("Old")));
     Restart();

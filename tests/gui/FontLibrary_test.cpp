@@ -196,7 +196,10 @@ TEST_F(FontLibraryTest, TheDemoListGivesItsImageFont)
     EXPECT_EQ(library->GetEntries()[1]->path, "Data/Fonts/dejavu.ttfd");
     BitMapFont* font = library->GetFont("dejavu_image");
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->GetGlyphs().size(), 95u);
+    // Printable ASCII and the 194 Latin letters of players' names.
+    EXPECT_EQ(font->GetGlyphs().size(), 95u + 194u);
+    EXPECT_NE(font->GetChar(0x00E9), nullptr);
+    EXPECT_NE(font->GetChar(0x0219), nullptr);
     ASSERT_EQ(font->GetTextures().size(), 1u);
     ASSERT_NE(font->GetTextures()[0], nullptr);
     const FontChar* h = font->GetChar('H');
