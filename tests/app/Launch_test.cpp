@@ -508,6 +508,19 @@ public:
         m_geometry(m_display, window, &root, &x, &y, width, height, &border, &depth);
     }
 
+    // The display goes away under its clients.
+    void StopServer()
+    {
+        if (m_display)
+            m_close(m_display);
+        m_display = nullptr;
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+        m_server = -1;
+    }
+
     // What any X client may do to any window.
     void Destroy(Window window)
     {
@@ -570,6 +583,41 @@ TEST_F(LaunchTest, AWindowDestroyedByAnotherProgramClosesTheGame)
     EXPECT_EQ(WaitExit(pid), 0) << ChildOutput(0);
     ExpectCompleteLog(ReadFile(LogPath(m_program)));
     EXPECT_TRUE(FindLock().empty()) << "the lock file is removed at shutdown";
+}
+
+// The display itself goes away: nothing can be shut down in order, but the
+// game ends with a failure of its own rather than a crash in the teardown
+// of its static objects, and the next start goes on past the lock file.
+TEST_F(LaunchTest, ALostDisplayEndsTheGameWithoutACrash)
+{
+    XDisplayKit x(1280, 1024);
+    if (!x.Ready())
+        GTEST_SKIP() << "no Xvfb to open a real window on";
+    const char* previous = std::getenv("DISPLAY");
+    const std::string saved = previous ? previous : "";
+    setenv("DISPLAY", x.Name().c_str(), 1);
+    const pid_t pid = Start(m_program, {"logs"}, "x11");
+    if (previous)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return x.TopWindow() != 0; }));
+    // A few frames into the menu.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    x.StopServer();
+    EXPECT_EQ(WaitExit(pid), 1) << "ended by a signal? " << ChildOutput(0);
+    EXPECT_NE(ChildOutput(0).find("The connection to the display was lost."), std::string::npos) << ChildOutput(0);
+
+    const std::string nextProgram = MakeProgramFolder("next");
+    const pid_t next = Start(nextProgram, {"logs"});
+    ASSERT_GT(next, 0);
+    ASSERT_TRUE(WaitUntil(next, [&] { return LogHas(nextProgram, "Init done."); })) << ChildOutput(1);
+    kill(next, SIGTERM);
+    EXPECT_EQ(WaitExit(next), 0) << ChildOutput(1);
+    EXPECT_TRUE(FindLock().empty());
 }
 
 }  // namespace
