@@ -86,6 +86,8 @@ TEST(VideoPaths, AFileWithoutFrameRateStillHasAFrameDuration)
     VideoStream stream;
     ASSERT_TRUE(stream.Open(path));
     EXPECT_GT(stream.GetFrameRate(), 0.0);
+    // Matroska answers its millisecond time base as the rate: no 1000 fps.
+    EXPECT_LE(stream.GetFrameRate(), 240.0);
     EXPECT_TRUE(std::isfinite(stream.GetFrameDuration()));
     EXPECT_GT(stream.GetFrameDuration(), 0.0f);
     VideoDecoder decoder;
