@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "app/Stage.h"
 #include "objects/STDMaterial.h"
 #include "objects/BaseObject.h"
@@ -210,6 +211,7 @@ std::string CacheHolding(std::size_t bytes)
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "objects/CEventObject.h"
 #include "objects/CEventsManager.h"
 #include "BestTimeReporter.h"
@@ -61,6 +62,7 @@ BENCHMARK(BM_SendEvent)->Arg(0)->Arg(1)->Repetitions(5)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -19,6 +19,7 @@
 
 #include <pugixml.hpp>
 
+#include "BenchEnvironment.h"
 #include "engine/files/GameFiles.h"
 #include "engine/files/vfs/CVfs.h"
 #include "gui/core/CBaseGui.h"
@@ -187,6 +188,7 @@ BENCHMARK(BM_ParseWalk)->Arg(200)->Arg(2000)->Repetitions(3)->MinTime(0.2)->Unit
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

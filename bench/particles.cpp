@@ -29,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "BestTimeReporter.h"
 #include "engine/core/HGE_Impl.h"
 #include "engine/particles/MagicParticles.h"
@@ -233,6 +234,7 @@ BENCHMARK(BM_Draw)->Arg(1000)->Arg(10000)->Repetitions(5)->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -43,6 +43,7 @@
 #include <GL/glcorearb.h>
 #include <SDL.h>
 
+#include "BenchEnvironment.h"
 #include "engine/core/HGE_Impl.h"
 #include "platform/Gpu.h"
 #include "platform/Platform.h"
@@ -583,10 +584,7 @@ double LoadAverage()
 
 int main(int argc, char** argv)
 {
-    // Headless by default; frames back to back.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("QUORVANE_HEADLESS", "1", 0);
-    setenv("QUORVANE_NO_VSYNC", "1", 1);
+    UseBenchEnvironment();
 
     // Our own flags: --<case>=n,n,...; the rest goes to Google Benchmark.
     std::vector<char*> args{argv[0]};

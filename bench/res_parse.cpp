@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "BenchEnvironment.h"
 #include "engine/core/hge.h"
 #include "engine/resources/hgeResourceManager.h"
 #include "BestTimeReporter.h"
@@ -106,6 +107,7 @@ BENCHMARK(BM_ParseScript)
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     HGE* hge = HGE::Create(HGE_VERSION);
     hge->System_SetStateFuncLoad(HGE_LOADFUNC, LoadFromMemory);
     hge->System_SetStateFuncFree(HGE_FREEFUNC, FreeBlock);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchEnvironment.h"
 #include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
 #include "gui/fonts/TTFBitmapFont.h"
@@ -159,6 +160,7 @@ BENCHMARK(BM_DrawRichScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

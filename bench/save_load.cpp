@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchEnvironment.h"
 #include "xml/GameParams.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
@@ -167,6 +168,7 @@ BENCHMARK(BM_ReadProfile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "platform/AudioDecoder.h"
 #include "support/AudioTestKit.h"
 
@@ -76,4 +77,13 @@ BENCHMARK(BM_DecodeMp310s)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    UseBenchEnvironment();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

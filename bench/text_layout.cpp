@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchEnvironment.h"
 #include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
 #include "gui/fonts/GlyphAtlas.h"
@@ -153,6 +154,7 @@ BENCHMARK(BM_DrawTextScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchEnvironment.h"
 #include "platform/VideoDecoder.h"
 #include "support/VideoTestKit.h"
 
@@ -131,6 +132,7 @@ BENCHMARK(BM_Video1024x768_10s_WithAlpha)->Unit(benchmark::kMillisecond)->UseRea
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "BestTimeReporter.h"
 #include "engine/render/hgeSprite.h"
 #include "game/CFindObject.h"
@@ -97,6 +98,7 @@ BENCHMARK(BM_WorldObjectFrame)->Arg(100)->Arg(1000)->Repetitions(5)->Unit(benchm
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEnvironment.h"
 #include "engine/geometry/hgeVector.h"
 #include "xml/GameParams.h"
 #include "xml/GenericRecords.h"
@@ -316,6 +317,7 @@ BENCHMARK(BM_GameParamsLoad)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    UseBenchEnvironment();
     benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

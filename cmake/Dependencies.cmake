@@ -2,6 +2,8 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED)
+# The window's X11 error handling (src/platform/PlatformX11.cpp).
+find_package(X11 REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)

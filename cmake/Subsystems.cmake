@@ -35,10 +35,14 @@ endforeach()
 
 # Only the platform layer sees the system libraries' headers.
 target_link_libraries(quorvane_platform PUBLIC
-  SDL2::SDL2 OpenGL::OpenGL OpenGL::EGL PkgConfig::OPENAL
+  SDL2::SDL2 X11::X11 OpenGL::OpenGL OpenGL::EGL PkgConfig::OPENAL
   PkgConfig::VORBISFILE PkgConfig::MPG123 PkgConfig::FFMPEG
   Threads::Threads ${CMAKE_DL_LIBS})
 target_include_directories(quorvane_platform PRIVATE ${STB_INCLUDE_DIR})
+# Xlib's macros (None, Status, Bool...) must not reach the files batched
+# with the X11 window code.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/PlatformX11.cpp PROPERTIES
+  SKIP_UNITY_BUILD_INCLUSION ON)
 target_link_libraries(quorvane_engine PUBLIC
   pugixml::pugixml PkgConfig::MINIZIP PkgConfig::ZLIB Threads::Threads)
 target_include_directories(quorvane_engine PRIVATE ${STB_INCLUDE_DIR})

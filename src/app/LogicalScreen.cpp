@@ -26,6 +26,10 @@ float DesignHeight()
 }
 
 ScreenLayout g_layout;
+// Back-buffer pixels per window pixel: 1 unless the window did not take
+// the engine's screen size.
+float g_bufferPerWindowX = 1.0f;
+float g_bufferPerWindowY = 1.0f;
 
 bool CurrentProfileWide()
 {
@@ -184,11 +188,31 @@ void UpdateScreenTransform()
     g_sceneZoom.screenHeight = designH;
     g_sceneZoom.screenWidthF = static_cast<float>(designW);
 
+    // The picture is laid out in the back buffer, which has the engine's
+    // screen size and is stretched onto the window. Mostly the two sizes
+    // agree; where the window did not follow (full screen that the desktop
+    // refused, a window resized by hand), laying out by the window would
+    // crop the picture.
     int clientW = 0;
     int clientH = 0;
+    g_bufferPerWindowX = 1.0f;
+    g_bufferPerWindowY = 1.0f;
     if (g_pHGE) {
         if (HWND window = g_pHGE->System_GetStateHwnd(HGE_HWND)) {
-            platform::GetClientSize(window, &clientW, &clientH);
+            int windowW = 0;
+            int windowH = 0;
+            platform::GetClientSize(window, &windowW, &windowH);
+            clientW = g_pHGE->System_GetStateInt(HGE_SCREENWIDTH);
+            clientH = g_pHGE->System_GetStateInt(HGE_SCREENHEIGHT);
+            if (clientW <= 0 || clientH <= 0) {
+                clientW = windowW;
+                clientH = windowH;
+            }
+            // The mouse moves over the window, the layout is in the buffer.
+            if (windowW > 0 && windowH > 0) {
+                g_bufferPerWindowX = static_cast<float>(clientW) / static_cast<float>(windowW);
+                g_bufferPerWindowY = static_cast<float>(clientH) / static_cast<float>(windowH);
+            }
         }
     }
     const WindowSize window = GetWindowSize();
@@ -206,6 +230,8 @@ void GetMousePos(float* x, float* y)
         return;
     }
     g_pHGE->Input_GetMousePos(x, y);
+    *x *= g_bufferPerWindowX;
+    *y *= g_bufferPerWindowY;
     WindowToLogical(g_layout, x, y);
 }
 
@@ -217,6 +243,10 @@ void SetMousePos(const float* x, const float* y, bool flag)
     float px = 0.0f;
     float py = 0.0f;
     LogicalToWindow(g_layout, *x, *y, &px, &py);
+    if (g_bufferPerWindowX != 0.0f && g_bufferPerWindowY != 0.0f) {
+        px /= g_bufferPerWindowX;
+        py /= g_bufferPerWindowY;
+    }
     g_pHGE->Input_SetMousePos(px, py, flag);
 }
 
@@ -233,9 +263,10 @@ void FitWindowSize(bool force)
     int desktopW = 0;
     int desktopH = 0;
     platform::GetDesktopSize(&desktopW, &desktopH);
+    // The fit is the window's size only. The logical screen stays the
+    // design size, so a window smaller than the design shows the whole
+    // picture scaled down between bars rather than its top-left corner.
     const WindowSize fit = FitDesignToDesktop(DesignWidth(), DesignHeight(), desktopW, desktopH);
-    g_gameParams.default_window_width = fit.width;
-    g_gameParams.default_window_height = fit.height;
 
     int width = desktopW;
     int height = desktopH;

@@ -66,8 +66,9 @@ WindowSize GetWindowSize();
 // The layout of the last UpdateScreenTransform.
 const ScreenLayout& GetScreenLayout();
 
-// Recomputes the layout from the engine window's client area and hands the
-// transform to the engine.
+// Recomputes the layout from the engine's screen size (the back buffer,
+// stretched onto the window's client area) and hands the transform to the
+// engine.
 void UpdateScreenTransform();
 // The mouse in logical coordinates; nothing when a pointer is null.
 void GetMousePos(float* x, float* y);

@@ -62,5 +62,12 @@ bool KnownCursor(int* x, int* y);
 void SeedKeyboardState();
 void ResetInputState();
 
+// A game window that another program destroys (X11): from then on the
+// window's errors are dropped, and TakeWindowLoss answers true once, so the
+// message layer hands out a close request. Nothing on other systems.
+void WatchWindowLoss(SDL_Window* window);
+void ForgetWindowLoss();
+bool TakeWindowLoss();
+
 }  // namespace detail
 }  // namespace platform

@@ -245,6 +245,15 @@ bool PeekMessage(Message* out) {
 
     if (!detail::VideoReady())
         return false;
+    if (detail::TakeWindowLoss()) {
+        // The window is gone: as good as its close button.
+        Message close;
+        close.type = MsgType::SysCommand;
+        close.command = SysCmd::Close;
+        if (out)
+            *out = close;
+        return true;
+    }
     SDL_Event e;
     if (!SDL_PollEvent(&e))
         return false;

@@ -163,6 +163,9 @@ void ShutdownVideo() {
     }
     detail::ResetInputState();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Only now: closing the display still reports the errors of a window
+    // that was destroyed under us.
+    detail::ForgetWindowLoss();
     g_videoReady = false;
 }
 
@@ -262,6 +265,7 @@ PlatformWindow* CreateMainWindow(const WindowDesc& desc) {
     window->sdl = sdl;
     window->id = SDL_GetWindowID(sdl);
     window->cursorId = desc.cursorId;
+    detail::WatchWindowLoss(sdl);
     detail::SetMainWindow(window.get());
     SetSystemCursor(desc.cursorId);
     return window.release();  // owned by the caller until DestroyMainWindow

@@ -22,6 +22,8 @@ namespace platform {
 namespace {
 
 constexpr double kFallbackFrameRate = 25.0;
+// The fastest declared rate believed to be a frame rate.
+constexpr double kMaxFrameRate = 240.0;
 // Decoding threads per stream: enough for a full-screen video with its
 // companion, without crowding out the game's own threads.
 constexpr unsigned kMaxVideoThreads = 4;
@@ -58,10 +60,19 @@ std::string AlphaCompanionPath(const std::string& path)
 
 double ChooseFrameRate(int realNum, int realDen, int guessNum, int guessDen)
 {
-    if (realNum > 0 && realDen > 0)
-        return static_cast<double>(realNum) / realDen;
-    if (guessNum > 0 && guessDen > 0)
-        return static_cast<double>(guessNum) / guessDen;
+    // A container that stores no rate often answers its time base instead
+    // (1000/1 for Matroska, 90000/1 for MPEG streams): no movie of ours
+    // plays that fast, so such a rate is no rate at all.
+    const auto plausible = [](int num, int den) {
+        if (num <= 0 || den <= 0)
+            return 0.0;
+        const double rate = static_cast<double>(num) / den;
+        return rate <= kMaxFrameRate ? rate : 0.0;
+    };
+    if (const double real = plausible(realNum, realDen); real > 0.0)
+        return real;
+    if (const double guess = plausible(guessNum, guessDen); guess > 0.0)
+        return guess;
     return kFallbackFrameRate;
 }
 

@@ -23,7 +23,8 @@ namespace platform {
 std::string AlphaCompanionPath(const std::string& path);
 
 // Frames per second from the stream's real rate, else FFmpeg's guess, else
-// 25: a file that declares no rate must not stop the clock.
+// 25: a file that declares no rate must not stop the clock. A rate above
+// 240 is a time base passed off as a rate and counts as none.
 double ChooseFrameRate(int realNum, int realDen, int guessNum, int guessDen);
 
 // Copies the first byte (red) of each pixel of `alpha` into the fourth

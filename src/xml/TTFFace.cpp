@@ -43,7 +43,8 @@ bool TTFFace::Open()
     Close();
     m_maxAdvance = 0;
     m_lineHeight = 0;
-    if (!m_desc) {
+    // Sizes are whole pixels from 1 up; FreeType would take 0 as one pixel.
+    if (!m_desc || m_desc->size <= 0) {
         return false;
     }
 

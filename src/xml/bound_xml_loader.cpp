@@ -16,9 +16,10 @@ bool LoadDocument(pugi::xml_document& doc, const char* path)
     }
     // The parser's own read first. Its failure, whatever the cause (no file,
     // unreadable, malformed), only sends us on to the file system, whose
-    // copy is the one that gets reported.
+    // copy is the one that gets reported. Only a plain file is handed to
+    // it: a folder opens too, and its "size" is 2^63 bytes.
     const std::string disk = platform::ResolvePath(path);
-    if (doc.load_file(disk.c_str())) {
+    if (platform::FileExists(disk) && doc.load_file(disk.c_str())) {
         return true;
     }
 

@@ -3,6 +3,7 @@
 // own user data folder (for the lock).
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -416,6 +417,207 @@ TEST_F(LaunchTest, WindowThatCannotOpenIsAFailedStart)
     EXPECT_NE(log.find("HGE Started.."), std::string::npos) << log;
     EXPECT_EQ(log.find("Init done."), std::string::npos) << log;
     EXPECT_TRUE(FindLock().empty()) << "shutdown still gives the lock back";
+}
+
+// ------------------------------------------------ a real X display --
+
+// An X server of our own (Xvfb) for the tests that need a real window, and
+// the few Xlib calls a test makes on it, reached through dlopen: the test
+// programs do not link the windowing libraries.
+class XDisplayKit {
+public:
+    using Window = unsigned long;
+
+    // Starts Xvfb with a screen of that size; Ready() is false when Xvfb is
+    // missing or does not come up.
+    XDisplayKit(int width, int height)
+    {
+        m_lib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!m_lib || !fs::exists("/usr/bin/Xvfb"))
+            return;
+        m_open = reinterpret_cast<OpenFn>(dlsym(m_lib, "XOpenDisplay"));
+        m_close = reinterpret_cast<CloseFn>(dlsym(m_lib, "XCloseDisplay"));
+        m_root = reinterpret_cast<RootFn>(dlsym(m_lib, "XDefaultRootWindow"));
+        m_tree = reinterpret_cast<TreeFn>(dlsym(m_lib, "XQueryTree"));
+        m_geometry = reinterpret_cast<GeometryFn>(dlsym(m_lib, "XGetGeometry"));
+        m_destroy = reinterpret_cast<DestroyFn>(dlsym(m_lib, "XDestroyWindow"));
+        m_sync = reinterpret_cast<SyncFn>(dlsym(m_lib, "XSync"));
+        m_free = reinterpret_cast<FreeFn>(dlsym(m_lib, "XFree"));
+        if (!m_open || !m_close || !m_root || !m_tree || !m_geometry || !m_destroy || !m_sync || !m_free)
+            return;
+        // A display number nobody uses.
+        for (int n = 40 + getpid() % 400; n < 1000 && m_name.empty(); ++n) {
+            if (!fs::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
+                !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+                m_name = ":" + std::to_string(n);
+        }
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        m_server = fork();
+        if (m_server == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) {
+                dup2(null, 1);
+                dup2(null, 2);
+            }
+            execl("/usr/bin/Xvfb", "Xvfb", m_name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (m_server > 0 && !m_display && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            m_display = m_open(m_name.c_str());
+        }
+    }
+
+    ~XDisplayKit()
+    {
+        if (m_display)
+            m_close(m_display);
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+        if (m_lib)
+            dlclose(m_lib);
+    }
+
+    bool Ready() const { return m_display != nullptr; }
+    const std::string& Name() const { return m_name; }
+
+    // The first top-level window, 0 when there is none yet.
+    Window TopWindow()
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        Window found = 0;
+        if (m_tree(m_display, m_root(m_display), &root, &parent, &children, &count) && children) {
+            found = count > 0 ? children[0] : 0;
+            m_free(children);
+        }
+        return found;
+    }
+
+    void Size(Window window, unsigned* width, unsigned* height)
+    {
+        Window root = 0;
+        int x = 0, y = 0;
+        unsigned border = 0, depth = 0;
+        *width = *height = 0;
+        m_geometry(m_display, window, &root, &x, &y, width, height, &border, &depth);
+    }
+
+    // The display goes away under its clients.
+    void StopServer()
+    {
+        if (m_display)
+            m_close(m_display);
+        m_display = nullptr;
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+        m_server = -1;
+    }
+
+    // What any X client may do to any window.
+    void Destroy(Window window)
+    {
+        m_destroy(m_display, window);
+        m_sync(m_display, 0);
+    }
+
+private:
+    using OpenFn = void* (*)(const char*);
+    using CloseFn = int (*)(void*);
+    using RootFn = Window (*)(void*);
+    using TreeFn = int (*)(void*, Window, Window*, Window*, Window**, unsigned*);
+    using GeometryFn = int (*)(void*, Window, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+    using DestroyFn = int (*)(void*, Window);
+    using SyncFn = int (*)(void*, int);
+    using FreeFn = int (*)(void*);
+
+    void* m_lib = nullptr;
+    OpenFn m_open = nullptr;
+    CloseFn m_close = nullptr;
+    RootFn m_root = nullptr;
+    TreeFn m_tree = nullptr;
+    GeometryFn m_geometry = nullptr;
+    DestroyFn m_destroy = nullptr;
+    SyncFn m_sync = nullptr;
+    FreeFn m_free = nullptr;
+    std::string m_name;
+    pid_t m_server = -1;
+    void* m_display = nullptr;
+};
+
+// Another program destroys the game's window: the game takes it as a close
+// request and ends in order, with its lock given back. On a desktop as
+// large as the design, the window opens smaller (the picture is scaled
+// into it: RenderCallback_test.cpp).
+TEST_F(LaunchTest, AWindowDestroyedByAnotherProgramClosesTheGame)
+{
+    XDisplayKit x(1024, 768);
+    if (!x.Ready())
+        GTEST_SKIP() << "no Xvfb to open a real window on";
+    const char* previous = std::getenv("DISPLAY");
+    const std::string saved = previous ? previous : "";
+    setenv("DISPLAY", x.Name().c_str(), 1);
+    const pid_t pid = Start(m_program, {"logs"}, "x11");
+    if (previous)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
+    XDisplayKit::Window window = 0;
+    ASSERT_TRUE(WaitUntil(pid, [&] { return (window = x.TopWindow()) != 0; }));
+    unsigned width = 0, height = 0;
+    x.Size(window, &width, &height);
+    EXPECT_EQ(width, 906u);
+    EXPECT_EQ(height, 680u);
+    EXPECT_FALSE(FindLock().empty());
+
+    x.Destroy(window);
+    EXPECT_EQ(WaitExit(pid), 0) << ChildOutput(0);
+    ExpectCompleteLog(ReadFile(LogPath(m_program)));
+    EXPECT_TRUE(FindLock().empty()) << "the lock file is removed at shutdown";
+}
+
+// The display itself goes away: nothing can be shut down in order, but the
+// game ends with a failure of its own rather than a crash in the teardown
+// of its static objects, and the next start goes on past the lock file.
+TEST_F(LaunchTest, ALostDisplayEndsTheGameWithoutACrash)
+{
+    XDisplayKit x(1280, 1024);
+    if (!x.Ready())
+        GTEST_SKIP() << "no Xvfb to open a real window on";
+    const char* previous = std::getenv("DISPLAY");
+    const std::string saved = previous ? previous : "";
+    setenv("DISPLAY", x.Name().c_str(), 1);
+    const pid_t pid = Start(m_program, {"logs"}, "x11");
+    if (previous)
+        setenv("DISPLAY", saved.c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
+    ASSERT_TRUE(WaitUntil(pid, [&] { return x.TopWindow() != 0; }));
+    // A few frames into the menu.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    x.StopServer();
+    EXPECT_EQ(WaitExit(pid), 1) << "ended by a signal? " << ChildOutput(0);
+    EXPECT_NE(ChildOutput(0).find("The connection to the display was lost."), std::string::npos) << ChildOutput(0);
+
+    const std::string nextProgram = MakeProgramFolder("next");
+    const pid_t next = Start(nextProgram, {"logs"});
+    ASSERT_GT(next, 0);
+    ASSERT_TRUE(WaitUntil(next, [&] { return LogHas(nextProgram, "Init done."); })) << ChildOutput(1);
+    kill(next, SIGTERM);
+    EXPECT_EQ(WaitExit(next), 0) << ChildOutput(1);
+    EXPECT_TRUE(FindLock().empty());
 }
 
 }  // namespace

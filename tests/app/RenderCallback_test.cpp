@@ -113,6 +113,9 @@ struct HookView {
 HookView g_hookView;
 std::vector<std::pair<int, int>> g_samplePoints;
 bool g_hookDrawsLogicalArea = false;
+// What the hook draws as the logical area: the whole logical screen unless
+// a test names other rectangles (left, top, right, bottom).
+std::vector<LetterboxBar> g_hookAreas;
 // A white block over the logical rectangle (0, 0)-(400, 300).
 bool g_hookDrawsBlock = false;
 
@@ -126,7 +129,10 @@ bool SamplingHook()
         DrawRect(0.0f, 0.0f, 400.0f, 300.0f, kWhite);
     if (g_hookDrawsLogicalArea) {
         // The logical screen, as a scene would fill it.
-        DrawRect(0.0f, 0.0f, 1024.0f, 768.0f, kWhite);
+        if (g_hookAreas.empty())
+            DrawRect(0.0f, 0.0f, 1024.0f, 768.0f, kWhite);
+        for (const LetterboxBar& area : g_hookAreas)
+            DrawRect(area.x1, area.y1, area.x2, area.y2, kWhite);
         for (size_t i = 0; i < g_samplePoints.size(); ++i) {
             const uint32_t over = test::BackBufferPixel(g_samplePoints[i].first, g_samplePoints[i].second);
             // Keep what the bars left where the logical area does not reach.
@@ -153,6 +159,7 @@ protected:
         g_samplePoints.clear();
         g_hookDrawsLogicalArea = false;
         g_hookDrawsBlock = false;
+        g_hookAreas.clear();
         SetAutoTestRenderHook(SamplingHook);
         g_sceneReady = true;
         g_saveScreenRequest = false;
@@ -167,6 +174,8 @@ protected:
         SetAutoTestRenderHook(nullptr);
         test::ClearProfiles();
         SetRootStage(nullptr);
+        g_hookAreas.clear();
+        platform::OverrideDesktopSize(0, 0);
         // A window fit changes the logical window size.
         g_gameParams.default_window_width = savedWindowW;
         g_gameParams.default_window_height = savedWindowH;
@@ -351,7 +360,78 @@ TEST_F(RenderCallback, ProfileModeIsAppliedAtTheNextFrame)
     resized = true;  // the fit may have changed the screen size
 }
 
-// A PNG file read back as 0xAARRGGBB pixels.
+// A desktop no larger than the design: the window is made smaller, and
+// the whole design is drawn into it, scaled, down to its corners (the
+// menu's Exit button stands at (60, 656)-(260, 704)).
+TEST_F(RenderCallback, OnASmallDesktopTheWholeDesignFitsTheWindow)
+{
+    struct Case {
+        int desktopW, desktopH;
+        int windowW, windowH;  // what the fit opens
+        // Window pixels: inside the Exit button, inside the design's
+        // bottom-right corner, and the window's centre (nothing drawn).
+        std::pair<int, int> exit, corner, centre;
+    };
+    const Case cases[] = {
+        {800, 600, 640, 480, {100, 425}, {633, 473}, {320, 240}},
+        {1024, 768, 906, 680, {141, 601}, {897, 670}, {453, 340}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.desktopW << " x " << c.desktopH);
+        platform::OverrideDesktopSize(c.desktopW, c.desktopH);
+        Profile& profile = test::UseProfile();
+        profile.settings.full_screen = 0;
+        profile.settings.wide_screen = 0;
+        // What start-up does before the window opens at the engine's size.
+        FitWindowSize(true);
+        ASSERT_EQ(engine->System_GetStateInt(HGE_SCREENWIDTH), c.windowW);
+        ASSERT_EQ(engine->System_GetStateInt(HGE_SCREENHEIGHT), c.windowH);
+        ResizeClient(c.windowW, c.windowH);
+
+        g_hookDrawsLogicalArea = true;
+        g_hookAreas = {{60.0f, 656.0f, 260.0f, 704.0f}, {1004.0f, 748.0f, 1024.0f, 768.0f}};
+        g_samplePoints = {c.exit, c.corner, c.centre};
+        OnRender();
+        ASSERT_EQ(g_hookView.samples.size(), 3u);
+        EXPECT_EQ(g_hookView.samples[0], kWhite) << "the Exit button is off the window";
+        EXPECT_EQ(g_hookView.samples[1], kWhite) << "the design's corner is off the window";
+        EXPECT_NE(g_hookView.samples[2], kWhite);
+        const ScreenLayout& layout = GetScreenLayout();
+        EXPECT_NEAR(layout.scaleX, c.windowW / 1024.0f, 0.002f);
+        EXPECT_NEAR(layout.scaleY, c.windowH / 768.0f, 0.002f);
+        g_hookView = {};
+    }
+}
+
+// Full screen (Alt+Enter) lays the picture out at the desktop's size, with
+// bars, also while the window has not (yet) taken that size: a desktop
+// without a window manager leaves it as it was.
+TEST_F(RenderCallback, FullScreenShowsTheWholeDesignAtTheDesktopSize)
+{
+    ResizeClient(1024, 768);
+    platform::OverrideDesktopSize(1280, 1024);
+    Profile& profile = test::UseProfile();
+    profile.settings.wide_screen = 0;
+    profile.settings.full_screen = 1;
+    g_hookDrawsLogicalArea = true;
+    g_hookAreas = {{60.0f, 656.0f, 260.0f, 704.0f}, {1004.0f, 748.0f, 1024.0f, 768.0f}};
+    // 1,280 x 1,024: the design is 1,280 x 960 between bars of 32 above
+    // and below. Back-buffer pixels: inside the Exit button, inside the
+    // design's bottom-right corner, the top bar, the middle.
+    g_samplePoints = {{200, 882}, {1267, 979}, {640, 10}, {640, 512}};
+    OnRender();
+    EXPECT_FALSE(engine->System_GetStateBool(HGE_WINDOWED));
+    ASSERT_EQ(engine->System_GetStateInt(HGE_SCREENWIDTH), 1280);
+    ASSERT_EQ(g_hookView.samples.size(), 4u);
+    EXPECT_EQ(g_hookView.samples[0], kWhite) << "the Exit button is off the screen";
+    EXPECT_EQ(g_hookView.samples[1], kWhite) << "the design's corner is off the screen";
+    EXPECT_EQ(g_hookView.samples[2], kBarBlack);
+    EXPECT_NE(g_hookView.samples[3], kWhite);
+    EXPECT_NEAR(GetScreenLayout().scaleX, 1.25f, 0.001f);
+    EXPECT_NEAR(GetScreenLayout().offsetY, 32.0f, 0.001f);
+}
+
+// A PNG file read back as 0xAARRGGBB pixels.// A PNG file read back as 0xAARRGGBB pixels.
 struct Picture {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;

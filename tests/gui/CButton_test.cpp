@@ -458,6 +458,32 @@ TEST_F(ButtonTest, DebugViewShowsThePaddingStripsOnlyWhenAsked)
     g_appFlags.debug = false;
 }
 
+TEST_F(ButtonTest, PaddingsAreDistancesHeldToASaneRange)
+{
+    // From the interface file and from movie parameters alike: a sign is
+    // dropped, and a mistyped huge value (the smallest int too) is held.
+    CButton* fromXml = MakeButton("xml");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<btn_text token="T"><padding left="-2147483648" top="-6" right="2147483647"
+                                   bottom="12"/></btn_text>)"));
+    fromXml->ReadXmlParam(doc.first_child());
+    CButton* fromParams = MakeButton("params");
+    fromParams->ApplyLabelParams({{"text_token", ""}, {"text_padding", "7;-2147483648;-9;99999"}});
+    const struct {
+        CButton* button;
+        int left, top, right, bottom;
+    } cases[] = {{fromXml, 4096, 6, 4096, 12}, {fromParams, 7, 4096, 9, 4096}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button->GetName());
+        ASSERT_TRUE(c.button->IsPaddingSet());
+        const CButton::Padding& p = c.button->GetPadding();
+        EXPECT_EQ(p.left, c.left);
+        EXPECT_EQ(p.top, c.top);
+        EXPECT_EQ(p.right, c.right);
+        EXPECT_EQ(p.bottom, c.bottom);
+    }
+}
+
 TEST_F(ButtonTest, AButtonOutsideTheTreeIsHitWhereItStands)
 {
     // Sized by code only, as a movie's continue button is: the circle is

@@ -56,6 +56,10 @@ TEST_F(TTFBitmapFontTest, LoadingFailsCleanly)
     ttfkit::WriteBytes("data/fonts/broken.ttfd", "<font><ttf_file>data/fonts/DejaVuSans.ttf</ttf_file>");
     Descriptor("data/fonts/nofile.ttfd", "data/fonts/missing.ttf", 16);
     Descriptor("data/fonts/tiny.ttfd", "data/fonts/tiny.ttf", 12);
+    ttfkit::WriteBytes("data/fonts/zero.ttfd",
+                       "<font><ttf_file>data/fonts/DejaVuSans.ttf</ttf_file><size>0</size></font>");
+    ttfkit::WriteBytes("data/fonts/negative.ttfd",
+                       "<font><ttf_file>data/fonts/DejaVuSans.ttf</ttf_file><size>-20</size></font>");
     struct Case {
         const char* path;
         const char* stderrHas;  // the corrupt-file box, shown on stderr headless
@@ -69,6 +73,9 @@ TEST_F(TTFBitmapFontTest, LoadingFailsCleanly)
         {"data/fonts/nofile.ttfd", "", ""},
         // A face below one pixel would cut its pages into empty cells.
         {"data/fonts/tiny.ttfd", "", "size 12 gives 0 x 0 pixel glyph cells"},
+        // No size of a face is zero or below.
+        {"data/fonts/zero.ttfd", "", "zero.ttfd: size 0 is no pixel size; font not loaded"},
+        {"data/fonts/negative.ttfd", "", "negative.ttfd: size -20 is no pixel size; font not loaded"},
     };
     const size_t atlases = GlyphAtlasRegistry::GetAtlases().size();
     for (const Case& c : cases) {

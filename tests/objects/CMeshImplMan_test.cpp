@@ -101,6 +101,13 @@ TEST_F(MeshTemplates, MissingOrCorruptFilesLeaveNoTemplates)
     EXPECT_EQ(man.GetTemplates().size(), 2u);
     EXPECT_FALSE(man.Load(dir + "/missing.xml"));
     EXPECT_TRUE(man.GetTemplates().empty());
+    // A folder where the file should be is no file either, and no box.
+    ASSERT_TRUE(man.Load(good));
+    ASSERT_TRUE(platform::CreateFolders(dir + "/folder.xml"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(man.Load(dir + "/folder.xml"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(man.GetTemplates().empty());
     ASSERT_TRUE(man.Load(good));
     testing::internal::CaptureStderr();
     EXPECT_FALSE(man.Load(corrupt));

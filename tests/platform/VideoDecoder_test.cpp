@@ -52,7 +52,7 @@ TEST(VideoPaths, AlphaCompanionIsInsertedBeforeTheLastDot)
         EXPECT_EQ(platform::AlphaCompanionPath(c.path), c.companion) << c.path;
 }
 
-TEST(VideoPaths, FrameRateFallsBackToTheGuessThenTo25)
+TEST(VideoPaths, FrameRateFallsBackToTheGuessThenTo25AndDistrustsTimeBases)
 {
     struct Case {
         int realNum, realDen, guessNum, guessDen;
@@ -65,6 +65,13 @@ TEST(VideoPaths, FrameRateFallsBackToTheGuessThenTo25)
         {0, 1, 0, 1, 25.0},
         {-25, 1, 0, 0, 25.0},
         {25, 0, 24, 1, 24.0},
+        // A time base passed off as a rate is no rate: the guess, else 25.
+        {1000, 1, 24, 1, 24.0},
+        {90000, 1, 90000, 1, 25.0},
+        {1000, 1, 1000, 1, 25.0},
+        {240, 1, 25, 1, 240.0},
+        {241, 1, 0, 0, 25.0},
+        {241000, 1000, 30000, 1001, 30000.0 / 1001.0},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(platform::ChooseFrameRate(c.realNum, c.realDen, c.guessNum, c.guessDen), c.rate)
@@ -79,6 +86,8 @@ TEST(VideoPaths, AFileWithoutFrameRateStillHasAFrameDuration)
     VideoStream stream;
     ASSERT_TRUE(stream.Open(path));
     EXPECT_GT(stream.GetFrameRate(), 0.0);
+    // Matroska answers its millisecond time base as the rate: no 1000 fps.
+    EXPECT_LE(stream.GetFrameRate(), 240.0);
     EXPECT_TRUE(std::isfinite(stream.GetFrameDuration()));
     EXPECT_GT(stream.GetFrameDuration(), 0.0f);
     VideoDecoder decoder;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -10,6 +11,10 @@ namespace test {
 
 void* ReadDiskFile(const char* path, uint32_t* size)
 {
+    // Like the game's file system: a folder opens, but is no file.
+    std::error_code error;
+    if (!path || !std::filesystem::is_regular_file(path, error))
+        return nullptr;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return nullptr;

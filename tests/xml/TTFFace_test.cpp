@@ -175,6 +175,17 @@ TEST_F(TTFFaceTest, FailuresReleaseEverything)
         EXPECT_EQ(face.GetLineHeight(), 0) << path;
         EXPECT_EQ(face.GetCellWidth(), 0) << path;
     }
+
+    // A good file at no pixel size opens nothing either.
+    for (const int32_t size : {0, -1, -2147483647 - 1}) {
+        TTFBitmapFontDesc desc;
+        desc.ttf_file = "data/fonts/DejaVuSans.ttf";
+        desc.size = size;
+        TTFFace face(nullptr, &desc);
+        EXPECT_FALSE(face.Open()) << size;
+        EXPECT_EQ(face.GetFace(), nullptr) << size;
+        EXPECT_EQ(face.GetLineHeight(), 0) << size;
+    }
 }
 
 TEST(TTFFaceUnits, WholePixelsRoundTowardsMinusInfinity)

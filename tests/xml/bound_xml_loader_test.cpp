@@ -3,6 +3,8 @@
 // the root element; the record left as it was on every failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -151,6 +153,45 @@ TEST_F(BoundXmlLoader, MissingFileIsFalseWithoutMessage)
     EXPECT_FALSE(Load(r, nullptr));
     EXPECT_EQ(m_stderr, "");
     ExpectUntouched(r, "null path");
+}
+
+// The parser's requests for memory, the largest one remembered. A request
+// no file of ours could need is refused here rather than tried.
+struct ParserMemoryWatch {
+    ParserMemoryWatch()
+        : m_allocate(pugi::get_memory_allocation_function()), m_free(pugi::get_memory_deallocation_function())
+    {
+        s_largest = 0;
+        pugi::set_memory_management_functions(Allocate, Free);
+    }
+    ~ParserMemoryWatch() { pugi::set_memory_management_functions(m_allocate, m_free); }
+    ParserMemoryWatch(const ParserMemoryWatch&) = delete;
+    ParserMemoryWatch& operator=(const ParserMemoryWatch&) = delete;
+
+    static void* Allocate(size_t size)
+    {
+        s_largest = std::max(s_largest, size);
+        return size > (size_t{64} << 20) ? nullptr : std::malloc(size);
+    }
+    static void Free(void* block) { std::free(block); }
+
+    static inline size_t s_largest = 0;
+    pugi::allocation_function m_allocate;
+    pugi::deallocation_function m_free;
+};
+
+TEST_F(BoundXmlLoader, AFolderWhereAFileIsExpectedIsMissing)
+{
+    ASSERT_TRUE(platform::CreateFolders("data/global_objects.xml/inner"));
+    EnablePacks();
+    TLoaderRecord r = Touched();
+    {
+        ParserMemoryWatch watch;
+        EXPECT_FALSE(Load(r, "data/global_objects.xml"));
+        EXPECT_LT(ParserMemoryWatch::s_largest, size_t{1} << 20) << "the parser sized a folder as a file";
+    }
+    EXPECT_EQ(m_stderr, "") << "missing, not corrupt";
+    ExpectUntouched(r, "folder");
 }
 
 TEST_F(BoundXmlLoader, CorruptFileShowsTheBoxAndKeepsTheRecord)

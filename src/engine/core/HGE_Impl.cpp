@@ -486,8 +486,14 @@ const char* HGE_Impl::System_GetStateString(int state)
 
 void HGE_Impl::Gfx_ResetViewport()
 {
-    if (m_renderSystem)
-        m_renderSystem->SetViewport(m_screenWidth, m_screenHeight);
+    if (!m_renderSystem)
+        return;
+    m_renderSystem->SetViewport(m_screenWidth, m_screenHeight);
+    // The back buffer takes the screen size too: a window that keeps its
+    // size (a full-screen switch the desktop did not carry out) sends no
+    // size message that would resize it, and a picture laid out for the new
+    // size would be cut to the old one.
+    m_renderSystem->OnResize(m_screenWidth, m_screenHeight);
 }
 
 // ----------------------------------------------------------- resources --

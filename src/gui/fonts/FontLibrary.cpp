@@ -14,7 +14,12 @@
 
 namespace {
 
-std::unique_ptr<FontLibrary> g_fontLibrary;
+// Freed only by Destroy, in shutdown's order while the engine and its GPU
+// device still stand. A static owner would free it again at exit, after
+// the device (a function-local static made later) is gone, when the game
+// ends without its shutdown (the display lost, say): the glyph pages would
+// then give back their textures to a device that no longer exists.
+FontLibrary* g_fontLibrary = nullptr;
 
 bool FontLibIsTrueTypePath(const std::string& path)
 {
@@ -48,15 +53,15 @@ FontLibrary::~FontLibrary() = default;
 FontLibrary* FontLibrary::Instance()
 {
     if (!g_fontLibrary) {
-        g_fontLibrary = std::make_unique<FontLibrary>();
+        g_fontLibrary = new FontLibrary();
         g_fontLibrary->Load();
     }
-    return g_fontLibrary.get();
+    return g_fontLibrary;
 }
 
 FontLibrary* FontLibrary::Existing()
 {
-    return g_fontLibrary.get();
+    return g_fontLibrary;
 }
 
 void FontLibrary::Destroy()
@@ -68,7 +73,8 @@ void FontLibrary::Destroy()
     for (auto& entry : g_fontLibrary->m_entries)
         entry->font.reset();
     g_fontLibrary->m_entries.clear();
-    g_fontLibrary.reset();
+    delete g_fontLibrary;
+    g_fontLibrary = nullptr;
 }
 
 bool FontLibrary::Load()

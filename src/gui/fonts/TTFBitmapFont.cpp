@@ -35,6 +35,13 @@ bool TTFBitmapFont::Load(const std::string& path)
     m_desc = std::make_unique<TTFBitmapFontDesc>();
     pugi::xml_document doc;
     bool ok = bound_xml::LoadDocument(doc, path.c_str()) && bound_xml::BindRoot(doc, "font", *m_desc);
+    if (ok && m_desc->size <= 0) {
+        // FreeType would widen 0 to one pixel and a negative size, taken
+        // unsigned, to the largest it knows: neither is what the data meant.
+        LogDataLine("TrueType font %s: size %d is no pixel size; font not loaded", path.c_str(),
+                    static_cast<int>(m_desc->size));
+        ok = false;
+    }
     if (ok) {
         m_face = std::make_unique<TTFFace>(this, m_desc.get());
         ok = m_face->Open();

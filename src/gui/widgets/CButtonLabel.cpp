@@ -2,6 +2,7 @@
 // parameters, the font and colour of each state, alignment inside the
 // padding, drawing, and the QA check of labels that overflow the button.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -48,6 +49,17 @@ bool BtnLabelFourInts(const std::string& text, int out[4])
     for (int i = 0; i < 4; ++i)
         out[i] = GuiParamInt(parts[i]);
     return true;
+}
+
+// A padding is a distance from the button's edge, whichever sign the data
+// gives it; a mistyped huge one (the smallest int among them, which has no
+// positive counterpart) is held to this many pixels.
+constexpr int kMaxLabelPadding = 4096;
+
+int BtnLabelPadding(int value)
+{
+    const long long distance = value < 0 ? -static_cast<long long>(value) : value;
+    return static_cast<int>(std::min<long long>(distance, kMaxLabelPadding));
 }
 
 void BtnLabelTranslate(RenderState& state, float x, float y)
@@ -175,10 +187,10 @@ void CButton::ReadLabelXml(const pugi::xml_node& node)
             label->SetSize(label->GetWidth() + static_cast<float>(child.attribute("right").as_int()),
                            label->GetHeight() + static_cast<float>(child.attribute("bottom").as_int()));
         } else if (name == "padding") {
-            m_padding.left = std::abs(child.attribute("left").as_int());
-            m_padding.bottom = std::abs(child.attribute("bottom").as_int());
-            m_padding.right = std::abs(child.attribute("right").as_int());
-            m_padding.top = std::abs(child.attribute("top").as_int());
+            m_padding.left = BtnLabelPadding(child.attribute("left").as_int());
+            m_padding.bottom = BtnLabelPadding(child.attribute("bottom").as_int());
+            m_padding.right = BtnLabelPadding(child.attribute("right").as_int());
+            m_padding.top = BtnLabelPadding(child.attribute("top").as_int());
             EnableTextPadding();
         } else if (name == "skew") {
             label->SetSkew(child.attribute("x").as_float(), child.attribute("y").as_float());
@@ -234,10 +246,10 @@ void CButton::ApplyLabelParams(const std::vector<std::pair<std::string, std::str
         } else if (key == "text_padding") {
             int v[4];
             if (BtnLabelFourInts(value, v)) {
-                m_padding.left = std::abs(v[0]);
-                m_padding.top = std::abs(v[1]);
-                m_padding.right = std::abs(v[2]);
-                m_padding.bottom = std::abs(v[3]);
+                m_padding.left = BtnLabelPadding(v[0]);
+                m_padding.top = BtnLabelPadding(v[1]);
+                m_padding.right = BtnLabelPadding(v[2]);
+                m_padding.bottom = BtnLabelPadding(v[3]);
                 EnableTextPadding();
             }
         }
