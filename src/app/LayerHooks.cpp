@@ -26,11 +26,7 @@
 #include "gamedata/PlayState.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
-#include "media/ProfileSoundHooks.h"
-#include "media/MovieHooks.h"
-#include "media/ParticleHooks.h"
 #include "media/CSoundSystem.h"
-#include "media/SoundHooks.h"
 #include "app/DebugKeys.h"
 #include "app/FpsOverlay.h"
 #include "engine/files/vfs/CVfs.h"
@@ -39,13 +35,10 @@
 #include "gui/core/GuiFrameState.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDeluxeButton.h"
-#include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CPlayButton.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/core/GuiActionHooks.h"
-#include "gui/core/GuiMovieButtons.h"
-#include "gui/core/GuiMovieLayer.h"
 #include "gui/dialogs/CSettingDialog.h"
 #include "app/Translations.h"
 #include "objects/BannerController.h"
@@ -53,15 +46,10 @@
 #include "objects/ObjectHooks.h"
 #include "objects/TweenPresets.h"
 #include "scene/CGammaCorrection.h"
-#include "scene/CMouseParticleForce.h"
-#include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/DescriptionCache.h"
-#include "scene/ObjectRedefiner.h"
 #include "scene/SceneActionHooks.h"
-#include "scene/SceneGame.h"
 #include "scene/SceneHooks.h"
-#include "scene/THidingObjectDesc.h"
 #include "xml/TweensPoolXml.h"
 
 namespace {
@@ -89,66 +77,6 @@ bool HoldScreenFade()
     if (GameFlowState == 4)
         return true;
     return GameFlowState == 1 && g_guiManager && g_guiManager->GetCurrentInterface() == 2;
-}
-
-// The current profile's options that decide which particle effects show.
-bool ParticleProfileFilterOf(ParticleProfileFilter* out)
-{
-    const Profile* profile = ProfileManager::GetCurrentProfile();
-    if (!profile)
-        return false;
-    out->levelDifficulty = profile->settings.level_difficulty;
-    out->sparklesOnActiveAreas = profile->settings.sparkles_on_active_areas != 0;
-    out->sparklesOnHiddenObjects = profile->settings.sparkles_on_hidden_objects != 0;
-    out->specialEffects = profile->settings.special_effects != 0;
-    return true;
-}
-
-// What a playing movie does by name: the GUI element of the current
-// interface first, else the scene objects of that description name in the
-// main and the added game.
-CBaseGui* MovieCurrentControl(const std::string& name)
-{
-    return g_guiManager ? g_guiManager->GetControl(g_guiManager->GetCurrentInterface(), name) : nullptr;
-}
-
-std::vector<CWorldObject*> MovieSceneObjects(const std::string& name)
-{
-    std::vector<CWorldObject*> objects;
-    for (SceneGame* game : {g_pSceneGame, g_pSubGame}) {
-        if (!game || name.empty())
-            continue;
-        CWorldObjectRegistry::CollectObjectsIf(
-            [&name](CWorldObject* object) {
-                return object->m_pDescription && object->m_pDescription->name == name;
-            },
-            objects, game);
-    }
-    return objects;
-}
-
-bool MovieSetElementVisible(const std::string& name, bool visible)
-{
-    if (CBaseGui* element = MovieCurrentControl(name)) {
-        element->SetVisible(visible);
-        return true;
-    }
-    const std::vector<CWorldObject*> objects = MovieSceneObjects(name);
-    for (CWorldObject* object : objects)
-        object->BaseObject::SetVisible(visible);
-    return !objects.empty();
-}
-
-bool MovieSetElementPickable(const std::string& name, bool pickable)
-{
-    if (CBaseGui* element = MovieCurrentControl(name)) {
-        element->SetPickable(pickable, false);
-        return true;
-    }
-    const std::vector<CWorldObject*> objects = MovieSceneObjects(name);
-    for (CWorldObject* object : objects)
-        object->SetLockState(pickable);
-    return !objects.empty();
 }
 
 }  // namespace
@@ -250,9 +178,6 @@ void InstallLayerHooks()
     g_settingDialogHooks.translate = [](const std::string& title) {
         return Translations::IsLoaded() ? Translations::Get(title) : std::wstring();
     };
-    // Movies show their texts and pictures through GUI controls.
-    InstallGuiMovieLayer();
-    InstallGuiMovieButtons();
     InstallAchievementPopupHooks();
 
     g_playStateHooks.addTimedCall = CWorldObjectRegistry::AddTimedCall;
@@ -284,40 +209,4 @@ void InstallLayerHooks()
     g_playStateHooks.currentSceneKind = SceneSwitcher::GetCurrentKind;
     g_playStateHooks.storedGame = [](CBaseGame* game) -> StoredGame* { return game; };
     g_playStateHooks.persistentGame = []() -> StoredGame* { return CGameControlCenter::m_pPersistentGame; };
-
-    InstallProfileSoundHooks();
-    // Sounds that controls start while an interface file loads wait for it.
-    g_soundHooks.isInterfaceLoading = [] { return g_guiManager && g_guiManager->IsLoadingInterface(); };
-    g_soundHooks.hasFocus = [] { return g_appHasFocus; };
-    g_soundHooks.isGameRunning = [] {
-        const CGameControlCenter* center = SceneSwitcher::GetControlCenter();
-        return center && center->GetCurrentGame() != nullptr;
-    };
-    // Periodic sounds take the name the player's earlier choices select.
-    g_soundHooks.redefineName = [](const std::string& name) { return ObjectRedefiner::GetParam(name); };
-    g_movieHooks.setElementVisible = MovieSetElementVisible;
-    g_movieHooks.setElementPickable = MovieSetElementPickable;
-    g_movieHooks.setElementEnabled = [](const std::string& name, bool enabled) {
-        if (CBaseGui* element = MovieCurrentControl(name))
-            element->SetEnable(enabled);
-    };
-    g_movieHooks.closeDialog = [](const std::string& name, int result) {
-        if (auto* dialog = dynamic_cast<CXDialog*>(MovieCurrentControl(name)))
-            dialog->Close(result);
-    };
-    g_movieHooks.fireObjectEvent = [](const std::string& e, const std::string& a, const std::string& b) { CWorldObjectRegistry::FireEvent(e, a, b); };
-    g_soundHooks.redefineMovieName = [](const std::string& name) { return ObjectRedefiner::GetMovieParam(name); };
-
-    g_particleHooks.profileFilter = ParticleProfileFilterOf;
-    g_particleHooks.isAppActive = [] { return g_appHasFocus; };
-    g_particleHooks.addForceHandle = [](int handle) {
-        if (g_mouseParticleForce)
-            g_mouseParticleForce->AddHandle(handle);
-    };
-    g_particleHooks.removeForceHandle = [](int handle) {
-        if (g_mouseParticleForce)
-            g_mouseParticleForce->RemoveHandle(handle);
-    };
-    g_particleHooks.bindStatusCheck = CParticleControllerStatusCheck::BindFromParticles;
-    g_particleHooks.unbindStatusCheck = CParticleControllerStatusCheck::UnbindFromParticles;
 }

@@ -15,13 +15,16 @@
 #include "engine/core/system_services.h"
 #include "engine/files/GameFiles.h"
 #include "engine/resources/xml_value_readers.h"
-#include "media/SoundHooks.h"
+#include "engine/services/Service.h"
 #include "media/SoundSystemState.h"
+#include "media/services/AppFocus.h"
+#include "media/services/AutoTestMode.h"
+#include "media/services/InterfaceLoading.h"
+#include "media/services/ProfileMediaState.h"
 #include "platform/Platform.h"
 #include "xml/GameParams.h"
 #include "xml/TSoundDesc.h"
 
-SoundHooks g_soundHooks;
 
 namespace {
 
@@ -156,7 +159,7 @@ bool EngineChannelPaused(uint32_t handle)
 
 bool ProfileVolumes(SoundProfileVolumes* out)
 {
-    return g_soundHooks.profileVolumes && g_soundHooks.profileVolumes(out);
+    return Service<ProfileMediaState>::Get().Volumes(out);
 }
 
 int VolumeOfGroup(const SoundProfileVolumes& v, int group)
@@ -172,7 +175,7 @@ int VolumeOfGroup(const SoundProfileVolumes& v, int group)
 
 bool WindowHasFocus()
 {
-    return !g_soundHooks.hasFocus || g_soundHooks.hasFocus();
+    return Service<AppFocus>::Get().HasFocus();
 }
 
 std::vector<SoundChannelPtr> ChannelsOfGroup(int group)
@@ -414,9 +417,9 @@ void CSoundSystem::RegisterSoundName(const std::string& name)
 SoundChannelPtr CSoundSystem::PlaySound(const std::string& name, bool loop, const std::string& label,
                                         bool queueWhenDeferred)
 {
-    if (g_appFlags.autoTest && g_soundHooks.isAutoPlay && g_soundHooks.isAutoPlay())
+    if (g_appFlags.autoTest && Service<AutoTestMode>::Get().IsAutoPlay())
         return nullptr;
-    if (g_soundHooks.isInterfaceLoading && g_soundHooks.isInterfaceLoading()) {
+    if (Service<InterfaceLoading>::Get().IsLoadingInterface()) {
         if (queueWhenDeferred)
             SoundState().queued.push_back(QueuedSound{name, loop});
         return nullptr;

@@ -6,8 +6,8 @@
 #include "engine/core/hge.h"
 #include "engine/geometry/movement_helpers.h"
 #include "media/CSoundSystem.h"
-#include "media/SoundHooks.h"
 #include "media/SoundSystemState.h"
+#include "media/services/ProfileMediaState.h"
 
 namespace {
 

@@ -10,17 +10,21 @@
 #include "engine/particles/MagicParticles.h"
 #include "engine/render/SceneZoom.h"
 #include "engine/render/hgeSprite.h"
+#include "engine/services/Service.h"
 #include "media/CSoundSystem.h"
-#include "media/ParticleHooks.h"
 #include "media/particles/MP_Atlas_WRAP.h"
 #include "media/particles/MP_Device_WRAP.h"
 #include "media/particles/MP_Emitter.h"
 #include "media/particles/MP_Manager.h"
 #include "media/particles/MP_Platform_LINUX.h"
+#include "media/services/AppFocus.h"
+#include "media/services/AutoTestMode.h"
+#include "media/services/ParticleForceField.h"
+#include "media/services/ParticleStatusChecks.h"
+#include "media/services/ProfileMediaState.h"
 #include "objects/RenderState.h"
 #include "xml/bound_xml_loader.h"
 
-ParticleHooks g_particleHooks;
 
 namespace {
 
@@ -53,17 +57,17 @@ MP_Emitter* EmitterOfHandle(int handle)
 
 bool ParticleAutoTestRuns()
 {
-    return g_particleHooks.isAutoTest && g_particleHooks.isAutoTest();
+    return Service<AutoTestMode>::Get().IsAutoTest();
 }
 
 bool ParticleQuietFlag()
 {
-    return g_particleHooks.isQuietTest && g_particleHooks.isQuietTest();
+    return Service<AutoTestMode>::Get().IsQuietTest();
 }
 
 bool ParticleAppActive()
 {
-    return !g_particleHooks.isAppActive || g_particleHooks.isAppActive();
+    return Service<AppFocus>::Get().HasFocus();
 }
 
 bool IsEmitterRunning(const MP_Emitter* emitter)
@@ -158,8 +162,7 @@ void ParticleSystems::Shutdown()
 {
     ParticleSystemsState& s = ParticleSystemsData();
     for (auto& [handle, desc] : s.handles)
-        if (g_particleHooks.removeForceHandle)
-            g_particleHooks.removeForceHandle(handle);
+        Service<ParticleForceField>::Get().RemoveForceHandle(handle);
     s.handles.clear();
     s.released.clear();
     s.templates.clear();
@@ -229,7 +232,7 @@ ParticleDescription* ParticleSystems::FindDescription(const std::string& name, b
         return nullptr;
     ParticleDescription* desc = it->second.get();
     ParticleProfileFilter profile;
-    if (!g_particleHooks.profileFilter || !g_particleHooks.profileFilter(&profile))
+    if (!Service<ProfileMediaState>::Get().ParticleFilter(&profile))
         return desc;
     switch (desc->type) {
     case 0:
@@ -309,11 +312,11 @@ int ParticleSystems::Create(const std::string& name, bool ignoreLevel)
         handle = -1;
     if (handle != -1) {
         s.handles[handle] = desc;
-        if (const auto b = desc->bindings.find(0); b != desc->bindings.end() && g_particleHooks.bindStatusCheck)
+        if (const auto b = desc->bindings.find(0); b != desc->bindings.end())
             for (const std::string& param : b->second.params)
-                g_particleHooks.bindStatusCheck(b->second.control, param, handle);
-        if (name == kMouseStirredEffect && g_particleHooks.addForceHandle)
-            g_particleHooks.addForceHandle(handle);
+                Service<ParticleStatusChecks>::Get().Bind(b->second.control, param, handle);
+        if (name == kMouseStirredEffect)
+            Service<ParticleForceField>::Get().AddForceHandle(handle);
     }
     return handle;
 }
@@ -354,10 +357,9 @@ void ParticleSystems::Destroy(int& handle)
             CSoundSystem::StopChannel(SoundChannelPtr(desc->sound.get()));
             desc->sound.reset();
         }
-        if (const auto b = desc->bindings.find(0); b != desc->bindings.end() && g_particleHooks.unbindStatusCheck)
-            g_particleHooks.unbindStatusCheck(b->second.control, handle);
-        if (g_particleHooks.removeForceHandle)
-            g_particleHooks.removeForceHandle(handle);
+        if (const auto b = desc->bindings.find(0); b != desc->bindings.end())
+            Service<ParticleStatusChecks>::Get().Unbind(b->second.control, handle);
+        Service<ParticleForceField>::Get().RemoveForceHandle(handle);
         s.handles.erase(handle);
     }
     ParticleLayer().DeleteEmitter(handle);

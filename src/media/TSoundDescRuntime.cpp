@@ -4,9 +4,13 @@
 
 #include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
+#include "engine/services/Service.h"
 #include "media/CSoundSystem.h"
 #include "media/MovieSoundSlot.h"
-#include "media/SoundHooks.h"
+#include "media/services/AppFocus.h"
+#include "media/services/NameRedefinitions.h"
+#include "media/services/OpenGame.h"
+#include "media/services/ProfileMediaState.h"
 #include "xml/TSoundDesc.h"
 
 namespace {
@@ -23,12 +27,12 @@ float RandomPause(const TSoundDesc& desc)
 
 bool GameIsOpen()
 {
-    return g_soundHooks.isGameRunning && g_soundHooks.isGameRunning();
+    return Service<OpenGame>::Get().IsGameRunning();
 }
 
 bool HasFocus()
 {
-    return !g_soundHooks.hasFocus || g_soundHooks.hasFocus();
+    return Service<AppFocus>::Get().HasFocus();
 }
 
 void StopDescChannel(SoundChannelRef& ref, int mode, bool releaseWithFade)
@@ -103,10 +107,10 @@ void TSoundDesc::Update(float dt)
         return;
     if (m_srSoundName == "#player_symbol") {
         std::wstring player;
-        if (g_soundHooks.profileName && g_soundHooks.profileName(&player))
+        if (Service<ProfileMediaState>::Get().PlayerName(&player))
             m_shotChannel.reset(PlayPlayerSymbol(player).get());
     } else {
-        const std::string name = g_soundHooks.redefineName ? g_soundHooks.redefineName(m_srSoundName) : m_srSoundName;
+        const std::string name = Service<NameRedefinitions>::Get().SoundName(m_srSoundName);
         m_shotChannel.reset(CSoundSystem::PlaySound(name, false, "srSoundName.c_str()", false).get());
     }
     m_fCountdown = RandomPause(*this);

@@ -12,6 +12,7 @@
 
 #include "app/CAuthorizeScene.h"
 #include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "app/StartAnimations.h"
@@ -77,7 +78,7 @@ protected:
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
         tree->AddDemoData();
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;
@@ -105,6 +106,7 @@ protected:
     static CBaseGui* Control(const char* name) { return g_guiManager->FindControlDeep(1, name); }
 
     std::unique_ptr<test::SoundDataTree> tree;
+    std::unique_ptr<RunServices> m_runServices;
     CEventObject listener;
     bool savedNoBranding = false;
 };

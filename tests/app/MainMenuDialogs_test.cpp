@@ -21,6 +21,7 @@
 #include "app/FpsOverlay.h"
 #include "app/FrameCallback.h"
 #include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"
@@ -146,7 +147,7 @@ protected:
         if (!tree->Engine())
             GTEST_SKIP() << "no engine";
         tree->AddDemoData();
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
         g_appFlags.noBranding = true;
@@ -206,6 +207,7 @@ protected:
     }
 
     std::unique_ptr<test::SoundDataTree> tree;
+    std::unique_ptr<RunServices> m_runServices;
     bool savedNoBranding = false;
     TGameParams savedParams;
     MmdMovieManager movies;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/CAuthorizeScene.h"
-#include "app/LayerHooks.h"
+#include "app/RunServices.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
@@ -57,7 +57,7 @@ protected:
         ResetGamePathCache();
         ClearProfiles();
         m_savedParams = g_gameParams;
-        InstallLayerHooks();
+        m_runServices = std::make_unique<RunServices>();
         m_savedObjectHooks = g_objectHooks;
         g_objectHooks.getMousePos = [](float* x, float* y) {
             *x = Mouse().x;
@@ -165,6 +165,7 @@ protected:
     static CXDialog* Dialog(const char* name) { return dynamic_cast<CXDialog*>(g_guiManager->GetControl(1, name)); }
 
     std::unique_ptr<SoundDataTree> tree;
+    std::unique_ptr<RunServices> m_runServices;
     float frameTime = 0.02f;
     // The scene switcher (and so the scene) steps with each frame.
     bool stepScenes = false;
