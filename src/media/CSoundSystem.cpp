@@ -157,11 +157,6 @@ bool EngineChannelPaused(uint32_t handle)
     return handle != 0 && g_pHGE && g_pHGE->Channel_IsPaused(handle);
 }
 
-bool ProfileVolumes(SoundProfileVolumes* out)
-{
-    return Service<ProfileMediaState>::Get().Volumes(out);
-}
-
 int VolumeOfGroup(const SoundProfileVolumes& v, int group)
 {
     switch (group) {
@@ -171,11 +166,6 @@ int VolumeOfGroup(const SoundProfileVolumes& v, int group)
     case 4: return v.music;
     default: return v.sound;
     }
-}
-
-bool WindowHasFocus()
-{
-    return Service<AppFocus>::Get().HasFocus();
 }
 
 std::vector<SoundChannelPtr> ChannelsOfGroup(int group)
@@ -270,7 +260,7 @@ bool CSoundSystem::Init()
     }
     const bool loaded = LoadSoundsXml("data/scripts/system/sounds.xml");
     SoundProfileVolumes volumes;
-    if (loaded && ProfileVolumes(&volumes)) {
+    if (loaded && Service<ProfileMediaState>::Get().Volumes(&volumes)) {
         if (g_pHGE)
             g_pHGE->Sound_SetMuted(volumes.muted);
         s.initialised = true;
@@ -494,7 +484,7 @@ SoundChannelPtr CSoundSystem::CreateChannel(const std::string& name, bool loop, 
     s.channels[name].push_back(channel);
     // The suspended system fades and pauses a sound that starts without
     // the focus like every other.
-    if (!WindowHasFocus())
+    if (!Service<AppFocus>::Get().HasFocus())
         RememberPausedChannel(channel);
     return channel;
 }
@@ -557,7 +547,7 @@ std::string CSoundSystem::GetSoundNameOfChannel(const SoundChannelPtr& channel)
 int CSoundSystem::GetGroupVolume(int group)
 {
     SoundProfileVolumes volumes;
-    if (!ProfileVolumes(&volumes)) {
+    if (!Service<ProfileMediaState>::Get().Volumes(&volumes)) {
         const TDefSettings& d = g_gameParams.default_settings;
         volumes.sound = d.sound_volume;
         volumes.effects = d.sound_effects_volume;
@@ -571,7 +561,7 @@ int CSoundSystem::GetGroupVolume(int group)
 int CSoundSystem::GetChannelGroupVolume(const SoundChannelPtr& channel)
 {
     SoundProfileVolumes volumes;
-    if (!channel || !ProfileVolumes(&volumes))
+    if (!channel || !Service<ProfileMediaState>::Get().Volumes(&volumes))
         return 0;
     const int group = GetSoundGroup(channel->m_srSoundName);
     return group == 0 ? 0 : VolumeOfGroup(volumes, group);

@@ -23,7 +23,7 @@ const char kImportantMusicSeparator[] = "-->";
 bool HasCurrentProfile()
 {
     SoundProfileVolumes volumes;
-    return ProfileVolumes(&volumes);
+    return Service<ProfileMediaState>::Get().Volumes(&volumes);
 }
 
 }  // namespace
@@ -175,14 +175,15 @@ void CSoundSystem::PlayImportantBackMusic()
         return;
     if (!HasCurrentProfile())
         return;
-    Service<ProfileMediaState>::Get().RemoveProgressEntries(kImportantMusicPrefix);
+    ProfileMediaState& profile = Service<ProfileMediaState>::Get();
+    profile.RemoveProgressEntries(kImportantMusicPrefix);
     const std::string& name = s.important->m_srSoundName;
     if (name.empty())
         return;
     const float position = g_pHGE ? g_pHGE->Channel_GetPos(s.important->m_hChannel) : 0.0f;
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%.2f", position);
-    Service<ProfileMediaState>::Get().AddProgressEntry(kImportantMusicPrefix + name + kImportantMusicSeparator + seconds);
+    profile.AddProgressEntry(kImportantMusicPrefix + name + kImportantMusicSeparator + seconds);
 }
 
 void CSoundSystem::RestoreImportantBackMusic()

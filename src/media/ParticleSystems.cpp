@@ -55,21 +55,6 @@ MP_Emitter* EmitterOfHandle(int handle)
     return handle == -1 ? nullptr : ParticleLayer().GetEmitter(handle);
 }
 
-bool ParticleAutoTestRuns()
-{
-    return Service<AutoTestMode>::Get().IsAutoTest();
-}
-
-bool ParticleQuietFlag()
-{
-    return Service<AutoTestMode>::Get().IsQuietTest();
-}
-
-bool ParticleAppActive()
-{
-    return Service<AppFocus>::Get().HasFocus();
-}
-
 bool IsEmitterRunning(const MP_Emitter* emitter)
 {
     return emitter && (emitter->GetState() == MP_Emitter::kPlaying || emitter->GetState() == MP_Emitter::kInterrupted);
@@ -126,14 +111,15 @@ int LoadTemplate(const ParticleDescription& desc)
 // the test, ends it); an inactive window stops time.
 void StepParticleSystem(float seconds, int& handle)
 {
-    if (ParticleQuietFlag()) {
-        if (!ParticleAutoTestRuns())
+    AutoTestMode& autoTest = Service<AutoTestMode>::Get();
+    if (autoTest.IsQuietTest()) {
+        if (!autoTest.IsAutoTest())
             ParticleSystems::Destroy(handle);
         return;
     }
     if (handle == -1)
         return;
-    const double time = ParticleAppActive() ? static_cast<double>(seconds) * 1000.0 : 0.0;
+    const double time = Service<AppFocus>::Get().HasFocus() ? static_cast<double>(seconds) * 1000.0 : 0.0;
     if (MP_Emitter* emitter = ParticleLayer().GetEmitter(handle))
         emitter->Update(time);
 }
@@ -293,7 +279,8 @@ std::vector<int> ParticleSystems::GetReleased(int group)
 
 int ParticleSystems::Create(const std::string& name, bool ignoreLevel)
 {
-    if (ParticleAutoTestRuns() && ParticleQuietFlag())
+    AutoTestMode& autoTest = Service<AutoTestMode>::Get();
+    if (autoTest.IsAutoTest() && autoTest.IsQuietTest())
         return -1;
     ParticleDescription* desc = FindDescription(name, ignoreLevel);
     if (!desc)
@@ -377,7 +364,9 @@ void ParticleSystems::UpdateReleased(float seconds)
         for (size_t i = 0; i < list.size();) {
             int handle = list[i];
             StepParticleSystem(seconds, handle);
-            const bool keep = handle != -1 && IsEmitterRunning(EmitterOfHandle(handle)) && !(ParticleAutoTestRuns() && ParticleQuietFlag());
+            AutoTestMode& autoTest = Service<AutoTestMode>::Get();
+            const bool keep = handle != -1 && IsEmitterRunning(EmitterOfHandle(handle)) &&
+                              !(autoTest.IsAutoTest() && autoTest.IsQuietTest());
             if (keep) {
                 ++i;
                 continue;
@@ -398,7 +387,8 @@ void ParticleSystems::ReleaseToGroup(int handle, int group)
 
 bool ParticleSystems::IsAlive(int handle)
 {
-    if (ParticleAutoTestRuns() && ParticleQuietFlag())
+    AutoTestMode& autoTest = Service<AutoTestMode>::Get();
+    if (autoTest.IsAutoTest() && autoTest.IsQuietTest())
         return false;
     return IsEmitterRunning(EmitterOfHandle(handle));
 }

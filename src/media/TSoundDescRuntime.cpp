@@ -25,16 +25,6 @@ float RandomPause(const TSoundDesc& desc)
     return g_pHGE ? g_pHGE->Random_Float(desc.period_min, desc.period_max) : desc.period_min;
 }
 
-bool GameIsOpen()
-{
-    return Service<OpenGame>::Get().IsGameRunning();
-}
-
-bool HasFocus()
-{
-    return Service<AppFocus>::Get().HasFocus();
-}
-
 void StopDescChannel(SoundChannelRef& ref, int mode, bool releaseWithFade)
 {
     const SoundChannelPtr channel = ChannelOf(ref);
@@ -69,7 +59,7 @@ SoundChannelPtr PlayPlayerSymbol(const std::wstring& player)
 
 void TSoundDesc::Play()
 {
-    if (m_srSoundName.empty() || (frame_paused && GameIsOpen()))
+    if (m_srSoundName.empty() || (frame_paused && Service<OpenGame>::Get().IsGameRunning()))
         return;
     if (!loop) {
         // Armed only: the first play comes from Update after a pause.
@@ -88,8 +78,8 @@ void TSoundDesc::Play()
 
 void TSoundDesc::Update(float dt)
 {
-    if (HasFocus() && frame_paused) {
-        const bool gameOpen = GameIsOpen();
+    if (Service<AppFocus>::Get().HasFocus() && frame_paused) {
+        const bool gameOpen = Service<OpenGame>::Get().IsGameRunning();
         for (SoundChannelRef* ref : {&m_loopChannel, &m_shotChannel}) {
             const SoundChannelPtr channel = ChannelOf(*ref);
             if (!channel)
