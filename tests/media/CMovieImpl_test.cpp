@@ -70,6 +70,10 @@ protected:
     void SetUp() override
     {
         g_objectEvents.clear();
+        // Events an earlier movie sent to nobody leave their arguments
+        // pending on the bus for the next event: spend them first.
+        if (CEventsManager::GroupCount() == 0)
+            CEventsManager::RemoveAll();
     }
     void TearDown() override
     {

@@ -13,6 +13,7 @@
 #include "media/CMovieManager.h"
 #include "media/MovieSharedTemplates.h"
 #include "media/services/NameRedefinitions.h"
+#include "objects/CEventsManager.h"
 #include "support/EngineFixture.h"
 #include "xml/GameParams.h"
 
@@ -63,6 +64,10 @@ protected:
     void TearDown() override
     {
         m_manager.Shutdown();
+        // The movies' events found no listener at all, so the bus keeps their
+        // arguments pending for the next event; spend them here.
+        if (CEventsManager::GroupCount() == 0)
+            CEventsManager::RemoveAll();
         CMovieManager::SetInstance(m_previous);
         g_gameParams.movie_settings_path = m_savedSettingsPath;
         g_pVfs.reset();
