@@ -3,6 +3,7 @@
 #include "app/GuiRunServices.h"
 #include "app/LayerHooks.h"
 #include "app/LowerLayerServices.h"
+#include "app/MediaRunServices.h"
 #include "app/SceneRunServices.h"
 
 // Each member binds the services of one owner for as long as it lives.
@@ -10,6 +11,7 @@ struct RunServices::Parts {
     LowerLayerServices lower;
     GuiRunServices gui;
     SceneRunServices scene;
+    MediaRunServices media;
 };
 
 RunServices::RunServices() : m_parts(std::make_unique<Parts>())

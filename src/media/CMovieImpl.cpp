@@ -7,11 +7,17 @@
 #include "engine/render/debug_draw.h"
 #include "engine/render/hgeSprite.h"
 #include "engine/geometry/hgeVector.h"
+#include "engine/services/Service.h"
 #include "media/CLayer.h"
-#include "media/MovieHooks.h"
 #include "media/MovieSharedTemplates.h"
 #include "media/ParticleSystems.h"
 #include "media/SoundSystemState.h"
+#include "media/services/AchievementDialogGate.h"
+#include "media/services/MovieContinueButton.h"
+#include "media/services/MovieControlCenterLink.h"
+#include "media/services/MovieHints.h"
+#include "media/services/MovieLayerGui.h"
+#include "media/services/MovieStage.h"
 #include "objects/CAnimationLibrary.h"
 #include "objects/CEventsManager.h"
 #include "objects/STDMaterial.h"
@@ -93,8 +99,6 @@ const CMovieParam* FindMovieParam(unsigned int index)
 // movie holds the control; a text that cannot be made is skipped.
 void MakeMovieLayerText(CLayer* layer, const TLayerMovie& d, const TVeskarMovie& t)
 {
-    if (!g_movieLayerGui)
-        return;
     MovieLayerTextDesc desc;
     desc.token = d.resource_text;
     desc.gameFont = g_gameParams.veskar_movie_resource_text_font;
@@ -109,7 +113,7 @@ void MakeMovieLayerText(CLayer* layer, const TLayerMovie& d, const TVeskarMovie&
     desc.size = d.resource_text_size;
     desc.posOffset = d.resource_text_pos_offset;
     desc.textbox = d.textbox;
-    const MovieLayerText made = g_movieLayerGui->MakeLayerText(desc);
+    const MovieLayerText made = Service<MovieLayerGui>::Get().MakeLayerText(desc);
     if (!made.control)
         return;
     layer->m_textControl = made.control;
@@ -124,9 +128,9 @@ CMovieImpl::CMovieImpl() = default;
 
 CMovieImpl::~CMovieImpl()
 {
-    if (m_pTemplate && g_movieHooks.setElementEnabled)
+    if (m_pTemplate)
         for (const std::string& name : m_pTemplate->keep_disable_ctrls)
-            g_movieHooks.setElementEnabled(name, true);
+            Service<MovieStage>::Get().SetElementEnabled(name, true);
     CMovieImpl::Release();
     CMovieImpl::Stop();
     if (s_pTopMovie == this)
@@ -364,8 +368,8 @@ void CMovieImpl::Render(const RenderState& given)
         ResetClipping();
     // The button lies over the layers and shows only while it has
     // something to continue.
-    if (m_pContinueButton && m_continuePoints > 0 && g_movieContinueButton.render)
-        g_movieContinueButton.render(m_pContinueButton, given, static_cast<int>(GetOpacity()) & 0xFF);
+    if (m_pContinueButton && m_continuePoints > 0)
+        Service<MovieContinueButton>::Get().Render(m_pContinueButton, given, static_cast<int>(GetOpacity()) & 0xFF);
 }
 
 void CMovieImpl::RenderAt(const hgeVector* position, const float* scale, const float* rotation, const int* alpha)
@@ -392,38 +396,35 @@ void CMovieImpl::RenderAt(const hgeVector* position, const float* scale, const f
 void CMovieImpl::Stop()
 {
     TVeskarMovie* t = m_pTemplate;
-    if (g_movieHooks.stopGlobalMusic)
-        for (CLayer* layer : m_layers)
-            if (!layer->m_stopGlobalMusic.empty())
-                g_movieHooks.stopGlobalMusic(layer->m_stopGlobalMusic);
+    for (CLayer* layer : m_layers)
+        if (!layer->m_stopGlobalMusic.empty())
+            Service<MovieControlCenterLink>::Get().StopGlobalMusic(layer->m_stopGlobalMusic);
     g_movieCloseButtonHidden = false;
     m_hideButtonClose = false;
     m_operateWithHiddenGui = false;
     m_hideFrame = false;  // the frame's alpha belongs to the control center
     if (m_hidingGui) {
-        if (g_movieHooks.hideToolbarButtons)
-            g_movieHooks.hideToolbarButtons(false);
+        Service<MovieControlCenterLink>::Get().HideToolbarButtons(false);
         m_hidingGui = false;
     }
     if (m_hidingByName && t) {
-        if (g_movieHooks.setElementVisible)
-            for (const std::string& name : SplitMovieNames(t->hide_gui_element_by_name))
-                g_movieHooks.setElementVisible(name, true);
+        for (const std::string& name : SplitMovieNames(t->hide_gui_element_by_name))
+            Service<MovieStage>::Get().SetElementVisible(name, true);
         m_hidingByName = false;
     }
-    if (t && !t->disable_intersect_elements.empty() && g_movieHooks.setElementPickable)
+    if (t && !t->disable_intersect_elements.empty())
         for (const std::string& name : SplitMovieNames(t->disable_intersect_elements))
-            g_movieHooks.setElementPickable(name, true);
+            Service<MovieStage>::Get().SetElementPickable(name, true);
     if (s_pTopMovie == this)
         s_pTopMovie = nullptr;
     StopLayerSounds(false);
 
     if (m_started && t) {
         m_started = 0;
-        if (!t->activate_bbt.empty() && g_movieHooks.showObjectHint)
-            g_movieHooks.showObjectHint(t->activate_bbt);
-        if ((t->cut_scene || t->top_video || t->hide_gui_element) && g_movieHooks.allowAchievementDialogs)
-            g_movieHooks.allowAchievementDialogs(true);
+        if (!t->activate_bbt.empty())
+            Service<MovieHints>::Get().ShowObjectHint(t->activate_bbt);
+        if (t->cut_scene || t->top_video || t->hide_gui_element)
+            Service<AchievementDialogGate>::Get().AllowAchievementDialogs(true);
         for (auto& [channel, saved] : m_mutedChannels) {
             SetChannelVolumePercent(channel, saved);
             ResumeChannel(channel);
@@ -454,10 +455,8 @@ void CMovieImpl::Stop()
             CSoundSystem::SetEffectsGroupVolume(1, nullptr, t->volume_effects_sound_reduce.restore_speed);
         if (!m_endProcessed) {
             m_endProcessed = true;
-            if (g_movieHooks.fireObjectEvent)
-                g_movieHooks.fireObjectEvent("END_MOVIE", m_name, std::string());
-            if (g_movieHooks.setLastEndedMovie)
-                g_movieHooks.setLastEndedMovie(m_name);
+            Service<MovieStage>::Get().FireObjectEvent("END_MOVIE", m_name, std::string());
+            Service<MovieHints>::Get().SetLastEndedMovie(m_name);
             SendMovieEvent(25);
             if (t->cut_scene)
                 SendMovieEvent(45);
@@ -498,15 +497,14 @@ void CMovieImpl::Release()
 
 void CMovieImpl::CreateContinueButton()
 {
-    if (m_pContinueButton || !m_pTemplate || m_pTemplate->btn_click_to_continue.empty() ||
-        !g_movieContinueButton.create)
+    if (m_pContinueButton || !m_pTemplate || m_pTemplate->btn_click_to_continue.empty())
         return;
     bool anyContinue = false;
     for (const CLayer* layer : m_layers)
         anyContinue = anyContinue || layer->m_clickToContinue;
     if (!anyContinue)
         return;
-    m_pContinueButton = g_movieContinueButton.create(m_pTemplate->btn_click_to_continue);
+    m_pContinueButton = Service<MovieContinueButton>::Get().Create(m_pTemplate->btn_click_to_continue);
     if (m_pContinueButton)
         CEventsManager::AddListener(kMovieGuiGroup, kMovieClickEvent, m_pContinueButton, this,
                                     &CMovieImpl::OnContinueButtonEvent, false);
@@ -518,8 +516,7 @@ void CMovieImpl::ReleaseContinueButton()
         return;
     CEventsManager::QueueRemoval(kMovieGuiGroup, kMovieClickEvent, m_pContinueButton, this,
                                  &CMovieImpl::OnContinueButtonEvent);
-    if (g_movieContinueButton.destroy)
-        g_movieContinueButton.destroy(m_pContinueButton);
+    Service<MovieContinueButton>::Get().Destroy(m_pContinueButton);
     m_pContinueButton = nullptr;
 }
 
@@ -547,8 +544,8 @@ void CMovieImpl::AdvanceByClick()
 
 bool CMovieImpl::IsContinueButtonShown() const
 {
-    return m_pContinueButton && m_continuePoints > 0 && g_movieContinueButton.hasFrames &&
-           g_movieContinueButton.hasFrames(m_pContinueButton);
+    return m_pContinueButton && m_continuePoints > 0 &&
+           Service<MovieContinueButton>::Get().HasFrames(m_pContinueButton);
 }
 
 void CMovieImpl::PauseLayerSounds()

@@ -7,9 +7,10 @@
 // `new CMovieImpl()`, names it, binds the template and starts it. Its
 // owner in the scene (a movie display object, a world object, a GUI
 // element) steps it every frame with Update and draws it with Render; the
-// display tree never draws it. What it needs of the GUI, the world objects
-// and the control center goes through `g_movieHooks` (MovieHooks.h).
-// Main thread only.
+// display tree never draws it. What it needs of the GUI, the world objects,
+// the hints and the control center goes through the services in
+// media/services/ (MovieStage, MovieScreenControls, MovieHints,
+// MovieControlCenterLink, MovieContinueButton, ...). Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -203,7 +204,7 @@ private:
     uint8_t m_enabled = 1;
     std::unique_ptr<int> m_savedMusic, m_savedSurround, m_savedEffects;
     CLayer* m_pContinueLayer = nullptr;
-    CEventObject* m_pContinueButton = nullptr;  // owned: made and destroyed through g_movieContinueButton
+    CEventObject* m_pContinueButton = nullptr;  // owned: made and destroyed through the MovieContinueButton service
     int m_continuePoints = 0;
     bool m_blockExit = false;
     float m_loadFadeSound = -1.0f;

@@ -8,13 +8,21 @@
 #include "engine/core/HGE_Impl.h"
 #include "engine/render/CursorSprites.h"
 #include "engine/geometry/movement_helpers.h"
+#include "engine/services/Service.h"
 #include "media/CLayer.h"
 #include "media/CMovieManager.h"
-#include "media/MovieHooks.h"
 #include "media/MovieSharedTemplates.h"
 #include "media/ParticleSystems.h"
-#include "media/SoundHooks.h"
 #include "media/SoundSystemState.h"
+#include "media/services/AchievementDialogGate.h"
+#include "media/services/MovieContinueButton.h"
+#include "media/services/MovieControlCenterLink.h"
+#include "media/services/MovieHints.h"
+#include "media/services/MovieLayerGui.h"
+#include "media/services/MovieLimitGroups.h"
+#include "media/services/MovieScreenControls.h"
+#include "media/services/MovieStage.h"
+#include "media/services/ProfileMediaState.h"
 #include "objects/CAnimationLibrary.h"
 #include "xml/GameParams.h"
 #include "xml/TVeskarMovie.h"
@@ -98,28 +106,25 @@ void CMovieImpl::ApplyFirstFrame(float dt)
     m_hidingGui = t.hide_gui_element;
     m_operateWithHiddenGui = t.can_operate_with_hide_gui;
     m_hidingByName = !t.hide_gui_element_by_name.empty();
-    if (t.hide_gui_element && g_movieHooks.hideToolbarButtons)
-        g_movieHooks.hideToolbarButtons(true);
-    if (g_movieHooks.setElementVisible)
-        for (const std::string& name : TimelineSplit(t.hide_gui_element_by_name))
-            g_movieHooks.setElementVisible(name, false);
-    if (g_movieHooks.setElementPickable)
-        for (const std::string& name : TimelineSplit(t.disable_intersect_elements))
-            g_movieHooks.setElementPickable(name, false);
-    if (t.button_skip == 0.0f && g_movieHooks.showSkipButton)
-        g_movieHooks.showSkipButton(0);
-    if (g_movieHooks.closeHintDialogs &&
-        ((t.cut_scene && !t.activate_bbt.empty() && t.activate_bbt_start.empty()) || !t.no_bbt.empty()))
-        g_movieHooks.closeHintDialogs();
-    if (!t.activate_bbt_start.empty() && g_movieHooks.showObjectHint)
-        g_movieHooks.showObjectHint(t.activate_bbt_start);
+    if (t.hide_gui_element)
+        Service<MovieControlCenterLink>::Get().HideToolbarButtons(true);
+    for (const std::string& name : TimelineSplit(t.hide_gui_element_by_name))
+        Service<MovieStage>::Get().SetElementVisible(name, false);
+    for (const std::string& name : TimelineSplit(t.disable_intersect_elements))
+        Service<MovieStage>::Get().SetElementPickable(name, false);
+    if (t.button_skip == 0.0f)
+        Service<MovieScreenControls>::Get().ShowSkipButton(0);
+    if ((t.cut_scene && !t.activate_bbt.empty() && t.activate_bbt_start.empty()) || !t.no_bbt.empty())
+        Service<MovieHints>::Get().CloseHintDialogs();
+    if (!t.activate_bbt_start.empty())
+        Service<MovieHints>::Get().ShowObjectHint(t.activate_bbt_start);
     if (t.cut_scene && !t.continue_music) {
         const float silent = 0.0f;
         CSoundSystem::SetMusicGroupVolume(3, &silent, -1.0f);
         CSoundSystem::SetMusicLock(3600.0f);
     }
     SoundProfileVolumes volumes;
-    if (g_soundHooks.profileVolumes && g_soundHooks.profileVolumes(&volumes)) {
+    if (Service<ProfileMediaState>::Get().Volumes(&volumes)) {
         if (!t.cut_scene && t.volume_back_music_reduce.value != -1)
             m_savedMusic.reset(ReduceGroupVolume(t.volume_back_music_reduce, volumes.music, 4));
         if (t.volume_surround_sound_reduce.value != -1)
@@ -153,13 +158,12 @@ void CMovieImpl::ApplyFirstFrame(float dt)
         CSoundSystem::BlockAutoMusic();
     }
     m_disableGameObjectTest = t.disable_game_object_test;
-    if (g_movieHooks.fireObjectEvent)
-        g_movieHooks.fireObjectEvent("BEGIN_MOVIE", m_name, std::string());
+    Service<MovieStage>::Get().FireObjectEvent("BEGIN_MOVIE", m_name, std::string());
     SendMovieEvent(24);
-    if ((t.cut_scene || t.top_video || t.hide_gui_element) && g_movieHooks.allowAchievementDialogs)
-        g_movieHooks.allowAchievementDialogs(false);
-    if (!t.limit_group.name.empty() && g_movieHooks.addToLimitGroup)
-        g_movieHooks.addToLimitGroup(this);
+    if (t.cut_scene || t.top_video || t.hide_gui_element)
+        Service<AchievementDialogGate>::Get().AllowAchievementDialogs(false);
+    if (!t.limit_group.name.empty())
+        Service<MovieLimitGroups>::Get().AddToLimitGroup(this);
 }
 
 void CMovieImpl::Update(float dt)
@@ -181,9 +185,8 @@ void CMovieImpl::Update(float dt)
             MoveTowardsValue(opacity, 0.0f, t.common_alpha_coeff_dis);
             SetOpacityF(opacity);
         }
-        if (g_movieHooks.setElementEnabled)
-            for (const std::string& name : t.keep_disable_ctrls)
-                g_movieHooks.setElementEnabled(name, false);
+        for (const std::string& name : t.keep_disable_ctrls)
+            Service<MovieStage>::Get().SetElementEnabled(name, false);
     }
     if (!m_answerMovies.empty()) {
         CMovieImpl* answer = m_answerMovies.front();
@@ -203,8 +206,8 @@ void CMovieImpl::Update(float dt)
         return;
     if (m_finished && !(m_flags & 1u))
         return;
-    if (t.no_bbt == "all_time" && g_movieHooks.closeHintDialogs)
-        g_movieHooks.closeHintDialogs();
+    if (t.no_bbt == "all_time")
+        Service<MovieHints>::Get().CloseHintDialogs();
     if (!s_pTopMovie && t.top_video)
         s_pTopMovie = this;
     if (m_fastStopping) {
@@ -222,19 +225,19 @@ void CMovieImpl::Update(float dt)
         m_elapsed = m_lifeTime;
         m_finished = 1;
         killed = true;
-        if (!m_closeDialog.empty() && g_movieHooks.closeDialog)
-            g_movieHooks.closeDialog(m_closeDialog, 1);
+        if (!m_closeDialog.empty())
+            Service<MovieStage>::Get().CloseDialog(m_closeDialog, 1);
     }
-    if (m_elapsed >= t.button_skip && g_movieHooks.showSkipButton)
-        g_movieHooks.showSkipButton(kSkipButtonLayer);
+    if (m_elapsed >= t.button_skip)
+        Service<MovieScreenControls>::Get().ShowSkipButton(kSkipButtonLayer);
 
     if (m_started && !m_finished && IsBlocking() && hge) {
         float x = 0.0f, y = 0.0f;
         hge->Input_GetMousePos(&x, &y);
         if (x == m_lastMouseX && y == m_lastMouseY) {
             m_idleTime += dt;
-            if (m_idleTime >= m_timeHideCursor && g_movieHooks.hideCursorThisFrame)
-                g_movieHooks.hideCursorThisFrame();
+            if (m_idleTime >= m_timeHideCursor)
+                Service<MovieScreenControls>::Get().HideCursorThisFrame();
         } else {
             m_lastMouseX = x;
             m_lastMouseY = y;
@@ -286,8 +289,8 @@ void CMovieImpl::UpdateLayer(CLayer* layer, float dt)
     layer->Animate(dt);
     layer->Update(dt);
     if (layer->m_active && !layer->m_ending) {
-        if (!layer->m_startGlobalMusic.empty() && g_movieHooks.playGlobalMusic)
-            g_movieHooks.playGlobalMusic(layer->m_startGlobalMusic);
+        if (!layer->m_startGlobalMusic.empty())
+            Service<MovieControlCenterLink>::Get().PlayGlobalMusic(layer->m_startGlobalMusic);
         if (!layer->m_soundStarted) {
             if (t.cut_scene && !layer->m_sound.m_srSoundName.empty())
                 CSoundSystem::RegisterCutSceneSound(layer->m_sound.m_srSoundName);
@@ -390,8 +393,8 @@ void CMovieImpl::StartLayer(CLayer* layer, float dt)
     layer->PlayTweens();
     video.Update(dt);
     layer->m_active = 1;
-    if (!layer->m_startGlobalMusic.empty() && g_movieHooks.playGlobalMusic)
-        g_movieHooks.playGlobalMusic(layer->m_startGlobalMusic);
+    if (!layer->m_startGlobalMusic.empty())
+        Service<MovieControlCenterLink>::Get().PlayGlobalMusic(layer->m_startGlobalMusic);
     if (!layer->m_showGui.empty()) {
         // One dialogue interface at a time: the previous one fades away.
         if (m_pGuiLayer && !m_pGuiLayer->m_showGui.empty())
@@ -520,13 +523,12 @@ bool CMovieImpl::UpdateContinueButton(float dt)
     if (!m_pContinueButton || m_continuePoints <= 0)
         return false;
     // The button's own click lands in OnContinueButtonClicked.
-    if (g_movieContinueButton.update)
-        g_movieContinueButton.update(m_pContinueButton, dt);
+    Service<MovieContinueButton>::Get().Update(m_pContinueButton, dt);
     // A text still typing itself out takes the first click to finish.
     CLayer* textLayer = nullptr;
     for (CLayer* layer : m_layers)
         if (layer->m_active && !layer->m_ending && layer->m_parent != 0 && layer->m_pText &&
-            g_movieContinueButton.textEffect && g_movieContinueButton.textEffect(layer->m_pText) != 0)
+            Service<MovieContinueButton>::Get().TextEffect(layer->m_pText) != 0)
             textLayer = layer;
     const bool released = TimelineKeyUp();
     if ((released || !textLayer) && g_movieSwallowClick) {
@@ -537,10 +539,9 @@ bool CMovieImpl::UpdateContinueButton(float dt)
     }
     if (released && !MovieLayerFrameFlag && m_mousePressed) {
         if (textLayer) {
-            if (g_movieLayerGui) {
-                g_movieLayerGui->SetEffectTime(textLayer->m_pText, 0.0001f);
-                g_movieLayerGui->SetEffectVelocity(textLayer->m_pText, 9999.0f);
-            }
+            MovieLayerGui& gui = Service<MovieLayerGui>::Get();
+            gui.SetEffectTime(textLayer->m_pText, 0.0001f);
+            gui.SetEffectVelocity(textLayer->m_pText, 9999.0f);
             return true;
         }
         AdvanceByClick();
@@ -606,8 +607,8 @@ void CMovieImpl::EndLayer(CLayer* layer)
     }
     HideLayerInterface(layer);
     layer->m_answers.Clear();
-    if (!layer->m_stopGlobalMusic.empty() && g_movieHooks.stopGlobalMusic)
-        g_movieHooks.stopGlobalMusic(layer->m_stopGlobalMusic);
+    if (!layer->m_stopGlobalMusic.empty())
+        Service<MovieControlCenterLink>::Get().StopGlobalMusic(layer->m_stopGlobalMusic);
     if (layer->m_clickToContinue)
         --m_continuePoints;
     if (!layer->m_defaultText.empty() && m_pGuiTemplate)

@@ -6,9 +6,10 @@
 #include <pugixml.hpp>
 
 #include "engine/files/GameFiles.h"
+#include "engine/services/Service.h"
 #include "media/CMovieImpl.h"
 #include "media/MovieSharedTemplates.h"
-#include "media/SoundHooks.h"
+#include "media/services/NameRedefinitions.h"
 #include "xml/GameParams.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/bound_xml_loader.h"
@@ -131,7 +132,7 @@ CMovieImpl* CMovieManager::CreateMovie(const std::string& name)
         return nullptr;
     // The player's earlier choices may swap the movie's content; it is
     // still found and released under the name asked for.
-    const std::string shown = g_soundHooks.redefineMovieName ? g_soundHooks.redefineMovieName(name) : name;
+    const std::string shown = Service<NameRedefinitions>::Get().MovieName(name);
     auto found = m_templates.find(shown);
     if (found == m_templates.end())
         return nullptr;

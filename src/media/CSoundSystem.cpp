@@ -15,13 +15,16 @@
 #include "engine/core/system_services.h"
 #include "engine/files/GameFiles.h"
 #include "engine/resources/xml_value_readers.h"
-#include "media/SoundHooks.h"
+#include "engine/services/Service.h"
 #include "media/SoundSystemState.h"
+#include "media/services/AppFocus.h"
+#include "media/services/AutoTestMode.h"
+#include "media/services/InterfaceLoading.h"
+#include "media/services/ProfileMediaState.h"
 #include "platform/Platform.h"
 #include "xml/GameParams.h"
 #include "xml/TSoundDesc.h"
 
-SoundHooks g_soundHooks;
 
 namespace {
 
@@ -151,11 +154,6 @@ bool EngineChannelPaused(uint32_t handle)
     return handle != 0 && g_pHGE && g_pHGE->Channel_IsPaused(handle);
 }
 
-bool ProfileVolumes(SoundProfileVolumes* out)
-{
-    return g_soundHooks.profileVolumes && g_soundHooks.profileVolumes(out);
-}
-
 int VolumeOfGroup(const SoundProfileVolumes& v, int group)
 {
     switch (group) {
@@ -165,11 +163,6 @@ int VolumeOfGroup(const SoundProfileVolumes& v, int group)
     case 4: return v.music;
     default: return v.sound;
     }
-}
-
-bool WindowHasFocus()
-{
-    return !g_soundHooks.hasFocus || g_soundHooks.hasFocus();
 }
 
 std::vector<SoundChannelPtr> ChannelsOfGroup(int group)
@@ -264,7 +257,7 @@ bool CSoundSystem::Init()
     }
     const bool loaded = LoadSoundsXml("data/scripts/system/sounds.xml");
     SoundProfileVolumes volumes;
-    if (loaded && ProfileVolumes(&volumes)) {
+    if (loaded && Service<ProfileMediaState>::Get().Volumes(&volumes)) {
         if (g_pHGE)
             g_pHGE->Sound_SetMuted(volumes.muted);
         s.initialised = true;
@@ -411,9 +404,9 @@ void CSoundSystem::RegisterSoundName(const std::string& name)
 SoundChannelPtr CSoundSystem::PlaySound(const std::string& name, bool loop, const std::string& label,
                                         bool queueWhenDeferred)
 {
-    if (g_appFlags.autoTest && g_soundHooks.isAutoPlay && g_soundHooks.isAutoPlay())
+    if (g_appFlags.autoTest && Service<AutoTestMode>::Get().IsAutoPlay())
         return nullptr;
-    if (g_soundHooks.isInterfaceLoading && g_soundHooks.isInterfaceLoading()) {
+    if (Service<InterfaceLoading>::Get().IsLoadingInterface()) {
         if (queueWhenDeferred)
             SoundState().queued.push_back(QueuedSound{name, loop});
         return nullptr;
@@ -488,7 +481,7 @@ SoundChannelPtr CSoundSystem::CreateChannel(const std::string& name, bool loop, 
     s.channels[name].push_back(channel);
     // The suspended system fades and pauses a sound that starts without
     // the focus like every other.
-    if (!WindowHasFocus())
+    if (!Service<AppFocus>::Get().HasFocus())
         RememberPausedChannel(channel);
     return channel;
 }
@@ -551,7 +544,7 @@ std::string CSoundSystem::GetSoundNameOfChannel(const SoundChannelPtr& channel)
 int CSoundSystem::GetGroupVolume(int group)
 {
     SoundProfileVolumes volumes;
-    if (!ProfileVolumes(&volumes)) {
+    if (!Service<ProfileMediaState>::Get().Volumes(&volumes)) {
         const TDefSettings& d = g_gameParams.default_settings;
         volumes.sound = d.sound_volume;
         volumes.effects = d.sound_effects_volume;
@@ -565,7 +558,7 @@ int CSoundSystem::GetGroupVolume(int group)
 int CSoundSystem::GetChannelGroupVolume(const SoundChannelPtr& channel)
 {
     SoundProfileVolumes volumes;
-    if (!channel || !ProfileVolumes(&volumes))
+    if (!channel || !Service<ProfileMediaState>::Get().Volumes(&volumes))
         return 0;
     const int group = GetSoundGroup(channel->m_srSoundName);
     return group == 0 ? 0 : VolumeOfGroup(volumes, group);

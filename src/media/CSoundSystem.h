@@ -19,8 +19,9 @@
 // the frame callback calls Update once per frame, shutdown calls Release
 // before the engine goes. Main thread: one re-entrant lock guards the sound
 // table, channel creation, reaping and the automatic next track. Dropping a
-// handle never stops a sound. What the system needs of the player data and
-// the game flow it asks through `g_soundHooks` ("media/SoundHooks.h").
+// handle never stops a sound. What the system needs of the player data, the
+// application and the game flow it asks through the services in
+// media/services/ (ProfileMediaState, AppFocus, OpenGame, LocationMusic, ...).
 #pragma once
 
 #include <cstdint>

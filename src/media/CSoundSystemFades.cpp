@@ -6,8 +6,8 @@
 #include "engine/core/hge.h"
 #include "engine/geometry/movement_helpers.h"
 #include "media/CSoundSystem.h"
-#include "media/SoundHooks.h"
 #include "media/SoundSystemState.h"
+#include "media/services/ProfileMediaState.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void CSoundSystem::FadeOutChannel(const SoundChannelPtr& channel)
         return;
     }
     SoundProfileVolumes volumes;
-    if (!ProfileVolumes(&volumes))
+    if (!Service<ProfileMediaState>::Get().Volumes(&volumes))
         return;
     SoundSystemData& s = SoundState();
     const float start = static_cast<float>(VolumeOfGroup(volumes, GetSoundGroup(channel->m_srSoundName)));
@@ -288,7 +288,7 @@ void CSoundSystem::Update(float dt)
     UpdateFadingChannels();
 
     SoundProfileVolumes volumes;
-    if (!ProfileVolumes(&volumes))
+    if (!Service<ProfileMediaState>::Get().Volumes(&volumes))
         return;
     s.states[2]->ProcessCommand(volumes.environment);
     s.states[1]->ProcessCommand(volumes.effects);

@@ -7,9 +7,11 @@
 
 #include "engine/core/hge.h"
 #include "engine/geometry/movement_helpers.h"
+#include "engine/services/Service.h"
 #include "media/CSoundSystem.h"
-#include "media/SoundHooks.h"
 #include "media/SoundSystemState.h"
+#include "media/services/LocationMusic.h"
+#include "media/services/ProfileMediaState.h"
 #include "xml/GameParams.h"
 
 namespace {
@@ -21,7 +23,7 @@ const char kImportantMusicSeparator[] = "-->";
 bool HasCurrentProfile()
 {
     SoundProfileVolumes volumes;
-    return ProfileVolumes(&volumes);
+    return Service<ProfileMediaState>::Get().Volumes(&volumes);
 }
 
 }  // namespace
@@ -173,23 +175,23 @@ void CSoundSystem::PlayImportantBackMusic()
         return;
     if (!HasCurrentProfile())
         return;
-    if (g_soundHooks.removeProgressEntries)
-        g_soundHooks.removeProgressEntries(kImportantMusicPrefix);
+    ProfileMediaState& profile = Service<ProfileMediaState>::Get();
+    profile.RemoveProgressEntries(kImportantMusicPrefix);
     const std::string& name = s.important->m_srSoundName;
-    if (name.empty() || !g_soundHooks.addProgressEntry)
+    if (name.empty())
         return;
     const float position = g_pHGE ? g_pHGE->Channel_GetPos(s.important->m_hChannel) : 0.0f;
     char seconds[32];
     std::snprintf(seconds, sizeof(seconds), "%.2f", position);
-    g_soundHooks.addProgressEntry(kImportantMusicPrefix + name + kImportantMusicSeparator + seconds);
+    profile.AddProgressEntry(kImportantMusicPrefix + name + kImportantMusicSeparator + seconds);
 }
 
 void CSoundSystem::RestoreImportantBackMusic()
 {
-    if (!HasCurrentProfile() || !g_soundHooks.takeProgressEntry)
+    if (!HasCurrentProfile())
         return;
     std::string entry;
-    if (!g_soundHooks.takeProgressEntry(kImportantMusicPrefix, &entry))
+    if (!Service<ProfileMediaState>::Get().TakeProgressEntry(kImportantMusicPrefix, &entry))
         return;
     const std::string rest = entry.substr(sizeof(kImportantMusicPrefix) - 1);
     const size_t separator = rest.find(kImportantMusicSeparator);
@@ -220,11 +222,11 @@ void BackMusicStep(float dt)
         s.currentMusic.clear();
     }
     s.musicLock -= dt;
-    if (s.musicLock >= 0.0f || s.autoMusicBlocked || !g_soundHooks.nextBackMusic)
+    if (s.musicLock >= 0.0f || s.autoMusicBlocked)
         return;
     std::string name;
     float pause = 0.0f;
-    if (!g_soundHooks.nextBackMusic(&name, &pause))
+    if (!Service<LocationMusic>::Get().NextBackMusic(&name, &pause))
         return;
     SoundLockGuard guard;
     CSoundSystem::PlayMusic(name, pause, false, false, false);

@@ -5,14 +5,15 @@
 
 #include "engine/core/CommandLine.h"
 #include "engine/core/HGE_Impl.h"
+#include "engine/services/Service.h"
 #include "gamedata/Localization.h"
 #include "media/CLayer.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
+#include "media/services/ExtraLevelAnswers.h"
+#include "media/services/MovieAnswerGui.h"
 #include "objects/CEventsManager.h"
 #include "xml/TVeskarMovie.h"
-
-MovieAnswerGui g_movieAnswerGui;
 
 namespace {
 
@@ -38,8 +39,7 @@ void SetMovieLayerTextToken(CLayer* layer, const std::string& token)
     if (!layer || !layer->m_pText)
         return;
     layer->m_textToken = token;
-    if (g_movieAnswerGui.setTextToken)
-        g_movieAnswerGui.setTextToken(layer->m_pText, token);
+    Service<MovieAnswerGui>::Get().SetTextToken(layer->m_pText, token);
 }
 
 // ------------------------------------------------------------ answers --
@@ -53,16 +53,15 @@ CLayerDialogAnswer::~CLayerDialogAnswer() = default;
 
 CEventObject* CLayerDialogAnswer::FindAndShowButton()
 {
-    if (!m_pDesc || !g_movieAnswerGui.findButton)
+    if (!m_pDesc)
         return nullptr;
-    CEventObject* button = g_movieAnswerGui.findButton(m_pLayer, m_pDesc->button);
+    MovieAnswerGui& gui = Service<MovieAnswerGui>::Get();
+    CEventObject* button = gui.FindButton(m_pLayer, m_pDesc->button);
     if (!button)
         return nullptr;
     m_pButton = button;
-    if (g_movieAnswerGui.setButtonVisible)
-        g_movieAnswerGui.setButtonVisible(button, true);
-    if (g_movieAnswerGui.setButtonEnabled)
-        g_movieAnswerGui.setButtonEnabled(button, true);
+    gui.SetButtonVisible(button, true);
+    gui.SetButtonEnabled(button, true);
     return button;
 }
 
@@ -75,8 +74,7 @@ void CLayerDialogAnswer::Bind()
 {
     if (!FindAndShowButton())
         return;
-    if (g_movieAnswerGui.setButtonTextToken)
-        g_movieAnswerGui.setButtonTextToken(m_pButton, m_pDesc->text);
+    Service<MovieAnswerGui>::Get().SetButtonTextToken(m_pButton, m_pDesc->text);
     Subscribe();
 }
 
@@ -95,8 +93,8 @@ const char* CLayerDialogAnswer::GetLastPhrase() const
 void CLayerDialogAnswer::SetEnabled(bool enabled)
 {
     m_enabled = enabled ? 1 : 0;
-    if (m_pButton && g_movieAnswerGui.setButtonEnabled)
-        g_movieAnswerGui.setButtonEnabled(m_pButton, enabled);
+    if (m_pButton)
+        Service<MovieAnswerGui>::Get().SetButtonEnabled(m_pButton, enabled);
 }
 
 void CLayerDialogAnswer::Unsubscribe()
@@ -126,8 +124,7 @@ void CLayerExtraLevelDialog::Bind()
     if (!FindAndShowButton())
         return;
     // The extra-level button reads the finished text, macros applied.
-    if (g_movieAnswerGui.setButtonText)
-        g_movieAnswerGui.setButtonText(m_pButton, Localization::GetText(m_pDesc->text.c_str()));
+    Service<MovieAnswerGui>::Get().SetButtonText(m_pButton, Localization::GetText(m_pDesc->text.c_str()));
     Subscribe();
 }
 
@@ -135,14 +132,12 @@ void CLayerExtraLevelDialog::Init(const TLayerMovieDialog& dialog)
 {
     m_dialogName = dialog.extralevel_dialog_name;
     m_backgroundNumber = std::to_string(dialog.dop_fon_num);
-    if (g_movieAnswerGui.extraLevelInit)
-        g_movieAnswerGui.extraLevelInit(m_dialogName, m_backgroundNumber);
+    Service<ExtraLevelAnswers>::Get().Init(m_dialogName, m_backgroundNumber);
 }
 
 void CLayerExtraLevelDialog::Choose()
 {
-    if (g_movieAnswerGui.extraLevelChosen)
-        g_movieAnswerGui.extraLevelChosen(AnswerAutoTestRuns());
+    Service<ExtraLevelAnswers>::Get().Chosen(AnswerAutoTestRuns());
     CLayerDialogAnswer::Choose();
 }
 
@@ -217,7 +212,7 @@ void CMovieImpl::OnAnswerClicked(CLayerDialogAnswer* answer)
         return;
     m_pPendingAnswer = answer;
     bool skipVisible = false;
-    if (g_movieAnswerGui.getSkipButtonVisible && g_movieAnswerGui.getSkipButtonVisible(&skipVisible))
+    if (Service<MovieAnswerGui>::Get().GetSkipButtonVisible(&skipVisible))
         answer->SaveSkipVisible(skipVisible);
     // A kick without time: the answer movie shows its first layers at once.
     movie->Update(0.0f);
@@ -254,9 +249,9 @@ void CMovieImpl::OnAnswerChosen()
     if (!answer)
         return;
     bool skipVisible = false;
-    if (g_movieAnswerGui.getSkipButtonVisible && g_movieAnswerGui.getSkipButtonVisible(&skipVisible) &&
-        g_movieAnswerGui.setSkipButtonVisible)
-        g_movieAnswerGui.setSkipButtonVisible(answer->GetSavedSkipVisible());
+    MovieAnswerGui& gui = Service<MovieAnswerGui>::Get();
+    if (gui.GetSkipButtonVisible(&skipVisible))
+        gui.SetSkipButtonVisible(answer->GetSavedSkipVisible());
     CLayer* layer = nullptr;
     for (CLayer* candidate : m_layers)
         if (candidate->m_answers.Holds(answer)) {
@@ -290,9 +285,9 @@ void CMovieImpl::ForgetPendingAnswer(CLayerDialogAnswer* answer)
     // Its layer went while its movie still plays: the skip button gets its
     // old visibility now, as the answer holding it is about to go.
     bool skipVisible = false;
-    if (g_movieAnswerGui.getSkipButtonVisible && g_movieAnswerGui.getSkipButtonVisible(&skipVisible) &&
-        g_movieAnswerGui.setSkipButtonVisible)
-        g_movieAnswerGui.setSkipButtonVisible(answer->GetSavedSkipVisible());
+    MovieAnswerGui& gui = Service<MovieAnswerGui>::Get();
+    if (gui.GetSkipButtonVisible(&skipVisible))
+        gui.SetSkipButtonVisible(answer->GetSavedSkipVisible());
     m_pPendingAnswer = nullptr;
 }
 

@@ -8,9 +8,10 @@
 // with the layer, binds it when the layer starts and clears it when the
 // layer ends or is released. The buttons, the skip button, the layer's
 // text control and the extra-level dialog controller live above the media
-// layer: they are reached through `g_movieAnswerGui`, whose empty form
-// answers "no such control": answers stay unbound, cannot be clicked and
-// the layer ends by its life time. Main thread only.
+// layer: they are reached through the MovieAnswerGui and ExtraLevelAnswers
+// services, whose neutral form answers "no such control": answers stay
+// unbound, cannot be clicked and the layer ends by its life time. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,33 +26,6 @@ class CLayer;
 class CMovieImpl;
 struct TLayerMovieDialog;
 struct TLayerMovieDialogAnswer;
-
-struct MovieAnswerGui {
-    // The first of the layer's GUI controls (those its show_gui interface
-    // made) with that name; it sends the click (GUI group 0, event 1).
-    // Null when the layer has no such control.
-    CEventObject* (*findButton)(CLayer* layer, const std::string& name) = nullptr;
-    void (*setButtonVisible)(CEventObject* button, bool visible) = nullptr;
-    void (*setButtonEnabled)(CEventObject* button, bool enabled) = nullptr;
-    // The button shows the text of a localisation token.
-    void (*setButtonTextToken)(CEventObject* button, const std::string& token) = nullptr;
-    // The button shows this text as it is.
-    void (*setButtonText)(CEventObject* button, const std::wstring& text) = nullptr;
-    // The "ButtonSkip" control of the current interface: false when there
-    // is none, else its visibility in *visible.
-    bool (*getSkipButtonVisible)(bool* visible) = nullptr;
-    void (*setSkipButtonVisible)(bool visible) = nullptr;
-    // A layer's text control shows the text of a localisation token.
-    void (*setTextToken)(BaseObject* text, const std::string& token) = nullptr;
-    // The extra-level dialog controller remembers the dialog to prepare
-    // and the background number (decimal text).
-    void (*extraLevelInit)(const std::string& dialogName, const std::string& backgroundNumber) = nullptr;
-    // An extra-level answer was chosen: the controller takes its auto flag
-    // in the automatic test, shows its button and saves its state.
-    void (*extraLevelChosen)(bool autoTest) = nullptr;
-};
-
-extern MovieAnswerGui g_movieAnswerGui;
 
 // A layer with a text control takes the token as its text; a layer
 // without one keeps what it had.

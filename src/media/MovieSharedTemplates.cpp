@@ -1,5 +1,6 @@
 #include "media/MovieSharedTemplates.h"
 
+#include "engine/services/Service.h"
 #include "media/CLayer.h"
 #include "media/CMovieImpl.h"
 #include "objects/BaseObject.h"
@@ -10,8 +11,6 @@
 #include "objects/tween_templates.h"
 #include "xml/PuXmlBinding.h"
 #include "xml/bound_xml_loader.h"
-
-MovieLayerGui* g_movieLayerGui = nullptr;
 
 void DeclareXml(pugi::XmlDecl<TGuiParam>& d)
 {
@@ -80,8 +79,7 @@ void OnMovieTextHidden(void* context, Event*)
     // The token is read now, not when the swap began: a swap during the
     // fade shows the latest text.
     const auto* swap = static_cast<const MovieTextSwap*>(context);
-    if (g_movieLayerGui)
-        g_movieLayerGui->SetTextToken(swap->control, swap->guiLayer->m_pendingTextToken);
+    Service<MovieLayerGui>::Get().SetTextToken(swap->control, swap->guiLayer->m_pendingTextToken);
     swap->control->AddTween(StartTextFade(swap->control, 255, swap->milliseconds, nullptr));
 }
 
@@ -91,16 +89,17 @@ void OnMovieTextHidden(void* context, Event*)
 
 BaseObject* TMovieInterfaceTemplate::BuildControl(CLayer* layer, const TGuiParam& desc) const
 {
-    if (!m_interfaceLoaded || !g_movieLayerGui || !layer)
+    if (!m_interfaceLoaded || !layer)
         return nullptr;
-    intrusive_ptr<BaseObject> control(g_movieLayerGui->CloneControl(desc.name));
+    MovieLayerGui& gui = Service<MovieLayerGui>::Get();
+    intrusive_ptr<BaseObject> control(gui.CloneControl(desc.name));
     if (!control)
         return nullptr;
     ApplyGuiParam(desc, control.get());
     if (!desc.tween_open.empty())
         RestartWithPreset(control.get(), desc.tween_open);
     if (!desc.tween_close.empty())
-        g_movieLayerGui->SetParamValue(control.get(), kMovieTweenHideParam, desc.tween_close);
+        gui.SetParamValue(control.get(), kMovieTweenHideParam, desc.tween_close);
     // The layer keeps every control it was given, children included, and
     // lets go of them when it is released.
     layer->m_guiControls.push_back(control);
@@ -114,14 +113,13 @@ void TMovieInterfaceTemplate::ApplyGuiParam(const TGuiParam& desc, BaseObject* c
 {
     if (!control)
         return;
-    if (g_movieLayerGui) {
-        if (!desc.font.empty())
-            g_movieLayerGui->SetFontName(control, desc.font);
-        if (!desc.align.empty())
-            g_movieLayerGui->SetTextAlign(control, desc.align);
-        if (!desc.style.empty())
-            g_movieLayerGui->SetStyle(control, desc.style);
-    }
+    MovieLayerGui& gui = Service<MovieLayerGui>::Get();
+    if (!desc.font.empty())
+        gui.SetFontName(control, desc.font);
+    if (!desc.align.empty())
+        gui.SetTextAlign(control, desc.align);
+    if (!desc.style.empty())
+        gui.SetStyle(control, desc.style);
     // One coordinate is enough to place a control.
     if (desc.pos.x != TGuiParam::kUnsetPos || desc.pos.y != TGuiParam::kUnsetPos)
         control->SetPosition(desc.pos);
@@ -133,18 +131,16 @@ void TMovieInterfaceTemplate::ApplyGuiParam(const TGuiParam& desc, BaseObject* c
         control->SetWidth(static_cast<float>(desc.width));
     if (desc.height != -1)
         control->SetHeight(static_cast<float>(desc.height));
-    if (!g_movieLayerGui)
-        return;
     if (!desc.sprite.empty())
-        g_movieLayerGui->SetSingleSprite(control, desc.sprite);
-    if (!g_movieLayerGui->IsTextBox(control))
+        gui.SetSingleSprite(control, desc.sprite);
+    if (!gui.IsTextBox(control))
         return;
     if (desc.text_effect != -1)
-        g_movieLayerGui->SetTextEffect(control, desc.text_effect);
+        gui.SetTextEffect(control, desc.text_effect);
     if (desc.time_effect != -1.0f)
-        g_movieLayerGui->SetEffectTime(control, desc.time_effect);
+        gui.SetEffectTime(control, desc.time_effect);
     if (desc.base_velocity != -1.0f)
-        g_movieLayerGui->SetEffectVelocity(control, desc.base_velocity);
+        gui.SetEffectVelocity(control, desc.base_velocity);
 }
 
 BaseObject* TMovieInterfaceTemplate::FindLayerControl(const CLayer* layer, const std::string& name)
@@ -223,9 +219,9 @@ bool MovieInterfaceSettings::Load(const std::string& path)
     m_config = std::move(config);
     for (TMovieInterfaceTemplate& gui : m_config.gui_templates)
         gui.m_interfaceLoaded = m_interfaceLoaded;
-    if (m_interfaceLoaded || !g_movieLayerGui)
+    if (m_interfaceLoaded)
         return false;
-    if (!g_movieLayerGui->LoadInterface(m_config.gui_path, kInterfaceId))
+    if (!Service<MovieLayerGui>::Get().LoadInterface(m_config.gui_path, kInterfaceId))
         return false;
     m_interfaceLoaded = true;
     for (TMovieInterfaceTemplate& gui : m_config.gui_templates)
@@ -265,11 +261,11 @@ const TMovieInterfaceTemplate* MovieInterfaceSettings::BuildLayerControls(CLayer
 
 void MovieInterfaceSettings::HideLayerControls(CLayer* layer) const
 {
-    if (!layer || !g_movieLayerGui)
+    if (!layer)
         return;
     // Hiding only fades: the controls stay on the layer until it goes.
     for (const intrusive_ptr<BaseObject>& control : layer->m_guiControls) {
-        const std::string preset = g_movieLayerGui->GetParamValue(control.get(), kMovieTweenHideParam);
+        const std::string preset = Service<MovieLayerGui>::Get().GetParamValue(control.get(), kMovieTweenHideParam);
         if (!preset.empty())
             RestartWithPreset(control.get(), preset);
     }
@@ -277,8 +273,8 @@ void MovieInterfaceSettings::HideLayerControls(CLayer* layer) const
 
 void MovieInterfaceSettings::ReleaseInterface()
 {
-    if (m_interfaceLoaded && g_movieLayerGui)
-        g_movieLayerGui->ReleaseInterface();
+    if (m_interfaceLoaded)
+        Service<MovieLayerGui>::Get().ReleaseInterface();
     m_interfaceLoaded = false;
     for (TMovieInterfaceTemplate& gui : m_config.gui_templates)
         gui.m_interfaceLoaded = false;

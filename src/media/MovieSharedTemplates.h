@@ -8,8 +8,8 @@
 // Owned by the movie manager, read once at start-up; the movie player asks
 // it to build, hide and retext a layer's controls while it plays. The GUI
 // itself lives above the media layer: everything this file needs of it
-// goes through `g_movieLayerGui` (MovieLayerGui below). Without one, no
-// interface loads and layers get no controls; movies still play.
+// goes through the MovieLayerGui service. Without one bound, no interface
+// loads and layers get no controls; movies still play.
 // Main thread only.
 #pragma once
 
@@ -18,83 +18,12 @@
 #include <vector>
 
 #include "engine/geometry/hgeVector.h"
+#include "media/services/MovieLayerGui.h"
 #include "xml/PuXmlBindingFwd.h"
 #include "xml/TVeskarMovie.h"
 
 class BaseObject;
 class CLayer;
-
-// What a layer's text control is made from, gathered by the movie from the
-// game parameters, the layer's movie preset and the layer itself.
-struct MovieLayerTextDesc {
-    std::string token;                       // resource_text
-    // The game's settings for every movie text.
-    std::string gameFont;                    // veskar_movie_resource_text_font
-    std::string gameAlign;                   // veskar_movie_resource_text_align
-    hgeVector gameSize;                      // veskar_movie_resource_text_size
-    std::vector<hgeVector> gameLineOffsets;  // veskar_movie_resource_text_pos_offset, by line count - 1
-    // The movie preset the layer names, null when there is none.
-    const CMovieParam* preset = nullptr;
-    // The layer's own.
-    std::string font;                        // resource_text_font
-    std::string align;                       // resource_text_align
-    hgeVector size;                          // resource_text_size
-    hgeVector posOffset;                     // resource_text_pos_offset
-    std::vector<CParams> textbox;            // textbox
-};
-
-// A made text control: handed over with count 0, so the first counted
-// pointer is its only owner and it dies when that lets go. `hasOffset`
-// tells that `offset` replaces the layer's text offset.
-struct MovieLayerText {
-    BaseObject* control = nullptr;
-    bool hasOffset = false;
-    hgeVector offset;
-};
-
-// What the movie layers need of the GUI: the source interface and the
-// operations on a control that the generic display object does not have.
-// The GUI fills `g_movieLayerGui` at start-up; null means no GUI, and
-// every lookup through it is "not found", which is skipped.
-class MovieLayerGui {
-public:
-    virtual ~MovieLayerGui() = default;
-    // Loads the GUI interface file under the id and initialises its
-    // controls; false when it cannot be loaded.
-    virtual bool LoadInterface(const std::string& path, int id) = 0;
-    virtual void ReleaseInterface() = 0;
-    // A clone, children included, of the loaded interface's control of
-    // that name, under the source's name (a fresh object, count 0); null
-    // when there is no such control or the clone fails.
-    virtual BaseObject* CloneControl(const std::string& name) = 0;
-    virtual void SetFontName(BaseObject* control, const std::string& font) = 0;
-    // From the alignment words ("left", "center", ...).
-    virtual void SetTextAlign(BaseObject* control, const std::string& align) = 0;
-    virtual void SetStyle(BaseObject* control, const std::string& style) = 0;
-    // Its pictures become one single-frame animation of that sprite.
-    virtual void SetSingleSprite(BaseObject* control, const std::string& sprite) = 0;
-    virtual bool IsTextBox(BaseObject* control) = 0;
-    // Text boxes only: the text effect, its time and its base speed.
-    virtual void SetTextEffect(BaseObject* control, int effect) = 0;
-    virtual void SetEffectTime(BaseObject* control, float seconds) = 0;
-    virtual void SetEffectVelocity(BaseObject* control, float velocity) = 0;
-    // The control's named parameters ("" for one never set).
-    virtual void SetParamValue(BaseObject* control, const std::string& name, const std::string& value) = 0;
-    virtual std::string GetParamValue(BaseObject* control, const std::string& name) = 0;
-    // The text from the localisation table's token.
-    virtual void SetTextToken(BaseObject* control, const std::string& token) = 0;
-    // A layer's text control: a text box when the layer has textbox
-    // parameters or a known font was named, else a rich text; it shows the
-    // localised text of the token and keeps the token as its text key.
-    // Without a GUI that can make one, no control (the layer plays on).
-    virtual MovieLayerText MakeLayerText(const MovieLayerTextDesc& desc)
-    {
-        (void)desc;
-        return {};
-    }
-};
-
-extern MovieLayerGui* g_movieLayerGui;
 
 // One control of a GUI template; every member is optional, and the marker
 // values below mean "not given".

@@ -10,17 +10,21 @@
 #include "engine/particles/MagicParticles.h"
 #include "engine/render/SceneZoom.h"
 #include "engine/render/hgeSprite.h"
+#include "engine/services/Service.h"
 #include "media/CSoundSystem.h"
-#include "media/ParticleHooks.h"
 #include "media/particles/MP_Atlas_WRAP.h"
 #include "media/particles/MP_Device_WRAP.h"
 #include "media/particles/MP_Emitter.h"
 #include "media/particles/MP_Manager.h"
 #include "media/particles/MP_Platform_LINUX.h"
+#include "media/services/AppFocus.h"
+#include "media/services/AutoTestMode.h"
+#include "media/services/ParticleForceField.h"
+#include "media/services/ParticleStatusChecks.h"
+#include "media/services/ProfileMediaState.h"
 #include "objects/RenderState.h"
 #include "xml/bound_xml_loader.h"
 
-ParticleHooks g_particleHooks;
 
 namespace {
 
@@ -49,21 +53,6 @@ MP_Manager& ParticleLayer()
 MP_Emitter* EmitterOfHandle(int handle)
 {
     return handle == -1 ? nullptr : ParticleLayer().GetEmitter(handle);
-}
-
-bool ParticleAutoTestRuns()
-{
-    return g_particleHooks.isAutoTest && g_particleHooks.isAutoTest();
-}
-
-bool ParticleQuietFlag()
-{
-    return g_particleHooks.isQuietTest && g_particleHooks.isQuietTest();
-}
-
-bool ParticleAppActive()
-{
-    return !g_particleHooks.isAppActive || g_particleHooks.isAppActive();
 }
 
 bool IsEmitterRunning(const MP_Emitter* emitter)
@@ -122,14 +111,15 @@ int LoadTemplate(const ParticleDescription& desc)
 // the test, ends it); an inactive window stops time.
 void StepParticleSystem(float seconds, int& handle)
 {
-    if (ParticleQuietFlag()) {
-        if (!ParticleAutoTestRuns())
+    AutoTestMode& autoTest = Service<AutoTestMode>::Get();
+    if (autoTest.IsQuietTest()) {
+        if (!autoTest.IsAutoTest())
             ParticleSystems::Destroy(handle);
         return;
     }
     if (handle == -1)
         return;
-    const double time = ParticleAppActive() ? static_cast<double>(seconds) * 1000.0 : 0.0;
+    const double time = Service<AppFocus>::Get().HasFocus() ? static_cast<double>(seconds) * 1000.0 : 0.0;
     if (MP_Emitter* emitter = ParticleLayer().GetEmitter(handle))
         emitter->Update(time);
 }
@@ -158,8 +148,7 @@ void ParticleSystems::Shutdown()
 {
     ParticleSystemsState& s = ParticleSystemsData();
     for (auto& [handle, desc] : s.handles)
-        if (g_particleHooks.removeForceHandle)
-            g_particleHooks.removeForceHandle(handle);
+        Service<ParticleForceField>::Get().RemoveForceHandle(handle);
     s.handles.clear();
     s.released.clear();
     s.templates.clear();
@@ -229,7 +218,7 @@ ParticleDescription* ParticleSystems::FindDescription(const std::string& name, b
         return nullptr;
     ParticleDescription* desc = it->second.get();
     ParticleProfileFilter profile;
-    if (!g_particleHooks.profileFilter || !g_particleHooks.profileFilter(&profile))
+    if (!Service<ProfileMediaState>::Get().ParticleFilter(&profile))
         return desc;
     switch (desc->type) {
     case 0:
@@ -290,7 +279,8 @@ std::vector<int> ParticleSystems::GetReleased(int group)
 
 int ParticleSystems::Create(const std::string& name, bool ignoreLevel)
 {
-    if (ParticleAutoTestRuns() && ParticleQuietFlag())
+    AutoTestMode& autoTest = Service<AutoTestMode>::Get();
+    if (autoTest.IsAutoTest() && autoTest.IsQuietTest())
         return -1;
     ParticleDescription* desc = FindDescription(name, ignoreLevel);
     if (!desc)
@@ -309,11 +299,11 @@ int ParticleSystems::Create(const std::string& name, bool ignoreLevel)
         handle = -1;
     if (handle != -1) {
         s.handles[handle] = desc;
-        if (const auto b = desc->bindings.find(0); b != desc->bindings.end() && g_particleHooks.bindStatusCheck)
+        if (const auto b = desc->bindings.find(0); b != desc->bindings.end())
             for (const std::string& param : b->second.params)
-                g_particleHooks.bindStatusCheck(b->second.control, param, handle);
-        if (name == kMouseStirredEffect && g_particleHooks.addForceHandle)
-            g_particleHooks.addForceHandle(handle);
+                Service<ParticleStatusChecks>::Get().Bind(b->second.control, param, handle);
+        if (name == kMouseStirredEffect)
+            Service<ParticleForceField>::Get().AddForceHandle(handle);
     }
     return handle;
 }
@@ -354,10 +344,9 @@ void ParticleSystems::Destroy(int& handle)
             CSoundSystem::StopChannel(SoundChannelPtr(desc->sound.get()));
             desc->sound.reset();
         }
-        if (const auto b = desc->bindings.find(0); b != desc->bindings.end() && g_particleHooks.unbindStatusCheck)
-            g_particleHooks.unbindStatusCheck(b->second.control, handle);
-        if (g_particleHooks.removeForceHandle)
-            g_particleHooks.removeForceHandle(handle);
+        if (const auto b = desc->bindings.find(0); b != desc->bindings.end())
+            Service<ParticleStatusChecks>::Get().Unbind(b->second.control, handle);
+        Service<ParticleForceField>::Get().RemoveForceHandle(handle);
         s.handles.erase(handle);
     }
     ParticleLayer().DeleteEmitter(handle);
@@ -375,7 +364,9 @@ void ParticleSystems::UpdateReleased(float seconds)
         for (size_t i = 0; i < list.size();) {
             int handle = list[i];
             StepParticleSystem(seconds, handle);
-            const bool keep = handle != -1 && IsEmitterRunning(EmitterOfHandle(handle)) && !(ParticleAutoTestRuns() && ParticleQuietFlag());
+            AutoTestMode& autoTest = Service<AutoTestMode>::Get();
+            const bool keep = handle != -1 && IsEmitterRunning(EmitterOfHandle(handle)) &&
+                              !(autoTest.IsAutoTest() && autoTest.IsQuietTest());
             if (keep) {
                 ++i;
                 continue;
@@ -396,7 +387,8 @@ void ParticleSystems::ReleaseToGroup(int handle, int group)
 
 bool ParticleSystems::IsAlive(int handle)
 {
-    if (ParticleAutoTestRuns() && ParticleQuietFlag())
+    AutoTestMode& autoTest = Service<AutoTestMode>::Get();
+    if (autoTest.IsAutoTest() && autoTest.IsQuietTest())
         return false;
     return IsEmitterRunning(EmitterOfHandle(handle));
 }

@@ -9,8 +9,9 @@
 // handle; released systems belong to a group that runs them out.
 //
 // What the systems need of higher layers (profile, focus, automatic test,
-// mouse force, GUI controls) comes through g_particleHooks
-// (media/ParticleHooks.h). Main thread only.
+// mouse force, GUI controls) comes through the services in media/services/
+// (ProfileMediaState, AppFocus, AutoTestMode, ParticleForceField,
+// ParticleStatusChecks). Main thread only.
 #pragma once
 
 #include <map>

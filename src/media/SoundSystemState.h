@@ -92,9 +92,7 @@ void SendChannelVolume(SoundChannel* channel);
 void StoreChannelPercent(SoundChannel* channel, float percent);
 bool EngineChannelPlaying(uint32_t handle);
 bool EngineChannelPaused(uint32_t handle);
-bool ProfileVolumes(SoundProfileVolumes* out);
 int VolumeOfGroup(const SoundProfileVolumes& volumes, int group);
-bool WindowHasFocus();
 // The registered channels of every sound of the group, and of all sounds.
 std::vector<SoundChannelPtr> ChannelsOfGroup(int group);
 std::vector<SoundChannelPtr> AllRegisteredChannels();

@@ -4,9 +4,13 @@
 
 #include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
+#include "engine/services/Service.h"
 #include "media/CSoundSystem.h"
 #include "media/MovieSoundSlot.h"
-#include "media/SoundHooks.h"
+#include "media/services/AppFocus.h"
+#include "media/services/NameRedefinitions.h"
+#include "media/services/OpenGame.h"
+#include "media/services/ProfileMediaState.h"
 #include "xml/TSoundDesc.h"
 
 // Only here, with the sound system, is a channel known to be the counted
@@ -26,16 +30,6 @@ SoundChannelPtr ChannelOf(const SoundChannelRef& ref)
 float RandomPause(const TSoundDesc& desc)
 {
     return g_pHGE ? g_pHGE->Random_Float(desc.period_min, desc.period_max) : desc.period_min;
-}
-
-bool GameIsOpen()
-{
-    return g_soundHooks.isGameRunning && g_soundHooks.isGameRunning();
-}
-
-bool HasFocus()
-{
-    return !g_soundHooks.hasFocus || g_soundHooks.hasFocus();
 }
 
 void StopDescChannel(SoundChannelRef& ref, int mode, bool releaseWithFade)
@@ -72,7 +66,7 @@ SoundChannelPtr PlayPlayerSymbol(const std::wstring& player)
 
 void TSoundDesc::Play()
 {
-    if (m_srSoundName.empty() || (frame_paused && GameIsOpen()))
+    if (m_srSoundName.empty() || (frame_paused && Service<OpenGame>::Get().IsGameRunning()))
         return;
     if (!loop) {
         // Armed only: the first play comes from Update after a pause.
@@ -91,8 +85,8 @@ void TSoundDesc::Play()
 
 void TSoundDesc::Update(float dt)
 {
-    if (HasFocus() && frame_paused) {
-        const bool gameOpen = GameIsOpen();
+    if (Service<AppFocus>::Get().HasFocus() && frame_paused) {
+        const bool gameOpen = Service<OpenGame>::Get().IsGameRunning();
         for (SoundChannelRef* ref : {&m_loopChannel, &m_shotChannel}) {
             const SoundChannelPtr channel = ChannelOf(*ref);
             if (!channel)
@@ -110,10 +104,10 @@ void TSoundDesc::Update(float dt)
         return;
     if (m_srSoundName == "#player_symbol") {
         std::wstring player;
-        if (g_soundHooks.profileName && g_soundHooks.profileName(&player))
+        if (Service<ProfileMediaState>::Get().PlayerName(&player))
             m_shotChannel.reset(PlayPlayerSymbol(player).get());
     } else {
-        const std::string name = g_soundHooks.redefineName ? g_soundHooks.redefineName(m_srSoundName) : m_srSoundName;
+        const std::string name = Service<NameRedefinitions>::Get().SoundName(m_srSoundName);
         m_shotChannel.reset(CSoundSystem::PlaySound(name, false, "srSoundName.c_str()", false).get());
     }
     m_fCountdown = RandomPause(*this);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "engine/particles/MagicParticles.h"
-#include "media/ParticleHooks.h"
 #include "media/ParticleSystems.h"
+#include "media/services/AppFocus.h"
 #include "objects/CEventsManager.h"
 #include "engine/services/Service.h"
 #include "objects/services/LogicalPointer.h"
@@ -98,7 +98,7 @@ void CMouseParticleForce::TrackMouse()
 
 void CMouseParticleForce::Update(float dt)
 {
-    if (g_particleHooks.isAppActive && !g_particleHooks.isAppActive())
+    if (!Service<AppFocus>::Get().HasFocus())
         return;
     for (MouseForce& force : m_forces)
         force.strength -= kDecayPerSecond * dt;

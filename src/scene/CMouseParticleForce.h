@@ -3,7 +3,7 @@
 // path, and the particles of the registered systems that lie inside a force
 // drift the way of that step. The particle systems register every
 // "001-snow" system they create and unregister it when it goes (through
-// g_particleHooks, filled at start-up).
+// the ParticleForceField service, which the force answers while it lives).
 //
 // One global, created by start-up and deleted by shutdown; start-up's run
 // step calls Init, the frame callback Update. Main thread.
@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/services/Service.h"
+#include "media/services/ParticleForceField.h"
 #include "objects/CEventObject.h"
 
 // One push: centre and direction (a unit vector) in logical screen units,
@@ -25,7 +27,7 @@ struct MouseForce {
     float strength = 0.0f;
 };
 
-class CMouseParticleForce : public CEventObject {
+class CMouseParticleForce : public CEventObject, public ParticleForceField {
 public:
     static constexpr float kStepThreshold = 30.0f;
     static constexpr float kRadiusFactor = 1.5f;
@@ -41,6 +43,8 @@ public:
     // No check for doubles; RemoveHandle drops the first equal entry.
     void AddHandle(int handle);
     void RemoveHandle(int handle);
+    void AddForceHandle(int handle) override { AddHandle(handle); }
+    void RemoveForceHandle(int handle) override { RemoveHandle(handle); }
     void Update(float dt);
 
     const std::vector<int>& GetHandles() const { return m_handles; }
@@ -53,6 +57,7 @@ private:
     std::vector<MouseForce> m_forces;  // oldest first
     float m_lastX = kUnreadPosition;
     float m_lastY = kUnreadPosition;
+    ScopedBind<ParticleForceField> m_forceBinding{*this};
 };
 
 extern std::unique_ptr<CMouseParticleForce> g_mouseParticleForce;

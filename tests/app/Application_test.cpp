@@ -455,6 +455,10 @@ protected:
         m_runServices = std::make_unique<RunServices>();
         tree = std::make_unique<test::SoundDataTree>();
         ASSERT_NE(tree->Engine(), nullptr);
+        // The shared engine keeps the deltas of the last frame an earlier
+        // test ran; here no time has passed yet.
+        tree->Engine()->Timer_SetDelta(0.0f, 0);
+        tree->Engine()->Timer_SetDelta(0.0f, 1);
         tree->WriteFile("hum.ogg", test::OggTone(4000));
         tree->WriteText("data/scripts/system/sounds.xml",
                         "<Settings><Item><Name>hum</Name><Value>hum.ogg</Value></Item></Settings>");

@@ -27,7 +27,8 @@
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CTextBox.h"
 #include "gui/widgets/CBackGround.h"
-#include "media/MovieHooks.h"
+#include "engine/services/Service.h"
+#include "media/services/MovieStage.h"
 #include "objects/CActionHooks.h"
 #include "objects/names/GuiMessageNames.h"
 #include "support/SoundDataKit.h"
@@ -158,15 +159,16 @@ TEST_F(MainMenuDemoTest, MoviesReachTheControlsOfTheCurrentInterfaceByName)
     CBaseGui* panel = g_guiManager->GetControl(1, "menu_panel");
     CBaseGui* lever = g_guiManager->GetControl(1, "menu_switch");
     ASSERT_TRUE(panel && lever);
-    ASSERT_TRUE(g_movieHooks.setElementVisible && g_movieHooks.setElementPickable && g_movieHooks.setElementEnabled);
+    ASSERT_TRUE(Service<MovieStage>::IsBound());
+    MovieStage& stage = Service<MovieStage>::Get();
 
-    EXPECT_TRUE(g_movieHooks.setElementVisible("menu_panel", false));
+    EXPECT_TRUE(stage.SetElementVisible("menu_panel", false));
     EXPECT_FALSE(panel->IsVisible());
-    EXPECT_TRUE(g_movieHooks.setElementPickable("menu_switch", false));
+    EXPECT_TRUE(stage.SetElementPickable("menu_switch", false));
     EXPECT_FALSE(lever->IsPickable());
-    g_movieHooks.setElementEnabled("menu_switch", false);
+    stage.SetElementEnabled("menu_switch", false);
     EXPECT_FALSE(lever->IsEnabled());
-    EXPECT_FALSE(g_movieHooks.setElementVisible("nobody", false));
+    EXPECT_FALSE(stage.SetElementVisible("nobody", false));
 }
 
 // A badge of the nested file opens the menu's dialog by message.

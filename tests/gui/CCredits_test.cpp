@@ -15,10 +15,11 @@
 #include "FontTestKit.h"
 #include "engine/RenderTestKit.h"
 #include "engine/files/vfs/CVfs.h"
+#include "engine/services/Service.h"
 #include "gamedata/Localization.h"
 #include "gui/dialogs/CCredits.h"
 #include "gui/widgets/CRichText.h"
-#include "media/SoundHooks.h"
+#include "media/services/AppFocus.h"
 #include "objects/CEventsManager.h"
 #include "platform/Platform.h"
 
@@ -64,7 +65,6 @@ protected:
         m_previousVfs = std::move(g_pVfs);
         g_pVfs = CVfs::Create();
         g_pVfs->Init();
-        m_savedSoundHooks = g_soundHooks;
         ASSERT_TRUE(platform::CreateFolders("data/scripts/system"));
         // Every character 10 wide, lines 20 high.
         for (wchar_t c = L'a'; c <= L'z'; ++c)
@@ -84,7 +84,6 @@ protected:
     {
         CEventsManager::RemoveContext(&font, -1);
         Localization::Reset();
-        g_soundHooks = m_savedSoundHooks;
         g_pVfs = std::move(m_previousVfs);
         std::filesystem::current_path(m_previousDir);
         DlgEngineFixture::TearDown();
@@ -154,7 +153,6 @@ protected:
 private:
     std::filesystem::path m_previousDir;
     std::unique_ptr<CVfs> m_previousVfs;
-    SoundHooks m_savedSoundHooks;
     std::vector<CreditsKitText*> m_texts;
 };
 
@@ -179,10 +177,14 @@ TEST_F(CreditsTest, TheRollStartsBelowTheAreaAndClosesWithOneOnceTheLastTitlePas
     EXPECT_FLOAT_EQ(At("title1").y, 410.0f);
 
     // While the player is in another window the roll waits.
-    g_soundHooks.hasFocus = [] { return false; };
-    Frame(credits, 0.5f);
-    EXPECT_FLOAT_EQ(At("title1").y, 410.0f);
-    g_soundHooks.hasFocus = nullptr;
+    {
+        struct : AppFocus {
+            bool HasFocus() override { return false; }
+        } away;
+        ScopedBind<AppFocus> bindAway{away};
+        Frame(credits, 0.5f);
+        EXPECT_FLOAT_EQ(At("title1").y, 410.0f);
+    }
 
     // The last title stands at 450 - 100 t: at 50 after 4 s, above it after.
     for (int i = 0; i < 8; ++i)

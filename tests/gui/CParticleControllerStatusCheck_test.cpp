@@ -12,8 +12,9 @@
 #include "engine/particles/MagicParticles.h"
 #include "gui/core/GuiEvents.h"
 #include "gui/widgets/CParticleControllerStatusCheck.h"
-#include "media/ParticleHooks.h"
+#include "engine/services/Service.h"
 #include "media/ParticleSystems.h"
+#include "media/services/ParticleStatusChecks.h"
 #include "support/ParticleTreeKit.h"
 #include "support/RecordingMagicLibrary.h"
 
@@ -125,8 +126,18 @@ TEST_F(PcscTest, EveryValueChangeAndEveryReadTextReapplyTheBindings)
 
 TEST_F(PcscTest, ParticleSystemsBindByTheControlsNameWhileTheyLive)
 {
-    g_particleHooks.bindStatusCheck = CParticleControllerStatusCheck::BindFromParticles;
-    g_particleHooks.unbindStatusCheck = CParticleControllerStatusCheck::UnbindFromParticles;
+    // The controls answer the particle systems as start-up binds them.
+    struct : ParticleStatusChecks {
+        void Bind(const std::string& control, const std::string& param, int handle) override
+        {
+            CParticleControllerStatusCheck::BindFromParticles(control, param, handle);
+        }
+        void Unbind(const std::string& control, int handle) override
+        {
+            CParticleControllerStatusCheck::UnbindFromParticles(control, handle);
+        }
+    } controls;
+    ScopedBind<ParticleStatusChecks> bindControls{controls};
     CParticleControllerStatusCheck* check = Make("flow", 40.0f);
     // A plain slider of the same name further down is no particle controller.
     auto* plain = new CStatusCheck();

@@ -24,7 +24,6 @@
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "media/MovieDialogAnswers.h"
-#include "media/MovieHooks.h"
 #include "objects/STDMaterial.h"
 #include "support/StageDouble.h"
 #include "support/EngineFixture.h"
@@ -42,8 +41,6 @@ protected:
     void SetUp() override
     {
         BtnKitFixture::SetUp();
-        m_savedContinue = g_movieContinueButton;
-        m_savedAnswers = g_movieAnswerGui;
         const std::string dir = test::ScratchDir();
         loader = std::make_unique<rtest::DiskLoader>(engine);
         const std::string png = rtest::WritePng(dir + "/next.png", 40, 20, rtest::Solid(40, 20, 0xFF0000FFu));
@@ -62,8 +59,6 @@ protected:
     void TearDown() override
     {
         ReleaseGuiMovieButtons();
-        g_movieAnswerGui = m_savedAnswers;
-        g_movieContinueButton = m_savedContinue;
         CEventsManager::FlushRemovals();
         CMovieImpl::ClearStartedNames();
         MovieLayerFrameFlag = false;
@@ -133,8 +128,6 @@ protected:
     std::unique_ptr<hgeResourceManager> resources;
 
 private:
-    MovieContinueButtonOps m_savedContinue;
-    MovieAnswerGui m_savedAnswers;
     bool m_ownMaterial = false;
     test::BoundStage m_stage;
 };
@@ -206,14 +199,16 @@ TEST_F(GuiMovieButtonsTest, NoButtonWithoutAContinuePointOrADescriptionAndReleas
         EXPECT_EQ(movie.GetContinueButton(), nullptr);
     }
 
-    static int destroyed = 0;
-    destroyed = 0;
-    static void (*realDestroy)(CEventObject*) = nullptr;
-    realDestroy = g_movieContinueButton.destroy;
-    g_movieContinueButton.destroy = [](CEventObject* button) {
-        ++destroyed;
-        realDestroy(button);
-    };
+    // The GUI's buttons, counting what they destroy.
+    struct CountingButtons : GuiMovieButtons {
+        int destroyed = 0;
+        void Destroy(CEventObject* button) override
+        {
+            ++destroyed;
+            GuiMovieButtons::Destroy(button);
+        }
+    } buttons;
+    const int& destroyed = buttons.destroyed;
     TVeskarMovie t = TwoPointMovie();
     {
         CMovieImpl movie;
@@ -269,9 +264,10 @@ TEST_F(GuiMovieButtonsTest, AnAnswerButtonFoundByNameShowsAndItsClickQueuesTheAn
     label->HandOverSelfReference();
     layer->m_guiControls.push_back(intrusive_ptr<BaseObject>(label));
     CButton* button = MvBtnLayerButton(layer, "answer_a");
-    EXPECT_EQ(g_movieAnswerGui.findButton(layer, "answer_a"), static_cast<CEventObject*>(button));
-    EXPECT_EQ(g_movieAnswerGui.findButton(layer, "answer_b"), nullptr);
-    EXPECT_EQ(g_movieAnswerGui.findButton(nullptr, "answer_a"), nullptr);
+    MovieAnswerGui& gui = Service<MovieAnswerGui>::Get();
+    EXPECT_EQ(gui.FindButton(layer, "answer_a"), static_cast<CEventObject*>(button));
+    EXPECT_EQ(gui.FindButton(layer, "answer_b"), nullptr);
+    EXPECT_EQ(gui.FindButton(nullptr, "answer_a"), nullptr);
 
     MovieFrame(movie, 0.0f, 0.0f, false, false, false);
     const CLayerDialogAnswer* bound = layer->m_answers.GetAnswers().at(0).get();

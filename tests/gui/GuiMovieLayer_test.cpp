@@ -19,6 +19,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "engine/services/Service.h"
 #include "gui/core/GuiMovieLayer.h"
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CRichText.h"
@@ -74,7 +75,7 @@ protected:
         if (!std::filesystem::exists(kMovieGuiDejaVu))
             GTEST_SKIP() << "fonts-dejavu-core is not installed";
         ASSERT_EQ(FontLibrary::Existing(), nullptr) << "a test left the font library behind";
-        ASSERT_EQ(g_movieLayerGui, nullptr) << "a test left a movie layer installed";
+        ASSERT_FALSE(Service<MovieLayerGui>::IsBound()) << "a test left a movie layer installed";
         for (const char* folder : {"data/gui", "data/fonts", "data/scripts/system"})
             ASSERT_TRUE(platform::CreateFolders(folder));
         std::filesystem::copy_file(kMovieGuiDejaVu, "data/fonts/dejavu.ttf");
@@ -160,7 +161,7 @@ TEST_F(GuiMovieLayerTest, TheTemplatesTextBoxDrawsItsTokenWithItsFont)
     EXPECT_EQ(box->GetName(), "default_textbox");
     ASSERT_NE(box->GetBitmapFont(), nullptr) << "the template's font";
     EXPECT_EQ(box->GetBitmapFont(), GetFont("sans"));
-    EXPECT_TRUE(g_movieLayerGui->IsTextBox(box));
+    EXPECT_TRUE(Service<MovieLayerGui>::Get().IsTextBox(box));
 
     // Drawn as the stage draws: through the plain material.
     STDMaterial material;
@@ -170,14 +171,14 @@ TEST_F(GuiMovieLayerTest, TheTemplatesTextBoxDrawsItsTokenWithItsFont)
     EXPECT_EQ(LitPixels(blank, 0, 0, 300, 60), 0) << "no text yet";
 
     // What a movie's text swap does once the old text has faded.
-    g_movieLayerGui->SetTextToken(box, "TXT_MOVIE_LINE");
+    Service<MovieLayerGui>::Get().SetTextToken(box, "TXT_MOVIE_LINE");
     EXPECT_EQ(box->GetText(), L"Hello lantern");
     const rtest::Picture pic = Draw([&] { box->Render(state); });
     const int lit = LitPixels(pic, 0, 0, 300, 60);
     EXPECT_GT(lit, 100) << "glyph pixels of a 24-pixel face";
     EXPECT_EQ(LitPixels(pic, 300, 60, 400, 200), 0) << "nothing outside the box";
     // The source in the interface file never shows and kept its empty text.
-    CBaseGui* source = static_cast<GuiMovieLayer*>(g_movieLayerGui)->GetInterface()->FindControl("default_textbox");
+    CBaseGui* source = static_cast<GuiMovieLayer&>(Service<MovieLayerGui>::Get()).GetInterface()->FindControl("default_textbox");
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->GetParent(), nullptr);
     EXPECT_TRUE(source->GetText().empty());
@@ -190,7 +191,7 @@ TEST_F(GuiMovieLayerTest, ACloneBelongsToTheMoviesPointerAloneAndDiesOnceWithIts
     const size_t nestedBefore = g_guiManager->GetInterface(1)->m_mapNested.size();
 
     // Handed out fresh: the first counted pointer makes it 1.
-    BaseObject* fresh = g_movieLayerGui->CloneControl("panel");
+    BaseObject* fresh = Service<MovieLayerGui>::Get().CloneControl("panel");
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->GetRefCount(), 0);
     auto* panel = dynamic_cast<CBaseGui*>(fresh);
@@ -214,7 +215,7 @@ TEST_F(GuiMovieLayerTest, ACloneBelongsToTheMoviesPointerAloneAndDiesOnceWithIts
     ASSERT_EQ(layer->m_guiControls.size(), 1u);
     const int uniqueId = dynamic_cast<CBaseGui*>(layer->m_guiControls[0].get())->GetUniqueId();
     settings->ReleaseInterface();
-    EXPECT_EQ(static_cast<GuiMovieLayer*>(g_movieLayerGui)->GetInterface(), nullptr);
+    EXPECT_EQ(static_cast<GuiMovieLayer&>(Service<MovieLayerGui>::Get()).GetInterface(), nullptr);
     EXPECT_EQ(layer->m_guiControls[0]->GetName(), "panel");
     layer->ReleaseControls();
     EXPECT_EQ(g_guiManager->GetElements().count(uniqueId), 0u);
@@ -223,15 +224,15 @@ TEST_F(GuiMovieLayerTest, ACloneBelongsToTheMoviesPointerAloneAndDiesOnceWithIts
 
 TEST_F(GuiMovieLayerTest, UnknownNamesAndAMissingFileGiveNothing)
 {
-    EXPECT_EQ(g_movieLayerGui->CloneControl("default_textbox"), nullptr) << "nothing loaded yet";
-    EXPECT_FALSE(g_movieLayerGui->LoadInterface("data/gui/absent.xml", 7));
+    EXPECT_EQ(Service<MovieLayerGui>::Get().CloneControl("default_textbox"), nullptr) << "nothing loaded yet";
+    EXPECT_FALSE(Service<MovieLayerGui>::Get().LoadInterface("data/gui/absent.xml", 7));
     LoadSettings();
-    EXPECT_EQ(g_movieLayerGui->CloneControl("no_such_control"), nullptr);
+    EXPECT_EQ(Service<MovieLayerGui>::Get().CloneControl("no_such_control"), nullptr);
     // Operations on objects that are no GUI element do nothing.
     BaseObject plain;
-    g_movieLayerGui->SetParamValue(&plain, "a", "b");
-    EXPECT_EQ(g_movieLayerGui->GetParamValue(&plain, "a"), "");
-    EXPECT_FALSE(g_movieLayerGui->IsTextBox(&plain));
+    Service<MovieLayerGui>::Get().SetParamValue(&plain, "a", "b");
+    EXPECT_EQ(Service<MovieLayerGui>::Get().GetParamValue(&plain, "a"), "");
+    EXPECT_FALSE(Service<MovieLayerGui>::Get().IsTextBox(&plain));
 }
 
 // Layer texts of whole movies: the game parameters, the presets and the

@@ -11,9 +11,10 @@
 #include "engine/core/HGE_Impl.h"
 #include "engine/files/GameFiles.h"
 #include "engine/render/hgeSprite.h"
+#include "engine/services/Service.h"
 #include "media/CLayer.h"
 #include "media/CMovieImpl.h"
-#include "media/MovieHooks.h"
+#include "media/services/MovieStage.h"
 #include "objects/CEventsManager.h"
 #include "objects/STDMaterial.h"
 #include "support/EngineFixture.h"
@@ -53,22 +54,29 @@ struct EventRecorder {
     }
 };
 
-// The world-object events the movie fires through its hook.
+// The world-object events the movie fires on its stage.
 std::vector<std::string> g_objectEvents;
+
+class RecordingStage : public MovieStage {
+public:
+    void FireObjectEvent(const std::string& e, const std::string& a, const std::string& b) override
+    {
+        g_objectEvents.push_back(e + ":" + a + ":" + b);
+    }
+};
 
 class MoviePlayer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = g_movieHooks;
         g_objectEvents.clear();
-        g_movieHooks.fireObjectEvent = [](const std::string& e, const std::string& a, const std::string& b) {
-            g_objectEvents.push_back(e + ":" + a + ":" + b);
-        };
+        // Events an earlier movie sent to nobody leave their arguments
+        // pending on the bus for the next event: spend them first.
+        if (CEventsManager::GroupCount() == 0)
+            CEventsManager::RemoveAll();
     }
     void TearDown() override
     {
-        g_movieHooks = saved;
         CMovieImpl::ClearStartedNames();
     }
     static TLayerMovie Layer(float enable, float life)
@@ -84,7 +92,8 @@ protected:
         for (float t = 0.0f; t < seconds - 1e-4f; t += 0.1f)
             movie.Update(0.1f);
     }
-    MovieHooks saved;
+    RecordingStage stage;
+    ScopedBind<MovieStage> bindStage{stage};
 };
 
 TEST_F(MoviePlayer, LayerlessMovieSendsItsEventsOnceWithItsName)

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "engine/files/vfs/CVfs.h"
+#include "engine/services/Service.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "media/MovieSharedTemplates.h"
-#include "media/SoundHooks.h"
+#include "media/services/NameRedefinitions.h"
+#include "objects/CEventsManager.h"
 #include "support/EngineFixture.h"
 #include "xml/GameParams.h"
 
@@ -57,14 +59,16 @@ protected:
         g_pVfs = CVfs::Create();
         g_pVfs->Init();
         m_savedSettingsPath = g_gameParams.movie_settings_path;
-        m_savedRedefine = g_soundHooks.redefineMovieName;
         m_previous = CMovieManager::SetInstance(&m_manager);
     }
     void TearDown() override
     {
         m_manager.Shutdown();
+        // The movies' events found no listener at all, so the bus keeps their
+        // arguments pending for the next event; spend them here.
+        if (CEventsManager::GroupCount() == 0)
+            CEventsManager::RemoveAll();
         CMovieManager::SetInstance(m_previous);
-        g_soundHooks.redefineMovieName = m_savedRedefine;
         g_gameParams.movie_settings_path = m_savedSettingsPath;
         g_pVfs.reset();
     }
@@ -96,7 +100,6 @@ protected:
 
 private:
     std::string m_savedSettingsPath;
-    std::string (*m_savedRedefine)(const std::string&) = nullptr;
     CMovieManager* m_previous = nullptr;
 };
 
@@ -199,9 +202,12 @@ TEST_F(MovieManagerTest, CreatesStartedMoviesByNameAndReleasesTheFirstOfAName)
 TEST_F(MovieManagerTest, RedefinedNameTakesTheReplacementTemplateButKeepsItsName)
 {
     LoadPlain({"intro", "intro_anna"});
-    g_soundHooks.redefineMovieName = [](const std::string& name) {
-        return name == "intro" ? std::string("intro_anna") : name;
-    };
+    struct Redefiner : NameRedefinitions {
+        std::string to;
+        std::string MovieName(const std::string& name) override { return name == "intro" ? to : name; }
+    } redefiner;
+    redefiner.to = "intro_anna";
+    ScopedBind<NameRedefinitions> bindNames{redefiner};
     CMovieImpl* movie = m_manager.CreateMovie("intro");
     ASSERT_NE(movie, nullptr);
     EXPECT_EQ(movie->GetTemplate(), m_manager.FindTemplate("intro_anna"));
@@ -211,7 +217,7 @@ TEST_F(MovieManagerTest, RedefinedNameTakesTheReplacementTemplateButKeepsItsName
     EXPECT_TRUE(m_manager.ReleaseMovieByName("intro"));
 
     // A replacement without template gives no movie.
-    g_soundHooks.redefineMovieName = [](const std::string&) { return std::string("gone"); };
+    redefiner.to = "gone";
     EXPECT_EQ(m_manager.CreateMovie("intro"), nullptr);
     EXPECT_EQ(m_manager.GetLiveCount(), 0u);
 }

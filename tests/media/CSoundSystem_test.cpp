@@ -15,8 +15,12 @@
 #include "engine/core/CommandLine.h"
 #include "engine/core/hge.h"
 #include "engine/files/GameFiles.h"
+#include "engine/services/Service.h"
 #include "media/CSoundSystem.h"
-#include "media/SoundHooks.h"
+#include "media/services/AppFocus.h"
+#include "media/services/InterfaceLoading.h"
+#include "media/services/LocationMusic.h"
+#include "media/services/ProfileMediaState.h"
 #include "platform/AudioBackend.h"
 #include "support/SoundDataKit.h"
 #include "xml/GameParams.h"
@@ -42,21 +46,25 @@ void* CountingLoad(const char* path, uint32_t* size)
     return VfsLoadFile(path, size);
 }
 
-void InstallFakeHooks()
-{
-    g_soundHooks = SoundHooks();
-    g_soundHooks.profileVolumes = [](SoundProfileVolumes* out) {
+// The fake player answers what the sound system asks of the profile and of
+// the location's music.
+class FakePlayerMedia : public ProfileMediaState, public LocationMusic {
+public:
+    bool Volumes(SoundProfileVolumes* out) override
+    {
         if (!g_player.present)
             return false;
         *out = g_player.volumes;
         return true;
-    };
-    g_soundHooks.removeProgressEntries = [](const std::string& prefix) {
+    }
+    void RemoveProgressEntries(const std::string& prefix) override
+    {
         for (auto it = g_player.entries.begin(); it != g_player.entries.end();)
             it = it->first.rfind(prefix, 0) == 0 ? g_player.entries.erase(it) : std::next(it);
-    };
-    g_soundHooks.addProgressEntry = [](const std::string& name) { ++g_player.entries[name]; };
-    g_soundHooks.takeProgressEntry = [](const std::string& prefix, std::string* name) {
+    }
+    void AddProgressEntry(const std::string& name) override { ++g_player.entries[name]; }
+    bool TakeProgressEntry(const std::string& prefix, std::string* name) override
+    {
         for (auto it = g_player.entries.begin(); it != g_player.entries.end(); ++it) {
             if (it->first.rfind(prefix, 0) == 0) {
                 *name = it->first;
@@ -65,16 +73,17 @@ void InstallFakeHooks()
             }
         }
         return false;
-    };
-    g_soundHooks.nextBackMusic = [](std::string* name, float* pause) {
+    }
+    bool NextBackMusic(std::string* name, float* pause) override
+    {
         if (g_player.nextTracks.empty())
             return false;
         *name = g_player.nextTracks.front().first;
         *pause = g_player.nextTracks.front().second;
         g_player.nextTracks.erase(g_player.nextTracks.begin());
         return true;
-    };
-}
+    }
+};
 
 const char kTable[] = R"(<Settings>
   <Item><Name>click</Name><Value>sounds/short.ogg</Value><explain>button</explain></Item>
@@ -106,14 +115,12 @@ protected:
         g_fileLoads = 0;
         g_player = FakeProfile();
         g_player.volumes = {90, 80, 70, 60, 50, false};
-        InstallFakeHooks();
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
     }
     void TearDown() override
     {
         CSoundSystem::ResetState();
-        g_soundHooks = SoundHooks();
         g_gameParams = TGameParams();
         ResetAppFlags();
         tree.reset();
@@ -145,6 +152,9 @@ protected:
 
     std::unique_ptr<test::SoundDataTree> tree;
     HGE* hge = nullptr;
+    FakePlayerMedia player;
+    ScopedBind<ProfileMediaState> bindProfile{player};
+    ScopedBind<LocationMusic> bindMusic{player};
 };
 
 TEST_F(SoundSystem, TableGivesGroupsFilesAndExplanations)
@@ -378,7 +388,10 @@ TEST_F(SoundSystem, FocusLossFadesAndPausesAndFocusReturnResumesWhereItStopped)
     bool focus = true;
     static bool* s_focus = nullptr;
     s_focus = &focus;
-    g_soundHooks.hasFocus = [] { return *s_focus; };
+    struct : AppFocus {
+        bool HasFocus() override { return *s_focus; }
+    } window;
+    ScopedBind<AppFocus> bindFocus{window};
     SoundChannelPtr hum = CSoundSystem::PlaySound("hum", true, "");
     SoundChannelPtr wind = CSoundSystem::PlaySound("wind_env", true, "");
     ASSERT_TRUE(hum && wind);
@@ -490,7 +503,10 @@ TEST_F(SoundSystem, PlaySoundFileNamesTheSoundAfterThePath)
 
 TEST_F(SoundSystem, RequestsWhileAnInterfaceLoadsAreQueuedOnlyWhenAsked)
 {
-    g_soundHooks.isInterfaceLoading = [] { return true; };
+    struct : InterfaceLoading {
+        bool IsLoadingInterface() override { return true; }
+    } loading;
+    ScopedBind<InterfaceLoading> bindLoading{loading};
     EXPECT_FALSE(CSoundSystem::PlaySound("hum", true, "", true));
     EXPECT_FALSE(CSoundSystem::PlaySound("click", false, "", false));
     ASSERT_EQ(CSoundSystem::GetQueuedSounds().size(), 1u);

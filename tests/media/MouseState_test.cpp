@@ -8,7 +8,6 @@
 #include "engine/core/hge.h"
 #include "media/CSoundSystem.h"
 #include "media/MouseState.h"
-#include "media/SoundHooks.h"
 #include "support/EngineFixture.h"
 #include "support/SoundDataKit.h"
 
@@ -64,7 +63,6 @@ protected:
         tree->WriteFile("sounds/long.ogg", test::OggTone(4000));
         tree->WriteText("data/scripts/system/sounds.xml",
                         "<Settings><Item><Name>hum</Name><Value>sounds/long.ogg</Value></Item></Settings>");
-        g_soundHooks = SoundHooks();
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
     }

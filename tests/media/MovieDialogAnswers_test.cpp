@@ -5,6 +5,7 @@
 // ends the dialog.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,13 @@
 #include "engine/RenderTestKit.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/HGE_Impl.h"
+#include "engine/services/Service.h"
 #include "media/CLayer.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
 #include "media/MovieDialogAnswers.h"
+#include "media/services/ExtraLevelAnswers.h"
+#include "media/services/MovieAnswerGui.h"
 #include "objects/BaseObject.h"
 #include "objects/CEventsManager.h"
 #include "objects/STDMaterial.h"
@@ -60,25 +64,28 @@ struct FakeAnswerGui {
 
 FakeAnswerGui* g_fakeGui = nullptr;
 
-void InstallFakeGui()
-{
-    MovieAnswerGui& h = g_movieAnswerGui;
-    h.findButton = [](CLayer*, const std::string& name) -> CEventObject* { return g_fakeGui->Button(name); };
-    h.setButtonVisible = [](CEventObject* b, bool v) { static_cast<FakeButton*>(b)->visible = v; };
-    h.setButtonEnabled = [](CEventObject* b, bool e) { static_cast<FakeButton*>(b)->enabled = e; };
-    h.setButtonTextToken = [](CEventObject* b, const std::string& t) { static_cast<FakeButton*>(b)->token = t; };
-    h.setButtonText = [](CEventObject* b, const std::wstring& t) { static_cast<FakeButton*>(b)->text = t; };
-    h.getSkipButtonVisible = [](bool* visible) {
+// The fake GUI answers the movie's answer buttons and the extra-level
+// controller, and keeps what it was told in g_fakeGui.
+class FakeAnswerGuiService : public MovieAnswerGui, public ExtraLevelAnswers {
+public:
+    CEventObject* FindButton(CLayer*, const std::string& name) override { return g_fakeGui->Button(name); }
+    void SetButtonVisible(CEventObject* b, bool v) override { static_cast<FakeButton*>(b)->visible = v; }
+    void SetButtonEnabled(CEventObject* b, bool e) override { static_cast<FakeButton*>(b)->enabled = e; }
+    void SetButtonTextToken(CEventObject* b, const std::string& t) override { static_cast<FakeButton*>(b)->token = t; }
+    void SetButtonText(CEventObject* b, const std::wstring& t) override { static_cast<FakeButton*>(b)->text = t; }
+    bool GetSkipButtonVisible(bool* visible) override
+    {
         *visible = g_fakeGui->skipVisible;
         return g_fakeGui->hasSkip;
-    };
-    h.setSkipButtonVisible = [](bool v) { g_fakeGui->skipVisible = v; };
-    h.setTextToken = [](BaseObject* text, const std::string& token) { g_fakeGui->texts[text] = token; };
-    h.extraLevelInit = [](const std::string& name, const std::string& number) {
+    }
+    void SetSkipButtonVisible(bool v) override { g_fakeGui->skipVisible = v; }
+    void SetTextToken(BaseObject* text, const std::string& token) override { g_fakeGui->texts[text] = token; }
+    void Init(const std::string& name, const std::string& number) override
+    {
         g_fakeGui->extraLevel.push_back("init:" + name + ":" + number);
-    };
-    h.extraLevelChosen = [](bool autoTest) { g_fakeGui->extraLevel.push_back(autoTest ? "chosen:auto" : "chosen"); };
-}
+    }
+    void Chosen(bool autoTest) override { g_fakeGui->extraLevel.push_back(autoTest ? "chosen:auto" : "chosen"); }
+};
 
 class TextProbe : public BaseObject {};
 
@@ -106,10 +113,10 @@ class MovieAnswers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_savedGui = g_movieAnswerGui;
         m_savedFlags = g_appFlags;
         g_fakeGui = &gui;
-        InstallFakeGui();
+        m_bindAnswers.emplace(m_guiService);
+        m_bindExtraLevel.emplace(m_guiService);
         manager.Define("ansA", 1.0f);
         manager.Define("ansB", 1.0f);
         // The talk: a dialog layer up to 50 s, then the next continue
@@ -125,7 +132,8 @@ protected:
             movie->Release();
             movie.reset();
         }
-        g_movieAnswerGui = m_savedGui;
+        m_bindExtraLevel.reset();
+        m_bindAnswers.reset();
         g_appFlags = m_savedFlags;
         g_fakeGui = nullptr;
         CMovieImpl::ClearStartedNames();
@@ -160,8 +168,17 @@ protected:
     TextProbe textProbes[2];
     std::unique_ptr<CMovieImpl> movie;
 
+    // The GUI goes away for a test that plays without one.
+    void DropGui()
+    {
+        m_bindExtraLevel.reset();
+        m_bindAnswers.reset();
+    }
+
 private:
-    MovieAnswerGui m_savedGui;
+    FakeAnswerGuiService m_guiService;
+    std::optional<ScopedBind<MovieAnswerGui>> m_bindAnswers;
+    std::optional<ScopedBind<ExtraLevelAnswers>> m_bindExtraLevel;
     AppFlags m_savedFlags;
 };
 
@@ -273,7 +290,7 @@ TEST_F(MovieAnswers, AnswersThatCannotPlayChangeNothing)
 
 TEST_F(MovieAnswers, WithoutGuiTheLayerEndsByItsLifeTime)
 {
-    g_movieAnswerGui = MovieAnswerGui{};
+    DropGui();
     Play();
     EXPECT_TRUE(layer(0)->m_answers.AnyEnabled());
     Run(50.0f);

@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/files/vfs/CVfs.h"
+#include "engine/services/Service.h"
 #include "media/CLayer.h"
 #include "media/CMovieImpl.h"
 #include "media/CMovieManager.h"
@@ -119,8 +121,7 @@ protected:
         g_pVfs = CVfs::Create();
         g_pVfs->Init();
         m_savedPath = g_gameParams.movie_settings_path;
-        m_savedGui = g_movieLayerGui;
-        g_movieLayerGui = &m_gui;
+        m_bindGui.emplace(m_gui);
         m_previous = CMovieManager::SetInstance(&m_manager);
         TweensPool fade;
         fade.name = "close_fade";
@@ -140,7 +141,7 @@ protected:
             CEventsManager::RemoveAll();
         CMovieManager::SetInstance(m_previous);
         TweenPresets::Clear();
-        g_movieLayerGui = m_savedGui;
+        m_bindGui.reset();
         g_gameParams.movie_settings_path = m_savedPath;
         g_pVfs.reset();
     }
@@ -190,10 +191,10 @@ protected:
     FakeMovieGui m_gui;
     CMovieManager m_manager;
     std::string m_dir;
+    std::optional<ScopedBind<MovieLayerGui>> m_bindGui;
 
 private:
     std::string m_savedPath;
-    MovieLayerGui* m_savedGui = nullptr;
     CMovieManager* m_previous = nullptr;
 };
 
@@ -232,7 +233,7 @@ TEST_F(MovieInterfaceTest, WithoutGuiOrFileNothingIsBuilt)
     EXPECT_FALSE(missing.Load("data/settings/none.xml"));
     EXPECT_TRUE(m_gui.loads.empty()) << "a missing file loads no interface";
 
-    g_movieLayerGui = nullptr;
+    m_bindGui.reset();
     MovieInterfaceSettings& settings = LoadThroughManager();
     EXPECT_EQ(settings.GetGuiTemplateCount(), 2u) << "the templates are still read";
     CLayer layer(nullptr);

@@ -14,10 +14,12 @@
 #include "engine/geometry/hgeVector.h"
 #include "engine/particles/MagicParticles.h"
 #include "engine/render/SceneZoom.h"
+#include "engine/services/Service.h"
 #include "media/CSoundSystem.h"
-#include "media/ParticleHooks.h"
 #include "media/ParticleSystems.h"
-#include "media/SoundHooks.h"
+#include "media/services/AppFocus.h"
+#include "media/services/ParticleForceField.h"
+#include "media/services/ProfileMediaState.h"
 #include "media/particles/MP_Manager.h"
 #include "support/ParticleLayerKit.h"
 #include "support/SoundDataKit.h"
@@ -41,6 +43,20 @@ struct FilterWorld {
 };
 FilterWorld g_filterWorld;
 
+// The profile's effect options, the mouse force and the window, as
+// FilterWorld says they are.
+class FakeFilterWorld : public ProfileMediaState, public ParticleForceField, public AppFocus {
+public:
+    bool ParticleFilter(ParticleProfileFilter* out) override
+    {
+        *out = g_filterWorld.filter;
+        return g_filterWorld.profile;
+    }
+    void AddForceHandle(int h) override { g_filterWorld.forced.push_back(h); }
+    void RemoveForceHandle(int h) override { std::erase(g_filterWorld.forced, h); }
+    bool HasFocus() override { return g_filterWorld.active; }
+};
+
 class ParticleSystemsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,7 +67,6 @@ protected:
         tree->WriteText("data/scripts/system/sounds.xml", R"(<Settings>
             <Item><Name>hum</Name><Value>long.ogg</Value></Item>
             <Item><Name>pop</Name><Value>long.ogg</Value></Item></Settings>)");
-        g_soundHooks = SoundHooks();
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
 
@@ -87,14 +102,6 @@ protected:
           </array></magic_particles>)");
 
         g_filterWorld = FilterWorld();
-        g_particleHooks = ParticleHooks();
-        g_particleHooks.profileFilter = [](ParticleProfileFilter* out) {
-            *out = g_filterWorld.filter;
-            return g_filterWorld.profile;
-        };
-        g_particleHooks.addForceHandle = [](int h) { g_filterWorld.forced.push_back(h); };
-        g_particleHooks.removeForceHandle = [](int h) { std::erase(g_filterWorld.forced, h); };
-        g_particleHooks.isAppActive = [] { return g_filterWorld.active; };
         ParticleSystems::Init();
         // Made after the layer's own device, so the atlases are ours.
         device = std::make_unique<test::RecordingParticleDevice>();
@@ -103,10 +110,8 @@ protected:
     {
         ParticleSystems::Shutdown();
         device.reset();
-        g_particleHooks = ParticleHooks();
         g_sceneZoom = SceneZoom();
         CSoundSystem::ResetState();
-        g_soundHooks = SoundHooks();
         tree.reset();
     }
 
@@ -127,6 +132,10 @@ protected:
 
     std::unique_ptr<test::SoundDataTree> tree;
     std::unique_ptr<test::RecordingParticleDevice> device;
+    FakeFilterWorld world;
+    ScopedBind<ProfileMediaState> bindProfile{world};
+    ScopedBind<ParticleForceField> bindForce{world};
+    ScopedBind<AppFocus> bindFocus{world};
 };
 
 TEST_F(ParticleSystemsTest, DescriptionsReadWithTheirDefaultsAndTheLastBindingWins)

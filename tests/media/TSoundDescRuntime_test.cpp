@@ -7,9 +7,13 @@
 #include <string>
 
 #include "engine/core/hge.h"
+#include "engine/services/Service.h"
 #include "media/CSoundSystem.h"
 #include "media/MovieSoundSlot.h"
-#include "media/SoundHooks.h"
+#include "media/services/AppFocus.h"
+#include "media/services/NameRedefinitions.h"
+#include "media/services/OpenGame.h"
+#include "media/services/ProfileMediaState.h"
 #include "support/SoundDataKit.h"
 #include "xml/TSoundDesc.h"
 
@@ -22,6 +26,23 @@ struct DescWorld {
     bool focus = true;
 };
 DescWorld g_descWorld;
+
+// The world around the sounds, as DescWorld says it is.
+class FakeDescWorld : public ProfileMediaState, public OpenGame, public AppFocus {
+public:
+    bool Volumes(SoundProfileVolumes* out) override
+    {
+        *out = {100, 80, 70, 60, 50, false};
+        return g_descWorld.profile;
+    }
+    bool PlayerName(std::wstring* out) override
+    {
+        *out = g_descWorld.playerName;
+        return g_descWorld.profile;
+    }
+    bool IsGameRunning() override { return g_descWorld.gameOpen; }
+    bool HasFocus() override { return g_descWorld.focus; }
+};
 
 class SoundDescRuntime : public ::testing::Test {
 protected:
@@ -37,24 +58,12 @@ protected:
             <Item><Name>voice_sym_b_voc</Name><Value>long.ogg</Value></Item>
             <Item><Name>voice_sym_n_voc</Name><Value>long.ogg</Value></Item></Settings>)");
         g_descWorld = DescWorld();
-        g_soundHooks = SoundHooks();
-        g_soundHooks.profileVolumes = [](SoundProfileVolumes* out) {
-            *out = {100, 80, 70, 60, 50, false};
-            return g_descWorld.profile;
-        };
-        g_soundHooks.profileName = [](std::wstring* out) {
-            *out = g_descWorld.playerName;
-            return g_descWorld.profile;
-        };
-        g_soundHooks.isGameRunning = [] { return g_descWorld.gameOpen; };
-        g_soundHooks.hasFocus = [] { return g_descWorld.focus; };
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
     }
     void TearDown() override
     {
         CSoundSystem::ResetState();
-        g_soundHooks = SoundHooks();
         tree.reset();
     }
 
@@ -70,6 +79,10 @@ protected:
     static SoundChannelPtr Shot(const TSoundDesc& d) { return SoundChannelPtr(d.m_shotChannel.get()); }
 
     std::unique_ptr<test::SoundDataTree> tree;
+    FakeDescWorld world;
+    ScopedBind<ProfileMediaState> bindProfile{world};
+    ScopedBind<OpenGame> bindGame{world};
+    ScopedBind<AppFocus> bindFocus{world};
 };
 
 TSoundDesc Desc(const char* name, bool loop, float pause = 0.0f, bool period = false)
@@ -244,7 +257,10 @@ TEST_F(SoundDescRuntime, PlayerSymbolVoice)
 
 TEST_F(SoundDescRuntime, RedefinedNamesPlayInsteadAndStopShotKeepsTheCountdown)
 {
-    g_soundHooks.redefineName = [](const std::string& name) { return "attic_" + name; };
+    struct : NameRedefinitions {
+        std::string SoundName(const std::string& name) override { return "attic_" + name; }
+    } attic;
+    ScopedBind<NameRedefinitions> bindNames{attic};
     TSoundDesc d = Desc("drip", false, 0.5f, true);
     d.Play();
     d.Update(0.6f);

@@ -8,7 +8,6 @@
 
 #include "engine/geometry/hgeVector.h"
 #include "engine/particles/MagicParticles.h"
-#include "media/ParticleHooks.h"
 #include "media/ParticleSystems.h"
 #include "objects/CEventsManager.h"
 #include "scene/CMouseParticleForce.h"
@@ -111,15 +110,15 @@ TEST_F(MouseForceTest, ParticlesInsideAForceDriftAlongTheStep)
 {
     test::ParticleTree tree({{"001-snow", test::StillEffect("001-snow", ""), ""}});
     ASSERT_TRUE(tree.Ready());
-    g_particleHooks.addForceHandle = [](int) {};
     int near = ParticleSystems::Create("001-snow", false);
     int far = ParticleSystems::Create("001-snow", false);
+    // The force that lives takes every snow system as it is made.
+    EXPECT_EQ(force.GetHandles(), (std::vector<int>{near, far}));
     ParticleSystems::SetPosition(near, hgeVector(100.0f, 100.0f));
     ParticleSystems::SetPosition(far, hgeVector(400.0f, 100.0f));
     for (int h : {near, far}) {
         ParticleSystems::Start(h);
         ParticleSystems::Update(0.2f, h);
-        force.AddHandle(h);
     }
     const auto xs = [](int h) {
         std::vector<float> out;
@@ -148,6 +147,7 @@ TEST_F(MouseForceTest, ParticlesInsideAForceDriftAlongTheStep)
     ASSERT_FALSE(ParticleSystems::IsAlive(near));
     ParticleSystems::Destroy(near);
     ParticleSystems::Destroy(far);
+    EXPECT_TRUE(force.GetHandles().empty());
 }
 
 }  // namespace

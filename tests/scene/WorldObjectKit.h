@@ -15,9 +15,7 @@
 #include <vector>
 
 #include "media/CSoundSystem.h"
-#include "media/ParticleHooks.h"
 #include "media/ParticleSystems.h"
-#include "media/SoundHooks.h"
 #include "objects/BaseObject.h"
 #include "scene/CWorldObject.h"
 #include "scene/SceneGame.h"
@@ -122,10 +120,8 @@ public:
         m_tree->WriteText("data/scripts/system/particles.xml",
                           "<magic_particles><array><particle><name>still</name>"
                           "<dir>Data/Particles/still.ptc</dir></particle></array></magic_particles>");
-        g_soundHooks = SoundHooks();
         CSoundSystem::ResetState();
         CSoundSystem::Init();
-        g_particleHooks = ParticleHooks();
         ParticleSystems::Init();
         m_device = std::make_unique<test::RecordingParticleDevice>();
         Log() = HookLog();
@@ -136,9 +132,7 @@ public:
         g_pSubGame = nullptr;
         ParticleSystems::Shutdown();
         m_device.reset();
-        g_particleHooks = ParticleHooks();
         CSoundSystem::ResetState();
-        g_soundHooks = SoundHooks();
         m_tree.reset();
     }
     Stage(const Stage&) = delete;

@@ -18,9 +18,7 @@
 #include <vector>
 
 #include "media/CSoundSystem.h"
-#include "media/ParticleHooks.h"
 #include "media/ParticleSystems.h"
-#include "media/SoundHooks.h"
 #include "support/ParticleLayerKit.h"
 #include "support/SoundDataKit.h"
 
@@ -51,7 +49,6 @@ public:
         m_sounds->WriteFile("long.ogg", OggTone(4000));
         m_sounds->WriteText("data/scripts/system/sounds.xml",
                             "<Settings><Item><Name>hum</Name><Value>long.ogg</Value></Item></Settings>");
-        g_soundHooks = SoundHooks();
         CSoundSystem::ResetState();
         CSoundSystem::Init();
         std::string list = "<magic_particles><array>";
@@ -61,7 +58,6 @@ public:
                     e.description + "</particle>";
         }
         m_sounds->WriteText("data/scripts/system/particles.xml", list + "</array></magic_particles>");
-        g_particleHooks = ParticleHooks();
         ParticleSystems::Init();
         m_device = std::make_unique<RecordingParticleDevice>();
     }
@@ -69,9 +65,7 @@ public:
     {
         ParticleSystems::Shutdown();
         m_device.reset();
-        g_particleHooks = ParticleHooks();
         CSoundSystem::ResetState();
-        g_soundHooks = SoundHooks();
         m_sounds.reset();
     }
     ParticleTree(const ParticleTree&) = delete;

@@ -1,6 +1,7 @@
 #include "gui/core/GuiMovieButtons.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,14 @@
 #include "gui/widgets/CTextBox.h"
 #include "media/CLayer.h"
 #include "media/MovieDialogAnswers.h"
-#include "media/MovieHooks.h"
 #include "objects/RenderState.h"
 #include "engine/services/Service.h"
 #include "scene/services/StageLink.h"
 #include "xml/StaticText.h"
 
 namespace {
+
+std::unique_ptr<GuiMovieButtons> g_movieButtonsInstance;
 
 CBaseGui* MovieBtnElement(CEventObject* object)
 {
@@ -137,58 +139,98 @@ CBaseGui* MovieBtnSkipButton()
 
 }  // namespace
 
+// ---------------------------------------------------- continue button --
+
+CEventObject* GuiMovieButtons::Create(const std::vector<CParams>& description)
+{
+    return MovieBtnCreate(description);
+}
+
+void GuiMovieButtons::Update(CEventObject* button, float dt)
+{
+    MovieBtnUpdate(button, dt);
+}
+
+void GuiMovieButtons::Render(CEventObject* button, const RenderState& movieState, int opacity)
+{
+    MovieBtnRender(button, movieState, opacity);
+}
+
+bool GuiMovieButtons::HasFrames(CEventObject* button)
+{
+    return MovieBtnHasFrames(button);
+}
+
+void GuiMovieButtons::Destroy(CEventObject* button)
+{
+    MovieBtnDestroy(button);
+}
+
+int GuiMovieButtons::TextEffect(BaseObject* text)
+{
+    return MovieBtnTextEffect(text);
+}
+
+// ----------------------------------------------------- answer buttons --
+
+CEventObject* GuiMovieButtons::FindButton(CLayer* layer, const std::string& name)
+{
+    return MovieBtnFindAnswer(layer, name);
+}
+
+void GuiMovieButtons::SetButtonVisible(CEventObject* button, bool visible)
+{
+    if (CBaseGui* element = MovieBtnElement(button))
+        element->SetVisible(visible);
+}
+
+void GuiMovieButtons::SetButtonEnabled(CEventObject* button, bool enabled)
+{
+    if (CBaseGui* element = MovieBtnElement(button))
+        element->SetEnable(enabled);
+}
+
+void GuiMovieButtons::SetButtonTextToken(CEventObject* button, const std::string& token)
+{
+    if (CBaseGui* element = MovieBtnElement(button))
+        element->SetTextToken(token.c_str());
+}
+
+void GuiMovieButtons::SetButtonText(CEventObject* button, const std::wstring& text)
+{
+    if (CBaseGui* element = MovieBtnElement(button))
+        element->SetText(text);
+}
+
+bool GuiMovieButtons::GetSkipButtonVisible(bool* visible)
+{
+    CBaseGui* skip = MovieBtnSkipButton();
+    if (skip && visible)
+        *visible = skip->IsVisible();
+    return skip != nullptr;
+}
+
+void GuiMovieButtons::SetSkipButtonVisible(bool visible)
+{
+    if (CBaseGui* skip = MovieBtnSkipButton())
+        skip->SetVisible(visible);
+}
+
+void GuiMovieButtons::SetTextToken(BaseObject* text, const std::string& token)
+{
+    if (auto* element = dynamic_cast<CBaseGui*>(text))
+        element->SetTextToken(token.c_str());
+}
+
+// ------------------------------------------------------ the one owner --
+
 void InstallGuiMovieButtons()
 {
-    MovieContinueButtonOps& c = g_movieContinueButton;
-    c.create = MovieBtnCreate;
-    c.update = MovieBtnUpdate;
-    c.render = MovieBtnRender;
-    c.hasFrames = MovieBtnHasFrames;
-    c.destroy = MovieBtnDestroy;
-    c.textEffect = MovieBtnTextEffect;
-
-    MovieAnswerGui& a = g_movieAnswerGui;
-    a.findButton = MovieBtnFindAnswer;
-    a.setButtonVisible = [](CEventObject* button, bool visible) {
-        if (CBaseGui* element = MovieBtnElement(button))
-            element->SetVisible(visible);
-    };
-    a.setButtonEnabled = [](CEventObject* button, bool enabled) {
-        if (CBaseGui* element = MovieBtnElement(button))
-            element->SetEnable(enabled);
-    };
-    a.setButtonTextToken = [](CEventObject* button, const std::string& token) {
-        if (CBaseGui* element = MovieBtnElement(button))
-            element->SetTextToken(token.c_str());
-    };
-    a.setButtonText = [](CEventObject* button, const std::wstring& text) {
-        if (CBaseGui* element = MovieBtnElement(button))
-            element->SetText(text);
-    };
-    a.getSkipButtonVisible = [](bool* visible) {
-        CBaseGui* skip = MovieBtnSkipButton();
-        if (skip && visible)
-            *visible = skip->IsVisible();
-        return skip != nullptr;
-    };
-    a.setSkipButtonVisible = [](bool visible) {
-        if (CBaseGui* skip = MovieBtnSkipButton())
-            skip->SetVisible(visible);
-    };
-    a.setTextToken = [](BaseObject* text, const std::string& token) {
-        if (auto* element = dynamic_cast<CBaseGui*>(text))
-            element->SetTextToken(token.c_str());
-    };
+    if (!g_movieButtonsInstance)
+        g_movieButtonsInstance = std::make_unique<GuiMovieButtons>();
 }
 
 void ReleaseGuiMovieButtons()
 {
-    g_movieContinueButton = MovieContinueButtonOps();
-    // The extra-level slots are not ours: they stay as they are.
-    MovieAnswerGui& a = g_movieAnswerGui;
-    const auto extraInit = a.extraLevelInit;
-    const auto extraChosen = a.extraLevelChosen;
-    a = MovieAnswerGui();
-    a.extraLevelInit = extraInit;
-    a.extraLevelChosen = extraChosen;
+    g_movieButtonsInstance.reset();
 }

@@ -275,12 +275,9 @@ void InstallGuiMovieLayer()
 {
     if (!g_movieLayerInstance)
         g_movieLayerInstance = std::make_unique<GuiMovieLayer>();
-    g_movieLayerGui = g_movieLayerInstance.get();
 }
 
 void ReleaseGuiMovieLayer()
 {
-    if (g_movieLayerGui == g_movieLayerInstance.get())
-        g_movieLayerGui = nullptr;
     g_movieLayerInstance.reset();
 }

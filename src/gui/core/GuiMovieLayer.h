@@ -12,13 +12,14 @@
 // manager's registries. Clones live on after ReleaseInterface: each holds
 // its source until it goes.
 //
-// Start-up installs the one movie layer into the movies' slot
-// (InstallGuiMovieLayer); shutdown takes it out after the movies went
-// (ReleaseGuiMovieLayer). Main thread only.
+// The one movie layer answers the media layer's MovieLayerGui service while
+// it lives: start-up makes it (InstallGuiMovieLayer) and shutdown frees it
+// after the movies went (ReleaseGuiMovieLayer). Main thread only.
 #pragma once
 
 #include <string>
 
+#include "engine/services/Service.h"
 #include "media/MovieSharedTemplates.h"
 
 class CBaseGui;
@@ -54,9 +55,10 @@ public:
 
 private:
     CInterface* m_pInterface = nullptr;
+    ScopedBind<MovieLayerGui> m_binding{*this};
 };
 
-// Fills g_movieLayerGui with the one movie layer (once).
+// Makes the one movie layer (once), which answers the movies.
 void InstallGuiMovieLayer();
-// Empties the slot and frees the movie layer with its interface.
+// Frees the movie layer with its interface.
 void ReleaseGuiMovieLayer();

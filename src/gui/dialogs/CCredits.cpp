@@ -5,10 +5,12 @@
 #include "engine/core/hge.h"
 #include "engine/geometry/movement_helpers.h"
 #include "engine/render/debug_draw.h"
+#include "engine/services/Service.h"
 #include "gamedata/Localization.h"
 #include "gui/core/CInterface.h"
 #include "gui/widgets/CRichText.h"
 #include "media/SoundSystemState.h"
+#include "media/services/AppFocus.h"
 #include "objects/CEventsManager.h"
 #include "objects/RenderState.h"
 #include "xml/bound_xml_loader.h"
@@ -130,7 +132,7 @@ float CCredits::RollStep(float dt)
 void CCredits::Update(float dt)
 {
     // The roll waits while the player is in another window.
-    if (!WindowHasFocus())
+    if (!Service<AppFocus>::Get().HasFocus())
         return;
     dt = RollStep(dt);
     CXDialog::Update(dt);
@@ -139,7 +141,7 @@ void CCredits::Update(float dt)
 
 void CCredits::Animate(float dt)
 {
-    if (!WindowHasFocus())
+    if (!Service<AppFocus>::Get().HasFocus())
         return;
     CXDialog::Animate(RollStep(dt));
     if (!m_bFinished)

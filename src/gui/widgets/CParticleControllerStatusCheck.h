@@ -2,8 +2,9 @@
 // particle effects. Each particle system bound to it gets its number
 // diagram factor from the bar's percentage, so that a fuller bar makes
 // more particles. The particle systems bind and unbind their emitters by
-// the control's name when they are made and destroyed (through
-// g_particleHooks, which start-up fills with the two functions below).
+// the control's name when they are made and destroyed (through the
+// ParticleStatusChecks service, which start-up answers with the two
+// functions below).
 //
 // Emitters are not owned: a binding whose system is gone is removed by the
 // caller. Main thread.

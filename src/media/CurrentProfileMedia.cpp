@@ -1,13 +1,22 @@
-#include "media/ProfileSoundHooks.h"
+#include "media/CurrentProfileMedia.h"
+
+#include <map>
 
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileProgress.h"
-#include "media/SoundHooks.h"
 
 namespace {
 
-bool CurrentProfileVolumes(SoundProfileVolumes* out)
+std::map<std::string, ResourceState>* CurrentResources()
+{
+    Profile* profile = ProfileManager::GetCurrentProfile();
+    return profile ? &profile->GetProgress().m_mapResources : nullptr;
+}
+
+}  // namespace
+
+bool CurrentProfileMedia::Volumes(SoundProfileVolumes* out)
 {
     const Profile* profile = ProfileManager::GetCurrentProfile();
     if (!profile)
@@ -22,7 +31,7 @@ bool CurrentProfileVolumes(SoundProfileVolumes* out)
     return true;
 }
 
-bool CurrentProfileName(std::wstring* out)
+bool CurrentProfileMedia::PlayerName(std::wstring* out)
 {
     const Profile* profile = ProfileManager::GetCurrentProfile();
     if (!profile)
@@ -31,13 +40,7 @@ bool CurrentProfileName(std::wstring* out)
     return true;
 }
 
-std::map<std::string, ResourceState>* CurrentResources()
-{
-    Profile* profile = ProfileManager::GetCurrentProfile();
-    return profile ? &profile->GetProgress().m_mapResources : nullptr;
-}
-
-void RemoveEntries(const std::string& prefix)
+void CurrentProfileMedia::RemoveProgressEntries(const std::string& prefix)
 {
     auto* resources = CurrentResources();
     if (!resources)
@@ -50,13 +53,13 @@ void RemoveEntries(const std::string& prefix)
     }
 }
 
-void AddEntry(const std::string& name)
+void CurrentProfileMedia::AddProgressEntry(const std::string& name)
 {
     if (Profile* profile = ProfileManager::GetCurrentProfile())
         profile->GetProgress().AddResources(name, 0);
 }
 
-bool TakeEntry(const std::string& prefix, std::string* name)
+bool CurrentProfileMedia::TakeProgressEntry(const std::string& prefix, std::string* name)
 {
     auto* resources = CurrentResources();
     if (!resources)
@@ -71,13 +74,14 @@ bool TakeEntry(const std::string& prefix, std::string* name)
     return false;
 }
 
-}  // namespace
-
-void InstallProfileSoundHooks()
+bool CurrentProfileMedia::ParticleFilter(ParticleProfileFilter* out)
 {
-    g_soundHooks.profileVolumes = CurrentProfileVolumes;
-    g_soundHooks.profileName = CurrentProfileName;
-    g_soundHooks.removeProgressEntries = RemoveEntries;
-    g_soundHooks.addProgressEntry = AddEntry;
-    g_soundHooks.takeProgressEntry = TakeEntry;
+    const Profile* profile = ProfileManager::GetCurrentProfile();
+    if (!profile)
+        return false;
+    out->levelDifficulty = profile->settings.level_difficulty;
+    out->sparklesOnActiveAreas = profile->settings.sparkles_on_active_areas != 0;
+    out->sparklesOnHiddenObjects = profile->settings.sparkles_on_hidden_objects != 0;
+    out->specialEffects = profile->settings.special_effects != 0;
+    return true;
 }

@@ -1,4 +1,0 @@
-#include "media/MovieHooks.h"
-
-MovieHooks g_movieHooks;
-MovieContinueButtonOps g_movieContinueButton;
