@@ -4,6 +4,7 @@
 
 #include "app/Application.h"
 #include "app/LogicalScreen.h"
+#include "app/SceneRunServices.h"
 #include "app/SceneSwitcher.h"
 #include "debug/AutoTestDriver.h"
 #include "features/CExtraContentManager.h"
