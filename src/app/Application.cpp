@@ -93,9 +93,6 @@ int g_lockHandle = -1;
 std::string g_lockPath;
 bool g_mainLoopEntered = false;
 
-FrameHook g_frameHook = nullptr;
-RenderHook g_renderHook = nullptr;
-
 // The wide title handed to the engine, kept alive for it.
 std::wstring g_windowTitle;
 
@@ -567,37 +564,7 @@ bool OnGfxRestore()
     return true;
 }
 
-// ------------------------------------------------------ auto-test hooks --
-
-void SetAutoTestFrameHook(FrameHook hook)
-{
-    g_frameHook = hook;
-}
-
-void SetAutoTestRenderHook(RenderHook hook)
-{
-    g_renderHook = hook;
-}
-
-FrameHook GetFrameHook()
-{
-    return g_frameHook;
-}
-
-RenderHook GetRenderHook()
-{
-    return g_renderHook;
-}
-
-bool AutoTestFrameHook(float dt)
-{
-    return AutoTestDriver::FrameStep(dt);
-}
-
-bool AutoTestRenderHook()
-{
-    return AutoTestDriver::RenderStep();
-}
+// ------------------------------------------------------ auto-test hook --
 
 void AutoTestIterateHook(CWorldObject* object, int newIndex)
 {

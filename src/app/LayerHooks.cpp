@@ -31,9 +31,7 @@
 #include "media/ParticleHooks.h"
 #include "media/CSoundSystem.h"
 #include "media/SoundHooks.h"
-#include "app/DebugKeys.h"
 #include "app/FpsOverlay.h"
-#include "engine/files/vfs/CVfs.h"
 #include "xml/GameParams.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/GuiFrameState.h"
@@ -49,7 +47,6 @@
 #include "gui/dialogs/CSettingDialog.h"
 #include "app/Translations.h"
 #include "objects/BannerController.h"
-#include "objects/ObjectChecker.h"
 #include "objects/ObjectHooks.h"
 #include "objects/TweenPresets.h"
 #include "scene/CGammaCorrection.h"
@@ -159,11 +156,7 @@ void InstallLayerHooks()
     // The object checker hands the objects it accepts to the registry's
     // description cache.
     InstallDescriptionStoreHooks();
-    SetAutoTestStarter([] {
-        SetAutoTestFrameHook(AutoTestFrameHook);
-        SetAutoTestRenderHook(AutoTestRenderHook);
-        SetAutoTestIterateHook(AutoTestIterateHook);
-    });
+    SetAutoTestStarter([] { SetAutoTestIterateHook(AutoTestIterateHook); });
     SetScreenFillQuery(CurrentScreenFill);
 
     g_objectHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
@@ -197,16 +190,6 @@ void InstallLayerHooks()
     g_bannerHooks.address = [] { return g_gameParams.banner_url; };
     g_bannerHooks.openUrl = platform::OpenUrl;
     g_sceneHooks.isDebugMaskView = [] { return g_debugSwitches.tabToggle; };
-    g_fpsOverlayHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
-    g_debugKeyHooks.hasControlCenter = [] { return SceneSwitcher::GetControlCenter() != nullptr; };
-    g_debugKeyHooks.switchScene = [](int kind) { SceneSwitcher::SwitchTo(kind, true); };
-    g_debugKeyHooks.reloadFileSystem = [] {
-        // The checker holds the old tree: it goes first, then takes the new one.
-        ObjectChecker::Destroy();
-        g_pVfs = CVfs::Create();
-        g_pVfs->Init();
-        ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
-    };
     // Object actions reach the scene objects and the GUI elements; the
     // other action hooks keep their defaults.
     static GuiActionHooks guiActionHooks;

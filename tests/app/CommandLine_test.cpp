@@ -27,8 +27,6 @@ protected:
     {
         m_runServices = std::make_unique<RunServices>();
         ResetAppFlags();
-        SetAutoTestFrameHook(nullptr);
-        SetAutoTestRenderHook(nullptr);
         SetAutoTestIterateHook(nullptr);
         QATextCheck::SetSaver(nullptr);
         SetLogFolder("Logs\\");
@@ -47,8 +45,6 @@ protected:
         g_pVfs.reset();
         QATextCheck::SetSaver(nullptr);
         ResetAppFlags();
-        SetAutoTestFrameHook(nullptr);
-        SetAutoTestRenderHook(nullptr);
         SetAutoTestIterateHook(nullptr);
     }
 
@@ -168,16 +164,12 @@ TEST_F(CommandLineTest, AutoTestDeletesItsLogsAndInstallsHooks)
         EXPECT_FALSE(platform::FileExists(std::string("Logs/") + logs[i])) << logs[i];
     }
     EXPECT_TRUE(platform::FileExists("Logs/keep.txt"));
-    EXPECT_EQ(GetFrameHook(), &AutoTestFrameHook);
-    EXPECT_EQ(GetRenderHook(), &AutoTestRenderHook);
     EXPECT_EQ(g_iterateHook, &AutoTestIterateHook);
 }
 
 TEST_F(CommandLineTest, WithoutAutoTestNoHooks)
 {
     Parse("cheats_on logs");
-    EXPECT_EQ(GetFrameHook(), nullptr);
-    EXPECT_EQ(GetRenderHook(), nullptr);
     EXPECT_EQ(g_iterateHook, nullptr);
 }
 
