@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,12 @@ protected:
         if (!tree->Engine())
             GTEST_SKIP() << "no engine";
         tree->AddDemoData();
+        // A user data folder of its own: the saves a test writes must not
+        // turn the next test's new game into a continued one.
+        if (const char* previous = std::getenv("XDG_DATA_HOME"))
+            previousDataHome = previous;
+        setenv("XDG_DATA_HOME", test::ScratchDir().c_str(), 1);
+        ResetGamePathCache();
         InstallLayerHooks();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
@@ -160,6 +168,10 @@ protected:
         SceneSwitcher::ReleaseCurrentScene();
         CEventsManager::RemoveAll();
         test::ClearProfiles();
+        if (previousDataHome)
+            setenv("XDG_DATA_HOME", previousDataHome->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         ResetGamePathCache();
         g_appFlags.noBranding = savedNoBranding;
         g_gameParams = savedParams;
@@ -206,6 +218,7 @@ protected:
     }
 
     std::unique_ptr<test::SoundDataTree> tree;
+    std::optional<std::string> previousDataHome;
     bool savedNoBranding = false;
     TGameParams savedParams;
     MmdMovieManager movies;
