@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/CommandLine.h"
 #include "engine/particles/MagicParticles.h"
 #include "engine/services/Service.h"
 #include "support/EngineFixture.h"
@@ -89,6 +90,9 @@ const bool kEngineParticleResets = AddResetBetweenTests("particle library", kRes
     while (Magic_GetNextAtlasChange(&change) == kMagicSuccess) {
     }
 });
+
+// The command line's flags (a test of start-up parses "cheats_on").
+const bool kEngineFlagResets = AddResetBetweenTests("application flags", kResetEngine, [] { ResetAppFlags(); });
 
 }  // namespace
 

@@ -8,8 +8,9 @@
 //   - Shared state: after every test the resets registered here run, the
 //     highest layer first, and then the shared engine's states go back to
 //     those the harness gave it (EngineFixture.h). Each reset is the game's
-//     own way of emptying that state (the event bus, the profiles, the
-//     movies, the particle layer, the world objects ...).
+//     own way of emptying that state (the application flags, the event
+//     bus, the game parameters, the profiles, the movies, the particle
+//     layer, the world objects ...).
 //
 // The support library sits on the engine layer; a higher layer's resets
 // live in tests/support/resets/<layer>.cpp, which the build compiles into
@@ -27,6 +28,7 @@ namespace test {
 // their movies before the movies go).
 constexpr int kResetEngine = 1;
 constexpr int kResetObjects = 2;
+constexpr int kResetXml = 3;
 constexpr int kResetGamedata = 4;
 constexpr int kResetMedia = 5;
 constexpr int kResetScene = 6;
