@@ -428,11 +428,14 @@ void ShutdownApplication()
 
     if (g_mainLoopEntered) {
         CursorSprites::Clear();
-        if (g_pHGE && g_mainResources) {
-            g_pHGE->Resource_ReleaseScript(&g_mainResources);
-        }
-        g_mainResources = nullptr;
     }
+    // Init loads the main script whether or not the loop ran; left with the
+    // engine object, the next start-up would get this one back from its
+    // cache.
+    if (g_pHGE && g_mainResources) {
+        g_pHGE->Resource_ReleaseScript(&g_mainResources);
+    }
+    g_mainResources = nullptr;
 
     FontLibrary::Destroy();
     g_hintDataStorage.reset();
