@@ -93,9 +93,6 @@ int g_lockHandle = -1;
 std::string g_lockPath;
 bool g_mainLoopEntered = false;
 
-FrameHook g_frameHook = nullptr;
-RenderHook g_renderHook = nullptr;
-
 // The wide title handed to the engine, kept alive for it.
 std::wstring g_windowTitle;
 
@@ -431,11 +428,14 @@ void ShutdownApplication()
 
     if (g_mainLoopEntered) {
         CursorSprites::Clear();
-        if (g_pHGE && g_mainResources) {
-            g_pHGE->Resource_ReleaseScript(&g_mainResources);
-        }
-        g_mainResources = nullptr;
     }
+    // Init loads the main script whether or not the loop ran; left with the
+    // engine object, the next start-up would get this one back from its
+    // cache.
+    if (g_pHGE && g_mainResources) {
+        g_pHGE->Resource_ReleaseScript(&g_mainResources);
+    }
+    g_mainResources = nullptr;
 
     FontLibrary::Destroy();
     g_hintDataStorage.reset();
@@ -567,37 +567,7 @@ bool OnGfxRestore()
     return true;
 }
 
-// ------------------------------------------------------ auto-test hooks --
-
-void SetAutoTestFrameHook(FrameHook hook)
-{
-    g_frameHook = hook;
-}
-
-void SetAutoTestRenderHook(RenderHook hook)
-{
-    g_renderHook = hook;
-}
-
-FrameHook GetFrameHook()
-{
-    return g_frameHook;
-}
-
-RenderHook GetRenderHook()
-{
-    return g_renderHook;
-}
-
-bool AutoTestFrameHook(float dt)
-{
-    return AutoTestDriver::FrameStep(dt);
-}
-
-bool AutoTestRenderHook()
-{
-    return AutoTestDriver::RenderStep();
-}
+// ------------------------------------------------------ auto-test hook --
 
 // -------------------------------------------------------------- files --
 

@@ -1,6 +1,6 @@
 // The application lifecycle: start-up, run and shutdown of the whole
 // program, the small engine callbacks (files, folder listing, focus,
-// device), the automatic test's hooks and the file helpers used around
+// device), the automatic test's state hook and the file helpers used around
 // start-up and shutdown.
 //
 // Everything here runs on the main thread. The process-wide managers are
@@ -71,19 +71,10 @@ bool OnFocusGain();
 bool OnGfxRestore();
 bool OnDeviceLost();
 
-// ---- automatic test hooks (null unless the command line holds "auto_test") ----
-// The frame and render callbacks call these two; the world objects report
-// their iterations to the automatic test's AutoTestWatch service.
-
-using FrameHook = bool (*)(float dt);
-using RenderHook = bool (*)();
-void SetAutoTestFrameHook(FrameHook hook);
-void SetAutoTestRenderHook(RenderHook hook);
-FrameHook GetFrameHook();
-RenderHook GetRenderHook();
-// The hooks the automatic test installs: each forwards to the driver.
-bool AutoTestFrameHook(float dt);
-bool AutoTestRenderHook();
+// ---- automatic test ----
+// The frame and render callbacks hand their steps to the driver through
+// app/services/AutoTestSteps.h; the world objects report their iterations
+// to the automatic test's AutoTestWatch service.
 
 // ---- files ----
 

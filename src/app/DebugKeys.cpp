@@ -9,9 +9,11 @@
 
 #include "app/Application.h"
 #include "app/FpsOverlay.h"
+#include "app/SceneSwitcher.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
+#include "engine/files/vfs/CVfs.h"
 #include "gamedata/Localization.h"
 #include "gamedata/LocationSaveFile.h"
 #include "gamedata/Profile.h"
@@ -20,11 +22,10 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "media/CMovieManager.h"
+#include "objects/ObjectChecker.h"
 #include "objects/TweenPresets.h"
 #include "platform/Platform.h"
 #include "xml/bound_xml_loader.h"
-
-DebugKeyHooks g_debugKeyHooks;
 
 namespace {
 
@@ -87,20 +88,62 @@ bool DialogVisible(int slot, const char* name)
     return dialog && dialog->IsVisible();
 }
 
-void ReloadFileSystemAndRestart()
+}  // namespace
+
+std::string DebugSaveSlotPath(const std::wstring& profileName, int digit)
 {
-    if (g_debugKeyHooks.reloadFileSystem)
-        g_debugKeyHooks.reloadFileSystem();
-    if (g_debugKeyHooks.switchScene)
-        g_debugKeyHooks.switchScene(kDkRestartScene);
+    char suffix[24];
+    std::snprintf(suffix, sizeof suffix, ".save_slot_%d", digit);
+    return GetProfilesFolder() + "/" + WideToUtf8(profileName) + suffix;
 }
 
-void RestartProfile(bool shift)
+// ------------------------------------------------------------ actions --
+
+bool DebugKeys::HasControlCenter()
+{
+    return SceneSwitcher::GetControlCenter() != nullptr;
+}
+
+// The control center keeps no current game, progress or messages yet: the
+// four actions that need it do nothing until it does.
+void DebugKeys::ReleaseCurrentGame() {}
+
+void DebugKeys::SaveProgress() {}
+
+void DebugKeys::ShowMessage(const std::wstring&) {}
+
+void DebugKeys::SetRestartGameSet(bool, const ProfileProgress&) {}
+
+// The main menu's intro stays as it is for now.
+void DebugKeys::ReleaseIntroMovie() {}
+
+void DebugKeys::ReloadFileSystem()
+{
+    // The checker holds the old tree: it goes first, then takes the new one.
+    ObjectChecker::Destroy();
+    g_pVfs = CVfs::Create();
+    g_pVfs->Init();
+    ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
+}
+
+void DebugKeys::SwitchScene(int kind)
+{
+    SceneSwitcher::SwitchTo(kind, true);
+}
+
+// -------------------------------------------------------------- keys --
+
+void DebugKeys::ReloadFileSystemAndRestart()
+{
+    ReloadFileSystem();
+    SwitchScene(kDkRestartScene);
+}
+
+void DebugKeys::RestartProfile(bool shift)
 {
     AppendProfileLog("CHEAT button HGEK_I used");
     if (Profile* profile = ProfileManager::GetCurrentProfile()) {
-        if (g_debugKeyHooks.releaseCurrentGame)
-            g_debugKeyHooks.releaseCurrentGame();
+        ReleaseCurrentGame();
         std::wstring name = profile->name;
         const ProfileSettings settings = profile->settings;
         const ProfileProgress progress = profile->GetProgress();
@@ -120,32 +163,28 @@ void RestartProfile(bool shift)
         ProfileManager::SelectProfile(name);
         if (Profile* fresh = ProfileManager::GetCurrentProfile())
             fresh->ApplySettings(settings);
-        if (g_debugKeyHooks.setRestartGameSet)
-            g_debugKeyHooks.setRestartGameSet(shift, progress);
+        SetRestartGameSet(shift, progress);
         AppendProfileLog("CAuthorizeScene::RestartAndCastPlay");
     }
     ReloadFileSystemAndRestart();
 }
 
-void SaveToSlot(int digit)
+void DebugKeys::SaveToSlot(int digit)
 {
-    if (!g_debugKeyHooks.hasControlCenter || !g_debugKeyHooks.hasControlCenter())
+    if (!HasControlCenter())
         return;
-    if (g_debugKeyHooks.saveProgress)
-        g_debugKeyHooks.saveProgress();
+    SaveProgress();
     std::string slot;
     if (Profile* profile = ProfileManager::GetCurrentProfile()) {
         slot = DebugSaveSlotPath(profile->name, digit);
         DebugCopyFile(SaveFilePath(profile->name), slot);
     }
-    if (g_debugKeyHooks.showMessage)
-        g_debugKeyHooks.showMessage(Utf8ToWide(slot) + L" succesfully saved");
+    ShowMessage(Utf8ToWide(slot) + L" succesfully saved");
 }
 
-void LoadFromSlot(int digit)
+void DebugKeys::LoadFromSlot(int digit)
 {
-    if (g_debugKeyHooks.releaseCurrentGame)
-        g_debugKeyHooks.releaseCurrentGame();
+    ReleaseCurrentGame();
     if (Profile* profile = ProfileManager::GetCurrentProfile()) {
         const std::wstring name = profile->name;
         const std::string slot = DebugSaveSlotPath(name, digit);
@@ -167,20 +206,10 @@ void LoadFromSlot(int digit)
             g_pHGE->System_Log("No save slot %s: the profile stays as it is", slot.c_str());
         }
     }
-    if (g_debugKeyHooks.switchScene)
-        g_debugKeyHooks.switchScene(kDkRestartScene);
+    SwitchScene(kDkRestartScene);
 }
 
-}  // namespace
-
-std::string DebugSaveSlotPath(const std::wstring& profileName, int digit)
-{
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".save_slot_%d", digit);
-    return GetProfilesFolder() + "/" + WideToUtf8(profileName) + suffix;
-}
-
-bool ProcessDebugKeys()
+bool DebugKeys::Process()
 {
     HGE* hge = g_pHGE;
     if (!hge || !g_appFlags.debug)
@@ -208,8 +237,7 @@ bool ProcessDebugKeys()
         if (g_guiManager && g_guiManager->GetCurrentInterface() == 1 &&
             (DialogVisible(1, "new_profile_dialog") || DialogVisible(1, "edit_profile_dialog")))
             return false;
-        if (g_debugKeyHooks.releaseIntroMovie)
-            g_debugKeyHooks.releaseIntroMovie();
+        ReleaseIntroMovie();
         if (g_guiManager && DialogVisible(g_guiManager->GetCurrentInterface(), "rename_inventory_object_dialog"))
             return false;
     }
@@ -226,4 +254,10 @@ bool ProcessDebugKeys()
     if (loadSlot && !g_debugSwitches.keyLock)
         LoadFromSlot(digit);
     return false;
+}
+
+bool ProcessDebugKeys()
+{
+    static DebugKeys keys;
+    return keys.Process();
 }

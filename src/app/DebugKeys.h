@@ -13,32 +13,43 @@
 
 struct ProfileProgress;
 
-// What the keys do to the game control center and the scenes; an empty slot
-// does nothing (and "has a control center" answers no).
-struct DebugKeyHooks {
+// The keys of one frame, and what they do to the game control center and
+// the scenes. The frame callback uses the run's keys (`ProcessDebugKeys`);
+// a test drives keys of its own whose actions it records.
+class DebugKeys {
+public:
+    virtual ~DebugKeys() = default;
+
+    // Always false.
+    bool Process();
+
+protected:
+    virtual bool HasControlCenter();
     // Forgets the current sprite objects and releases the control center's
     // current game.
-    void (*releaseCurrentGame)() = nullptr;
-    bool (*hasControlCenter)() = nullptr;
+    virtual void ReleaseCurrentGame();
     // The control center saves the current progress into the profile.
-    void (*saveProgress)() = nullptr;
+    virtual void SaveProgress();
     // A line in the control center's message queue.
-    void (*showMessage)(const std::wstring& text) = nullptr;
+    virtual void ShowMessage(const std::wstring& text);
     // After a restart: the game set to start ("CE" for the extra profile,
     // otherwise the kept progress's) and the first location.
-    void (*setRestartGameSet)(bool extraContent, const ProfileProgress& kept) = nullptr;
-    // The main-menu scene releases its intro movie (only when it is the
-    // current scene).
-    void (*releaseIntroMovie)() = nullptr;
+    virtual void SetRestartGameSet(bool extraContent, const ProfileProgress& kept);
+    // The main-menu scene releases its intro movie.
+    virtual void ReleaseIntroMovie();
     // Drops the object checker and builds the file system anew.
-    void (*reloadFileSystem)() = nullptr;
+    virtual void ReloadFileSystem();
     // Switches at once to a scene kind.
-    void (*switchScene)(int kind) = nullptr;
+    virtual void SwitchScene(int kind);
+
+private:
+    void ReloadFileSystemAndRestart();
+    void RestartProfile(bool shift);
+    void SaveToSlot(int digit);
+    void LoadFromSlot(int digit);
 };
 
-extern DebugKeyHooks g_debugKeyHooks;
-
-// Always false.
+// The run's debug keys, once a frame. Always false.
 bool ProcessDebugKeys();
 
 // Where Shift+S and Shift+L keep slot d of profile N: "<Profiles>/N.save_slot_d",

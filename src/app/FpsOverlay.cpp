@@ -5,6 +5,8 @@
 
 #include "app/Application.h"
 #include "app/RenderCallback.h"
+#include "app/SceneSwitcher.h"
+#include "debug/CCheatManager.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/hge.h"
 #include "gamedata/Profile.h"
@@ -13,7 +15,6 @@
 #include "gui/core/CGuiManager.h"
 
 DebugSwitches g_debugSwitches;
-FpsOverlayHooks g_fpsOverlayHooks;
 
 namespace {
 
@@ -83,7 +84,7 @@ void ApplyLockedKeys(HGE* hge)
     if (held('6'))
         s.objectMask = 4096;
     if (held('7'))
-        s.objectMask = g_fpsOverlayHooks.cheatHasSelectedObject && g_fpsOverlayHooks.cheatHasSelectedObject() ? 65536 : 0;
+        s.objectMask = g_cheatManager && g_cheatManager->HasSelectedObject() ? 65536 : 0;
 
     if (hge->Input_KeyDown(kOvKeyTab))
         s.tabToggle = !s.tabToggle;
@@ -95,8 +96,8 @@ void ApplyLockedKeys(HGE* hge)
         s.f8Toggle = !s.f8Toggle;
     if (held('J')) {
         if (held(kOvKeyShift)) {
-            if (g_fpsOverlayHooks.cheatCurrentSoundEntry)
-                s.soundListMark = g_fpsOverlayHooks.cheatCurrentSoundEntry();
+            if (g_cheatManager)
+                s.soundListMark = g_cheatManager->GetCurrentSoundEntry();
         } else {
             s.soundListToggle = !s.soundListToggle;
         }
@@ -107,14 +108,11 @@ void ApplyLockedKeys(HGE* hge)
         g_snapshotMarkerRequest = true;
     if (held('F'))
         s.fToggle = !s.fToggle;
-    if (held('V') && g_fpsOverlayHooks.recheckAchievements)
-        g_fpsOverlayHooks.recheckAchievements();
-    if (hge->Input_KeyDown(kOvKeyF11) && g_fpsOverlayHooks.hasControlCenter &&
-        g_fpsOverlayHooks.hasControlCenter()) {
+    // V will check the achievements again once their manager keeps them.
+    // F11 in a game flips the frame capture; the control center's toolbar
+    // will follow it once the control center has one.
+    if (hge->Input_KeyDown(kOvKeyF11) && SceneSwitcher::GetControlCenter())
         g_frameCaptureSwitch = !g_frameCaptureSwitch;
-        if (g_fpsOverlayHooks.updateToolbarButtons)
-            g_fpsOverlayHooks.updateToolbarButtons(g_frameCaptureSwitch);
-    }
     if (held(kOvKeyComma))
         s.overlayMode = static_cast<int16_t>(s.overlayMode >= 3 ? 0 : s.overlayMode + 1);
     if (held(kOvKeyPeriod))

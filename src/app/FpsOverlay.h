@@ -30,19 +30,6 @@ struct DebugSwitches {
 
 extern DebugSwitches g_debugSwitches;
 
-// What the overlay asks of subsystems that are filled in later; an empty
-// slot answers as if there were nothing to ask.
-struct FpsOverlayHooks {
-    bool (*cheatHasSelectedObject)() = nullptr;    // key "7"
-    int (*cheatCurrentSoundEntry)() = nullptr;     // Shift+J
-    void (*recheckAchievements)() = nullptr;       // V
-    // F11 in a game: the control center's toolbar follows the capture switch.
-    bool (*hasControlCenter)() = nullptr;
-    void (*updateToolbarButtons)(bool frameCapture) = nullptr;
-};
-
-extern FpsOverlayHooks g_fpsOverlayHooks;
-
 void UpdateFpsOverlay();
 
 // The name of a debug object mask value ("world_object", "hint_delta",

@@ -14,7 +14,9 @@
 #include "app/HardwareCursors.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
+#include "app/services/AutoTestSteps.h"
 #include "engine/render/CursorSprites.h"
+#include "engine/services/Service.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "game/CGameControlCenter.h"
@@ -279,9 +281,7 @@ bool OnFrame()
 
     const float dtGame = g_pHGE->Timer_GetDelta(0);
     const float dtReal = g_pHGE->Timer_GetDelta(1);
-    if (FrameHook hook = GetFrameHook()) {
-        hook(dtGame);
-    }
+    Service<AutoTestSteps>::Get().FrameStep(dtGame);
     // TrueType glyph cells and pages that nobody drew for long are given
     // back.
     FontLibrary::Instance();

@@ -41,8 +41,6 @@ void QaTextCheckLog::Open(const std::string& path)
 
 void AutoTestDriverLink::Start()
 {
-    SetAutoTestFrameHook(AutoTestFrameHook);
-    SetAutoTestRenderHook(AutoTestRenderHook);
     SceneRunServices::WatchAutoTest();
 }
 

@@ -10,8 +10,10 @@
 #include "engine/render/RenderTargetList.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
+#include "app/services/AutoTestSteps.h"
 #include "debug/CCheatManager.h"
 #include "engine/render/CursorSprites.h"
+#include "engine/services/Service.h"
 #include "engine/render/debug_draw.h"
 #include "engine/core/hge.h"
 #include "engine/geometry/hgeVector.h"
@@ -119,7 +121,7 @@ void DrawSnapshotMarker(HGE* hge)
 }
 
 // The debug "P" capture of the last game's current state. Answers whether
-// it ran (the frame then ends without the render hook).
+// it ran (the frame then ends without the automatic test's step).
 bool FrameCapture(HGE* hge)
 {
     if (!g_appFlags.debug || !g_frameCaptureSwitch)
@@ -298,8 +300,7 @@ bool OnRender()
     if (FrameCapture(hge))
         return false;
 
-    if (RenderHook hook = GetRenderHook())
-        hook();
+    Service<AutoTestSteps>::Get().RenderStep();
     hge->Gfx_EndScene();
 
     if (!g_appHasFocus)

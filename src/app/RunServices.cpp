@@ -1,7 +1,7 @@
 #include "app/RunServices.h"
 
+#include "app/AppRunServices.h"
 #include "app/GuiRunServices.h"
-#include "app/LayerHooks.h"
 #include "app/LowerLayerServices.h"
 #include "app/MediaRunServices.h"
 #include "app/SceneRunServices.h"
@@ -12,11 +12,9 @@ struct RunServices::Parts {
     GuiRunServices gui;
     SceneRunServices scene;
     MediaRunServices media;
+    AppRunServices app;
 };
 
-RunServices::RunServices() : m_parts(std::make_unique<Parts>())
-{
-    InstallLayerHooks();
-}
+RunServices::RunServices() : m_parts(std::make_unique<Parts>()) {}
 
 RunServices::~RunServices() = default;

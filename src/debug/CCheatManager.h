@@ -13,6 +13,10 @@ public:
     // May change the frame's time step.
     void Update(float& dt);
     void Render();
+    // Key "7" of the debug overlay shows the selected object's mask.
+    bool HasSelectedObject() const { return false; }
+    // Shift+J marks this entry of the sound list; -1 for none.
+    int GetCurrentSoundEntry() const { return -1; }
 };
 
 extern std::unique_ptr<CCheatManager> g_cheatManager;

@@ -391,9 +391,13 @@ TEST(InitApplicationTest, FillsTheStateTableAndHoldsTheLock)
     EXPECT_TRUE(platform::FileExists(lock));
     CGammaCorrection::GetInstance();
 
+    ASSERT_NE(g_mainResources, nullptr);
     ShutdownApplication();
     EXPECT_EQ(CGammaCorrection::FindInstance(), nullptr);
     EXPECT_EQ(g_pHGE, nullptr);
+    // The main script goes with the run though the loop never ran: left in
+    // the engine object's cache, the next start-up would get it back.
+    EXPECT_EQ(g_mainResources, nullptr);
     EXPECT_EQ(g_pVfs, nullptr);
     EXPECT_FALSE(platform::FileExists(lock));
 }

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/CBaseGameScene.h"
-#include "app/LayerHooks.h"
 #include "app/MenuDemoKit.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"

@@ -29,8 +29,6 @@ protected:
     {
         m_runServices = std::make_unique<RunServices>();
         ResetAppFlags();
-        SetAutoTestFrameHook(nullptr);
-        SetAutoTestRenderHook(nullptr);
         QATextCheck::SetSaver(nullptr);
         SetLogFolder("Logs\\");
         m_folder = test::ScratchDir(true);
@@ -48,8 +46,6 @@ protected:
         g_pVfs.reset();
         QATextCheck::SetSaver(nullptr);
         ResetAppFlags();
-        SetAutoTestFrameHook(nullptr);
-        SetAutoTestRenderHook(nullptr);
     }
 
     static void Parse(std::string line)
@@ -168,16 +164,12 @@ TEST_F(CommandLineTest, AutoTestDeletesItsLogsAndInstallsHooks)
         EXPECT_FALSE(platform::FileExists(std::string("Logs/") + logs[i])) << logs[i];
     }
     EXPECT_TRUE(platform::FileExists("Logs/keep.txt"));
-    EXPECT_EQ(GetFrameHook(), &AutoTestFrameHook);
-    EXPECT_EQ(GetRenderHook(), &AutoTestRenderHook);
     EXPECT_TRUE(Service<AutoTestWatch>::IsBound());
 }
 
 TEST_F(CommandLineTest, WithoutAutoTestNoHooks)
 {
     Parse("cheats_on logs");
-    EXPECT_EQ(GetFrameHook(), nullptr);
-    EXPECT_EQ(GetRenderHook(), nullptr);
     EXPECT_FALSE(Service<AutoTestWatch>::IsBound());
 }
 

@@ -32,12 +32,21 @@ std::string DkTestRead(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-struct DkTestRecord {
+// The run's keys, with the control center and the scene switch recorded
+// instead of done.
+class RecordingDebugKeys : public DebugKeys {
+public:
     int saves = 0;
     std::vector<std::wstring> messages;
     std::vector<int> scenes;
+
+protected:
+    bool HasControlCenter() override { return true; }
+    void SaveProgress() override { ++saves; }
+    void ShowMessage(const std::wstring& text) override { messages.push_back(text); }
+    void ReloadFileSystem() override {}
+    void SwitchScene(int kind) override { scenes.push_back(kind); }
 };
-DkTestRecord g_dkTestRecord;
 
 class DebugKeysTest : public ::testing::Test {
 protected:
@@ -49,20 +58,12 @@ protected:
         g_appFlags.debug = true;
         g_appHasFocus = true;
         ResetDebugSwitches();
-        m_savedHooks = g_debugKeyHooks;
-        g_debugKeyHooks = DebugKeyHooks();
-        g_debugKeyHooks.hasControlCenter = [] { return true; };
-        g_debugKeyHooks.saveProgress = [] { ++g_dkTestRecord.saves; };
-        g_debugKeyHooks.showMessage = [](const std::wstring& text) { g_dkTestRecord.messages.push_back(text); };
-        g_debugKeyHooks.switchScene = [](int kind) { g_dkTestRecord.scenes.push_back(kind); };
-        g_dkTestRecord = DkTestRecord();
     }
     void TearDown() override
     {
         for (int key : m_held)
             test::InjectKey(key, false);
         RunKeyFrames(static_cast<int>(m_held.size()) + 1);
-        g_debugKeyHooks = m_savedHooks;
         g_appFlags = m_savedFlags;
         ResetDebugSwitches();
         test::ClearProfiles();
@@ -84,15 +85,15 @@ protected:
     // overlay with its lock.
     void RunKeyFrames(int n)
     {
-        test::RunFrames(n, [](int) {
-            ProcessDebugKeys();
+        test::RunFrames(n, [this](int) {
+            m_keys.Process();
             UpdateFpsOverlay();
         });
     }
 
     test::SoundDataTree m_tree;
     AppFlags m_savedFlags;
-    DebugKeyHooks m_savedHooks;
+    RecordingDebugKeys m_keys;
     std::vector<int> m_held;
 };
 
@@ -180,9 +181,9 @@ TEST_F(DebugKeysTest, ShiftSThenDigitCopiesTheSaveBesideTheProfileFolders)
     const std::string slot = GetProfilesFolder() + "/Tester.save_slot_3";
     EXPECT_EQ(DebugSaveSlotPath(L"Tester", 3), slot);
     EXPECT_EQ(DkTestRead(slot), save);
-    EXPECT_EQ(g_dkTestRecord.saves, 1);
-    ASSERT_EQ(g_dkTestRecord.messages.size(), 1u);
-    EXPECT_NE(g_dkTestRecord.messages[0].find(L"Tester.save_slot_3 succesfully saved"), std::wstring::npos);
+    EXPECT_EQ(m_keys.saves, 1);
+    ASSERT_EQ(m_keys.messages.size(), 1u);
+    EXPECT_NE(m_keys.messages[0].find(L"Tester.save_slot_3 succesfully saved"), std::wstring::npos);
 }
 
 TEST_F(DebugKeysTest, ShiftLWithoutSlotKeepsTheProfile)
@@ -216,7 +217,7 @@ TEST_F(DebugKeysTest, ShiftLWithSlotRestoresItOverTheSave)
 
     EXPECT_EQ(DkTestRead(folder + "/Tester.save"), "kept");
     EXPECT_NE(ProfileManager::GetCurrentProfile(), nullptr);
-    EXPECT_EQ(g_dkTestRecord.scenes, std::vector<int>{4});
+    EXPECT_EQ(m_keys.scenes, std::vector<int>{4});
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 
 #include "app/CAuthorizeScene.h"
 #include "app/CSplashScene.h"
-#include "app/LayerHooks.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"

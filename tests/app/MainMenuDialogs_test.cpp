@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,12 @@ protected:
         if (!tree->Engine())
             GTEST_SKIP() << "no engine";
         tree->AddDemoData();
+        // A user data folder of its own: the saves a test writes must not
+        // turn the next test's new game into a continued one.
+        if (const char* previous = std::getenv("XDG_DATA_HOME"))
+            previousDataHome = previous;
+        setenv("XDG_DATA_HOME", test::ScratchDir().c_str(), 1);
+        ResetGamePathCache();
         runServices = std::make_unique<RunServices>();
         test::EnterMenuGui();
         savedNoBranding = g_appFlags.noBranding;
@@ -166,6 +174,10 @@ protected:
         CEventsManager::RemoveAll();
         test::ClearProfiles();
         DropProfileFiles();
+        if (previousDataHome)
+            setenv("XDG_DATA_HOME", previousDataHome->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         ResetGamePathCache();
         g_appFlags.noBranding = savedNoBranding;
         g_gameParams = savedParams;
@@ -222,6 +234,7 @@ protected:
 
     std::unique_ptr<test::SoundDataTree> tree;
     std::unique_ptr<RunServices> runServices;
+    std::optional<std::string> previousDataHome;
     bool savedNoBranding = false;
     TGameParams savedParams;
     MmdMovieManager movies;

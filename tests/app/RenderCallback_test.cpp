@@ -24,6 +24,8 @@
 #include "app/RenderCallback.h"
 #include "engine/render/RenderTargetList.h"
 #include "app/Stage.h"
+#include "app/services/AutoTestSteps.h"
+#include "engine/services/Service.h"
 #include "engine/render/CursorSprites.h"
 #include "engine/core/HGE_Impl.h"
 #include "engine/render/RenderSystem.h"
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HardwareCursorTable,
 
 // ------------------------------------------------------------------ frames --
 
-// What the render hook (the last step before the frame is presented) saw.
+// What the automatic test's render step (the last before the frame is presented) saw.
 struct HookView {
     int calls = 0;
     std::vector<uint32_t> samples;
@@ -143,6 +145,13 @@ bool SamplingHook()
     return false;
 }
 
+// The automatic test's render step, the last before the frame is shown,
+// samples and draws for the tests.
+class SamplingSteps : public AutoTestSteps {
+public:
+    void RenderStep() override { SamplingHook(); }
+};
+
 class RenderCallback : public ::testing::Test {
 protected:
     void SetUp() override
@@ -159,8 +168,6 @@ protected:
         g_samplePoints.clear();
         g_hookDrawsLogicalArea = false;
         g_hookDrawsBlock = false;
-        g_hookAreas.clear();
-        SetAutoTestRenderHook(SamplingHook);
         g_sceneReady = true;
         g_saveScreenRequest = false;
         g_screenshotRequest = false;
@@ -171,7 +178,6 @@ protected:
     }
     void TearDown() override
     {
-        SetAutoTestRenderHook(nullptr);
         test::ClearProfiles();
         SetRootStage(nullptr);
         g_hookAreas.clear();
@@ -205,6 +211,8 @@ protected:
         resized = true;
     }
 
+    SamplingSteps sampling;
+    ScopedBind<AutoTestSteps> samplingBind{sampling};
     HGE_Impl* engine = nullptr;
     std::string workDir;
     bool resized = false;

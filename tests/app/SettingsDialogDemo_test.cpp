@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "app/CAuthorizeScene.h"
-#include "app/LayerHooks.h"
 #include "app/MenuDemoKit.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/CAuthorizeScene.h"
 #include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
 #include "app/StartScreen.h"
@@ -106,6 +107,9 @@ TEST_F(StartScreenTest, MusicAndStirredSnowWhileShownNothingLeftAfter)
 // when it ends; the flashlight of the effects file switches on and off.
 TEST_F(StartScreenTest, MovieOpensTheScreenAndTheFlashlightSwitches)
 {
+    // Straight to the menu, whose frames run the start screen: the
+    // branding, shown once a run, has its own tests.
+    BrandingShown = true;
     CMovieManager::Init();
     g_sceneEffects.Init();
     // The splash of the run's first visit is over: the start screen runs.

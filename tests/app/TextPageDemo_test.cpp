@@ -15,7 +15,6 @@
 #include <string>
 
 #include "app/CAuthorizeScene.h"
-#include "app/LayerHooks.h"
 #include "app/MenuDemoKit.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"

@@ -205,6 +205,7 @@ TEST(HGE_ImplPower, ReadsThePlatformWhileStarted)
     const int status = hge->System_GetStateInt(HGE_POWERSTATUS);
     EXPECT_TRUE(status == -1 || status == -2 || (status >= 0 && status <= 100)) << status;
     HGE_ImplTestAccess::DonePowerStatus(hge.get());
+    EXPECT_EQ(hge->System_GetStateInt(HGE_POWERSTATUS), -2) << "stopped, it reads nothing";
 }
 
 }  // namespace

@@ -121,7 +121,9 @@ TEST_F(ClickParticlesTest, SwitchingTheOptionOffLetsRunningEffectsPlayOut)
     clicks.Add(10.0f, 20.0f);
     ASSERT_EQ(clicks.GetEntries().size(), 1u);
     profile->settings.click_effect = 0;
-    EXPECT_EQ(ClickAt({{50, 50}}, 1), std::vector<size_t>{1});
+    // Two frames, so that the click's button-up is taken too and nothing of
+    // it is left for the next test's frames.
+    EXPECT_EQ(ClickAt({{50, 50}}, 2), (std::vector<size_t>{1, 1}));
     EXPECT_FLOAT_EQ(clicks.GetEntries().front()->x, 10.0f);
 }
 

@@ -35,6 +35,39 @@ struct RunState {
 };
 RunState* g_run = nullptr;
 
+// The states the harness gave the shared engine, put back after every test
+// (only those that differ, so nothing restarts for an unchanged state).
+struct EngineStates {
+    hgeCallback frame = nullptr;
+    hgeCallback render = nullptr;
+    hgeCallback focusLost = nullptr;
+    hgeCallback focusGain = nullptr;
+    hgeCallback exit = nullptr;
+    hgeLoadCallback load = nullptr;
+    hgeFreeCallback free = nullptr;
+    std::string logFile;
+    bool dontSuspend = false;
+    bool hideMouse = false;
+};
+EngineStates g_states;
+
+EngineStates ReadStates(HGE_Impl* engine)
+{
+    EngineStates s;
+    s.frame = engine->System_GetStateFunc(HGE_FRAMEFUNC);
+    s.render = engine->System_GetStateFunc(HGE_RENDERFUNC);
+    s.focusLost = engine->System_GetStateFunc(HGE_FOCUSLOSTFUNC);
+    s.focusGain = engine->System_GetStateFunc(HGE_FOCUSGAINFUNC);
+    s.exit = engine->System_GetStateFunc(HGE_EXITFUNC);
+    s.load = engine->System_GetStateFuncLoad(HGE_LOADFUNC);
+    s.free = engine->System_GetStateFuncFree(HGE_FREEFUNC);
+    const char* log = engine->System_GetStateString(HGE_LOGFILE);
+    s.logFile = log ? log : "";
+    s.dontSuspend = engine->System_GetStateBool(HGE_DONTSUSPEND);
+    s.hideMouse = engine->System_GetStateBool(HGE_HIDEMOUSE);
+    return s;
+}
+
 bool IdleFrame()
 {
     return false;
@@ -183,7 +216,36 @@ HGE_Impl* SharedEngine()
         return nullptr;
     }
     g_engine = engine;
+    g_states = ReadStates(engine);
     return g_engine;
+}
+
+void RestoreSharedEngineStates()
+{
+    if (!g_engine)
+        return;
+    const EngineStates now = ReadStates(g_engine);
+    const EngineStates& want = g_states;
+    if (now.frame != want.frame)
+        g_engine->System_SetStateFunc(HGE_FRAMEFUNC, want.frame);
+    if (now.render != want.render)
+        g_engine->System_SetStateFunc(HGE_RENDERFUNC, want.render);
+    if (now.focusLost != want.focusLost)
+        g_engine->System_SetStateFunc(HGE_FOCUSLOSTFUNC, want.focusLost);
+    if (now.focusGain != want.focusGain)
+        g_engine->System_SetStateFunc(HGE_FOCUSGAINFUNC, want.focusGain);
+    if (now.exit != want.exit)
+        g_engine->System_SetStateFunc(HGE_EXITFUNC, want.exit);
+    if (now.load != want.load)
+        g_engine->System_SetStateFuncLoad(HGE_LOADFUNC, want.load);
+    if (now.free != want.free)
+        g_engine->System_SetStateFuncFree(HGE_FREEFUNC, want.free);
+    if (now.logFile != want.logFile)
+        g_engine->System_SetStateString(HGE_LOGFILE, want.logFile.c_str());
+    if (now.dontSuspend != want.dontSuspend)
+        g_engine->System_SetStateBool(HGE_DONTSUSPEND, want.dontSuspend);
+    if (now.hideMouse != want.hideMouse)
+        g_engine->System_SetStateBool(HGE_HIDEMOUSE, want.hideMouse);
 }
 
 void SuspendSharedEngine()

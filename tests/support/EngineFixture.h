@@ -17,7 +17,9 @@
 //   exit (System_Shutdown, Release). Its frame function does nothing; its log
 //   goes to test::EngineLogPath(). Sound starts as in the game (bool state 4
 //   on), so while the shared engine is up the process's one sound back end
-//   is in use. Tests that change states restore them.
+//   is in use. The harness puts its functions, log file and switches back
+//   after every test (RestoreSharedEngineStates); other states a test
+//   changes it restores itself.
 //   test::RestartEngine() runs System_Shutdown and System_Initiate again:
 //   needed after a test made the loop quit (a quit message keeps the loop
 //   from running again until the next System_Initiate).
@@ -104,5 +106,9 @@ std::string ScratchRoot();
 // Called by main and at exit; not for tests.
 void SetUpProcess();
 void TearDownProcess();
+// Called after every test (TestEnvironment.h): the shared engine's frame,
+// render, focus, exit, load and free functions, its log file and its
+// suspend and mouse switches go back to what the harness gave it.
+void RestoreSharedEngineStates();
 
 }  // namespace test

@@ -1,12 +1,14 @@
 // The main of every test program: GoogleTest with the harness's process
-// set-up (scratch user data folder), the GPU kit's window dropped after
-// each test suite and, at exit, the shutdown of the shared engine.
+// set-up (scratch user data folder), the checks and resets between tests
+// (TestEnvironment.h), the GPU kit's window dropped after each test suite
+// and, at exit, the shutdown of the shared engine.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "support/EngineFixture.h"
 #include "support/GpuTestKit.h"
+#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // GoogleTest owns registered environments and deletes them at exit.
     ::testing::AddGlobalTestEnvironment(new HarnessEnvironment);
+    test::InstallTestEnvironment();
     ::testing::UnitTest::GetInstance()->listeners().Append(new GpuKitWindowPerSuite);
     return RUN_ALL_TESTS();
 }

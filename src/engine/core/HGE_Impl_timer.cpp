@@ -134,5 +134,8 @@ void HGE_Impl::UpdatePowerStatus()
 
 void HGE_Impl::DonePowerStatus()
 {
+    // A stopped engine reads no battery: the last reading would be stale
+    // for whoever starts the engine object again.
     m_powerStarted = false;
+    UpdatePowerStatus();
 }
