@@ -67,6 +67,7 @@ TEST(SceneSwitcherTest, CreatingASceneClearsSceneListeners)
     g_switchCalls.clear();
     CEventsManager::SendEvent(1, 31, CEventsManager::AnySender);
     EXPECT_EQ(g_switchCalls, (std::vector<int>{2, 1}));
+    SceneSwitcher::ReleaseCurrentScene();
     CEventsManager::RemoveAll();
 }
 

@@ -69,11 +69,13 @@ public:
     void OnTestSuiteStart(const ::testing::TestSuite&) override { m_suite = NoteBindings(); }
     void OnTestStart(const ::testing::TestInfo&) override { m_test = NoteBindings(); }
     // Runs after the fixture is gone, while failures still count for the
-    // test.
+    // test. The resets go first: what they release (the run's scene, the
+    // screen gamma) unbinds itself, and what is still bound then was left
+    // by the test.
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        CheckBindings(m_test, "The test");
         RunResets();
+        CheckBindings(m_test, "The test");
     }
     void OnTestSuiteEnd(const ::testing::TestSuite&) override { CheckBindings(m_suite, "The test suite"); }
 
