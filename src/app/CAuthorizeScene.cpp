@@ -15,7 +15,6 @@
 #include "game/CGameControlCenter.h"
 #include "game/MenuReturn.h"
 #include "app/FpsOverlay.h"
-#include "gamedata/Localization.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
 #include "gui/core/CBaseGui.h"
@@ -34,7 +33,6 @@
 #include "media/CSoundSystem.h"
 #include "media/LoopingSounds.h"
 #include "media/VoiceOverLog.h"
-#include "media/CLayer.h"
 #include "objects/CEventsManager.h"
 #include "objects/Material.h"
 #include "platform/Platform.h"
@@ -616,12 +614,7 @@ void CAuthorizeScene::ReleaseIntroMovie()
 
 void CAuthorizeScene::WriteIntroVoiceOver() const
 {
-    if (!m_pIntroMovie)
-        return;
-    for (const CLayer* layer : m_pIntroMovie->GetLayers()) {
-        if (layer && !layer->m_textToken.empty())
-            AppendVoiceOverEntry(layer->m_textToken, Localization::GetText(layer->m_textToken.c_str()));
-    }
+    AppendMovieVoiceOver(m_pIntroMovie);
 }
 
 void CAuthorizeScene::ReleaseFirstMovie()

@@ -83,6 +83,8 @@ public:
     void StopLayerSounds(bool immediate);
     // Fades the movie out quickly; it ends when its alpha reaches 0.
     void FastStop() { m_fastStopping = true; }
+    // The clock jumps to the life time: the next update ends the movie.
+    void RunClockOut() { m_elapsed = m_lifeTime; }
     void SeekTo(float seconds);
     void CreateLayerAnimations();
     void SetPosVector(const hgeVector& position) { SetPos(position); }

@@ -251,11 +251,13 @@ void CMovieManager::AddToLimitGroup(CMovieImpl* movie)
 
 void CMovieManager::CloseGroupMember(CMovieImpl* movie, int closeType)
 {
-    // Type 0 runs the movie's clock out and type 1 fades it out fast; both
-    // end the movie, which is what the player's interface offers for now.
-    // Other types only let the movie leave the group.
-    if (closeType == 0 || closeType == 1)
-        movie->SetFinished(true);
+    // Type 0 runs the movie's clock out, so its next step ends it with all
+    // its end handling; type 1 lets it fade out fast and end when it is
+    // gone. Other types only let the movie leave the group.
+    if (closeType == 0)
+        movie->RunClockOut();
+    else if (closeType == 1)
+        movie->FastStop();
 }
 
 const MovieLimitGroup* CMovieManager::FindLimitGroup(const std::string& name) const

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "engine/core/StringUtils.h"
+#include "gamedata/Localization.h"
+#include "media/CLayer.h"
+#include "media/CMovieImpl.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -40,4 +43,14 @@ void AppendVoiceOverEntry(const std::string& token, const std::wstring& text)
     AppendVoiceOverLine("\t<Token>" + EscapeVoiceOverText(token) + "</Token>");
     AppendVoiceOverLine("\t<Text>" + EscapeVoiceOverText(WideToUtf8(text)) + "</Text>");
     AppendVoiceOverLine("</Element>");
+}
+
+void AppendMovieVoiceOver(const CMovieImpl* movie)
+{
+    if (!movie)
+        return;
+    for (const CLayer* layer : movie->GetLayers()) {
+        if (layer && !layer->m_textToken.empty())
+            AppendVoiceOverEntry(layer->m_textToken, Localization::GetText(layer->m_textToken.c_str()));
+    }
 }

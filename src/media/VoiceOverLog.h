@@ -11,9 +11,14 @@
 
 #include <string>
 
+class CMovieImpl;
+
 // Appends "<Element>", "\t<Token>...</Token>", "\t<Text>...</Text>" and
 // "</Element>", each line followed by " \n".
 void AppendVoiceOverEntry(const std::string& token, const std::wstring& text);
+// One entry for each layer of the movie that carries a text token, in
+// layer order, with the token's localised text. Nothing for no movie.
+void AppendMovieVoiceOver(const CMovieImpl* movie);
 
 // The text with '&', '<' and '>' written as XML entities.
 std::string EscapeVoiceOverText(const std::string& text);

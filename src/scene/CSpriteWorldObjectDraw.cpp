@@ -84,7 +84,9 @@ SwdOverTest SwdTestOver(CSpriteWorldObject* object, TStateHidingObjDesc* state, 
     }
     test.inside = object->HitTest(mouse) ||
                   (state->echo_radius != -1 && distance < static_cast<float>(state->echo_radius));
-    test.over = test.inside && CWorldObjectRegistry::IsInCurrentScene(object) && !CWorldObjectRegistry::IsBusy();
+    // An open blocking dialog owns the pointer: nothing under it lights up.
+    const bool guiBusy = Service<GuiQueries>::Get().BlockingDialogCount() != 0;
+    test.over = test.inside && CWorldObjectRegistry::IsInCurrentScene(object) && !guiBusy;
     if (!renderPass && !object->GetOverSprite())
         test.over = false;
     if (Service<GuiQueries>::Get().IsTaskDialogOpen())
@@ -101,7 +103,7 @@ SwdOverTest SwdTestOver(CSpriteWorldObject* object, TStateHidingObjDesc* state, 
         test.over = test.inside = false;
         return test;
     }
-    if (CWorldObjectRegistry::IsBusy()) {
+    if (guiBusy) {
         test.inside = false;
     } else if (test.inside) {
         if (CWorldObjectRegistry::FindGameOfObject(object) != GetCurrentSceneGame())

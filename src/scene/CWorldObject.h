@@ -244,6 +244,8 @@ public:
     bool IsStateParticleBlocked(TStateHidingObjDesc* state) const;
     bool IsListedInSubGame() const;
     std::string RunSpecificDialog(const std::string& name);
+    // Ends the object's movie; an answer movie playing inside it goes alone
+    // first. Under the automatic test the movie's voice lines are listed.
     void StopMovie(bool skipped);
     void ShowSkipButtons(int mode);
     void StartClickAnim();

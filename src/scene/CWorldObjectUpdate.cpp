@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "engine/core/StringUtils.h"
 #include "engine/core/hge.h"
 #include "engine/geometry/collision_helpers.h"
@@ -18,8 +19,10 @@
 #include "media/CMovieManager.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
+#include "media/VoiceOverLog.h"
 #include "engine/services/Service.h"
 #include "objects/services/LogicalPointer.h"
+#include "objects/CEventsManager.h"
 #include "objects/RenderState.h"
 #include "objects/TweenPresets.h"
 #include "objects/TweenQueue.h"
@@ -485,9 +488,18 @@ void CWorldObject::StopMovie(bool skipped)
     (void)skipped;  // the movie keeps no skipped flag yet
     if (!m_pObjectMovie)
         return;
+    // An answer movie playing inside the object's movie is what the player
+    // stops: only that one goes, and the object's movie plays on.
+    if (!m_pObjectMovie->ReleaseNextQueuedMovie())
+        return;
+    if (g_appFlags.autoTest)
+        AppendMovieVoiceOver(m_pObjectMovie);
     ShowSkipButtons(0);
+    CEventsManager::RemoveContext(static_cast<const CEventObject*>(this), -1);
     if (UpdateCurrentState(this))
         m_stateTimer = -1.0f;
+    // The control center is not told of the movie's end: it has no ear for
+    // it yet.
     CMovieImpl* movie = m_pObjectMovie;
     m_pObjectMovie = nullptr;
     movie->Stop();

@@ -15,7 +15,6 @@
 #include "engine/resources/xml_value_readers.h"
 #include "media/ParticleSystems.h"
 #include "engine/services/Service.h"
-#include "objects/services/GameScreenState.h"
 #include "objects/services/LogicalPointer.h"
 #include "scene/services/GuiQueries.h"
 #include "scene/services/StageLink.h"
@@ -400,7 +399,9 @@ void SceneEffectManager::Update(float seconds)
             ++it;
         }
     }
-    const bool blocked = Service<GameScreenState>::Get().IsBlockingDialogOpen();
+    // Under an open blocking dialog the effects stand still (they are still
+    // drawn) and leave the cursor alone.
+    const bool blocked = Service<GuiQueries>::Get().BlockingDialogCount() != 0;
     if (blocked || m_active.empty())
         return;
     hgeVector mouse;

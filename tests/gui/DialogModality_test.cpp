@@ -17,6 +17,7 @@
 #include "xml/TweensPoolXml.h"
 #include "engine/services/Service.h"
 #include "gamedata/services/CurrentScene.h"
+#include "scene/services/GuiQueries.h"
 
 namespace {
 
@@ -94,6 +95,25 @@ TEST_F(DlgFixture, TheBusyCountIsZeroWhileSuspendedAndOneForAShownTaskPanelAlone
     EXPECT_EQ(g_guiManager->GetBlockingDialogCount(), 0);
     g_guiManager->GetInterface(0)->m_vControls.clear();
     DestroyElement(task);
+}
+
+// The scene objects read the busy count through their GUI queries: the
+// open blocking dialogs keep the pointer from lighting anything up.
+TEST_F(DlgFixture, TheSceneSeesTheBusyCountOfTheOpenDialogs)
+{
+    auto* first = Make("first");
+    auto* second = Make("second");
+    auto* popup = Make("popup", {{"no_dep", "1"}});
+    GuiQueries& scene = Service<GuiQueries>::Get();
+    EXPECT_EQ(scene.BlockingDialogCount(), 0);
+    ModalOpen(first);
+    ModalOpen(popup);
+    EXPECT_EQ(scene.BlockingDialogCount(), 1);
+    ModalOpen(second);
+    EXPECT_EQ(scene.BlockingDialogCount(), 2);
+    second->Close(1);
+    first->Close(1);
+    EXPECT_EQ(scene.BlockingDialogCount(), 0);
 }
 
 TEST_F(DlgFixture, CharactersReachTheTopDialogEvenWhenItIsNonModal)

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "engine/core/HGE_Impl.h"
 #include "engine/files/vfs/CVfs.h"
 #include "engine/services/Service.h"
 #include "media/CMovieImpl.h"
@@ -222,13 +224,22 @@ TEST_F(MovieManagerTest, RedefinedNameTakesTheReplacementTemplateButKeepsItsName
     EXPECT_EQ(m_manager.GetLiveCount(), 0u);
 }
 
+// The oldest movie of a full group is closed the group's way: type 0 runs
+// its clock out, so its next step ends it; type 1 fades it out at 700 a
+// second from full opacity and ends it once it is gone; other types let it
+// play on outside the group.
 TEST_F(MovieManagerTest, LimitGroupsCloseTheirOldestMovies)
 {
+    HGE_Impl* engine = test::SharedEngine();
+    ASSERT_NE(engine, nullptr);
+    const float savedDelta = engine->Timer_GetDelta(0);
+    engine->Timer_SetDelta(0.1f, 0);  // the fade follows the frame's time
+
     struct Case {
         int closeType;
-        bool oldestEnds;
+        int stepsToEnd;  // -1: it plays on
     };
-    for (const Case& c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+    for (const Case& c : {Case{0, 1}, Case{1, 4}, Case{2, -1}}) {
         SCOPED_TRACE(c.closeType);
         Write("data/movies/a.xml", GroupedMovie("g", 1, c.closeType));
         Write("data/movies/wide.xml", GroupedMovie("g", 2, c.closeType));
@@ -240,9 +251,23 @@ TEST_F(MovieManagerTest, LimitGroupsCloseTheirOldestMovies)
         const MovieLimitGroup* group = m_manager.FindLimitGroup("g");
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->members, std::deque<CMovieImpl*>{second}) << "the oldest leaves the group";
-        EXPECT_EQ(first->IsFinished(), c.oldestEnds);
-        EXPECT_FALSE(second->IsFinished());
+        EXPECT_FALSE(first->IsFinished()) << "the close takes effect as the movie plays";
+        EXPECT_EQ(first->GetOpacity(), 255.0f);
         EXPECT_EQ(m_manager.GetLiveCount(), 2u) << "closing does not release";
+
+        std::vector<float> opacities;
+        int steps = 0;
+        while (!first->IsFinished() && steps < 20) {
+            first->Update(0.1f);
+            opacities.push_back(first->GetOpacity());
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.stepsToEnd < 0 ? 20 : c.stepsToEnd);
+        if (c.closeType == 1) {
+            EXPECT_EQ(opacities, (std::vector<float>{185.0f, 115.0f, 45.0f, 0.0f})) << "a fast fade, not a cut";
+        }
+        EXPECT_TRUE(first->IsEndProcessed() || c.stepsToEnd < 0) << "an ended movie ran its end";
+        EXPECT_FALSE(second->IsFinished());
 
         // A group whose last member goes disappears; the next start builds
         // it again with its own template's values.
@@ -256,9 +281,12 @@ TEST_F(MovieManagerTest, LimitGroupsCloseTheirOldestMovies)
         ASSERT_NE(group, nullptr);
         EXPECT_EQ(group->max_count, 2);
         EXPECT_EQ(group->members, (std::deque<CMovieImpl*>{third, fourth}));
+        third->Update(0.1f);
         EXPECT_FALSE(third->IsFinished());
+        EXPECT_EQ(third->GetOpacity(), 255.0f);
         m_manager.ReleaseAllMovies();
     }
+    engine->Timer_SetDelta(savedDelta, 0);
 }
 
 // Deleting every movie used to leave them in their limit group and in the

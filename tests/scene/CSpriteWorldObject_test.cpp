@@ -14,10 +14,13 @@
 #include "objects/CEventsManager.h"
 #include "scene/CScaleFadeEffect.h"
 #include "scene/CSpriteWorldObject.h"
+#include "scene/CWorldObjectRegistry.h"
+#include "scene/services/GuiQueries.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "support/ScreenServicesKit.h"
 #include "xml/GameParams.h"
+#include "xml/THOScene.h"
 
 namespace {
 
@@ -186,6 +189,58 @@ TEST_F(SpriteWorldObjects, OverdrawKeepsTheStateSpriteOpaqueUnderTheOverSprite)
     RenderObject();
     EXPECT_EQ(Pixel(104, 108), 0x00FF00u);
     EXPECT_EQ(Pixel(12 + 100, 108), 0xFF0000u);
+}
+
+// The GUI's busy count: the blocking dialogs the test opens.
+class DialogCountGui : public GuiQueries {
+public:
+    int BlockingDialogCount() override { return open; }
+    int open = 0;
+};
+
+// The pointer over an object of the current scene lights it up, unless a
+// blocking dialog is open: then nothing under the dialog counts as
+// hovered, and a lit object fades back.
+TEST_F(SpriteWorldObjects, TheOverSpriteAnswersThePointerOnlyWhileNoBlockingDialogIsOpen)
+{
+    TStateHidingObjDesc& state = State();
+    state.m_pSprite = MakeSprite(16, 16, kRed);
+    state.m_pOverSprite = MakeSprite(16, 16, kGreen);
+    state.over_sprite = "cup_over";
+    state.over_sprite_change_speed = 400.0f;
+    HalfMask half;
+    state.m_pMask = half.mask;
+    GameEntry* entry = CWorldObjectRegistry::AddGame(TWorldField{}, nullptr);
+    entry->objects.push_back(object.get());
+    test::BoundPointer onTheCup{[](float* x, float* y) { *x = 104.0f, *y = 108.0f; }};
+    DialogCountGui gui;
+    ScopedBind<GuiQueries> guiBind{gui};
+    scenekit::TimerDeltas deltas(engine, 0.25f);  // 100 alpha a frame
+    EventLog started;
+    Listen(41, &started);
+
+    auto renderFrames = [&]() {
+        for (int frame = 0; frame < 4; ++frame) {
+            engine->Gfx_Clear(scenekit::kBlack);
+            RenderObject();
+        }
+    };
+    struct Step {
+        int openDialogs;
+        uint32_t pixel;
+        float overAlpha;
+    };
+    for (const Step& step : {Step{1, 0xFF0000u, 0.0f}, Step{0, 0x00FF00u, 255.0f}, Step{2, 0xFF0000u, 0.0f}}) {
+        SCOPED_TRACE(step.openDialogs);
+        gui.open = step.openDialogs;
+        renderFrames();
+        EXPECT_EQ(object->m_overAlpha, step.overAlpha);
+        EXPECT_EQ(Pixel(104, 108), step.pixel);
+    }
+    EXPECT_EQ(started.count, 1) << "only the free pointer lit it";
+
+    entry->objects.clear();
+    CWorldObjectRegistry::ReleaseAllGames();
 }
 
 TEST_F(SpriteWorldObjects, SetOverNeedsAnOverSpriteUnlessForced)

@@ -18,7 +18,6 @@
 #include "engine/resources/hgeResourceManager.h"
 #include "objects/BaseObject.h"
 #include "engine/services/Service.h"
-#include "objects/services/GameScreenState.h"
 #include "scene/services/GuiQueries.h"
 #include "scene/services/StageLink.h"
 #include "support/ScreenServicesKit.h"
@@ -45,12 +44,6 @@ inline Pointer& State()
     return pointer;
 }
 
-// A blocking dialog is open when the test says so.
-class BenchGameScreen : public GameScreenState {
-public:
-    bool IsBlockingDialogOpen() override { return State().blocking; }
-};
-
 // The stage and the GUI answer from the state.
 class PointerStage : public StageLink {
 public:
@@ -60,9 +53,11 @@ public:
     void HideFrameCursor() override { ++State().cursorHidden; }
 };
 
+// A blocking dialog is open when the test says so.
 class PointerGui : public GuiQueries {
 public:
     bool IsControlAt(const hgeVector&, int layer) override { return State().overGui && layer == 4500; }
+    int BlockingDialogCount() override { return State().blocking ? 1 : 0; }
 };
 
 class EffectBench : public scenekit::DrawBench {
@@ -146,8 +141,6 @@ private:
         *x = State().x;
         *y = State().y;
     }};
-    BenchGameScreen gameScreen;
-    ScopedBind<GameScreenState> gameScreenBind{gameScreen};
     test::BoundScreenFill stretched;
     PointerStage stage;
     PointerGui gui;

@@ -70,3 +70,8 @@ bool GuiSceneQueries::IsTaskDialogOpen()
     CBaseGui* task = m_manager.FindGuiElement("task_dialog");
     return task && task->IsVisible(false) && task->IsEnabled();
 }
+
+int GuiSceneQueries::BlockingDialogCount()
+{
+    return m_manager.GetBlockingDialogCount();
+}

@@ -1,6 +1,7 @@
 // The GUI manager's answers to the scene objects' GUI queries: controls by
-// slot and name, their positions, visibility and texts, the dialog on top
-// and the task dialog. The manager keeps one and binds it for its lifetime.
+// slot and name, their positions, visibility and texts, the dialog on top,
+// the task dialog and the busy count. The manager keeps one and binds it
+// for its lifetime.
 //
 // Main thread.
 #pragma once
@@ -23,6 +24,7 @@ public:
     bool ControlPosition(const char* name, hgeVector* screen) override;
     std::string TopDialogName() override;
     bool IsTaskDialogOpen() override;
+    int BlockingDialogCount() override;
 
 private:
     CGuiManager& m_manager;

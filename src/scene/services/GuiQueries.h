@@ -1,8 +1,8 @@
 // What the scene objects ask of the GUI manager: its controls by slot and
 // by name, where they stand, whether they show, their texts, the dialog on
-// top and the task dialog. The GUI manager answers for as long as it lives;
-// the neutral answers are those of a game without GUI (no control, nothing
-// shown, nothing on top).
+// top, the task dialog and the busy count. The GUI manager answers for as
+// long as it lives; the neutral answers are those of a game without GUI
+// (no control, nothing shown, nothing on top, nothing blocking).
 //
 // Main thread.
 #pragma once
@@ -40,4 +40,7 @@ public:
     virtual std::string TopDialogName() { return {}; }
     // The element "task_dialog" is shown and enabled.
     virtual bool IsTaskDialogOpen() { return false; }
+    // The busy count: the open dialogs that block the scene (or 1 for the
+    // task panel alone); above 0 the scene takes no pointer.
+    virtual int BlockingDialogCount() { return 0; }
 };
