@@ -1,4 +1,5 @@
 #include "app/CAuthorizeScene.h"
+#include "app/ServiceGaps.h"
 
 #include <string>
 
@@ -438,6 +439,7 @@ void CAuthorizeScene::EnterMenu(bool openNaming)
     RegisterMenuButtons();
     CEventsManager::SendEvent(kAuthGameGroup, kMenuShownEvent, CEventsManager::AnySender);
     MenuReached = true;
+    LogUnboundServicesOnce();
     StartMenuMusic();
     if (openNaming && (ProfileManager::defaultProfileOnFirstRun || ProfileManager::defaultProfileAfterLoss))
         OpenNewProfileDialog();

@@ -3,6 +3,7 @@
 // run, the menu reached).
 #include "app/CAuthorizeScene.h"
 #include "app/SceneSwitcher.h"
+#include "app/ServiceGaps.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -15,6 +16,7 @@ const bool kAppResets = test::AddResetBetweenTests("main menu's run marks", test
     MenuReached = false;
     SkipNextFadeIn = false;
     MenuPlayTransitionActive = false;
+    ResetUnboundServicesLog();
 });
 
 }  // namespace
