@@ -30,20 +30,43 @@ BaseObject* CFindObject::GetObjectAt(const hgeVector& point)
     // A hit test runs the object's intersect actions, so only the topmost
     // candidate is asked first and the walk stops at the first hit: top
     // layer first, and within a layer the later object, which lies on top.
-    std::vector<CWorldObject*> candidates;
+    // The pointer moves every frame while the scene's objects and their
+    // layers seldom change: the order is sorted again only when the filed
+    // objects or a layer differ from the last pick, and both lists keep
+    // their room, so a pick neither allocates nor sorts.
+    size_t filed = 0;
+    bool same = true;
     for (const auto& [number, entry] : CWorldObjectRegistry::GetEntries()) {
         if (entry.game != this)
             continue;
         for (CWorldObject* object : entry.objects) {
-            if (object->IsVisible() && object->IsPickable() && !object->m_pickOff)
-                candidates.push_back(object);
+            const int layer = object->GetLayer();
+            if (same && filed < m_pickFiled.size() && m_pickFiled[filed].object == object &&
+                m_pickFiled[filed].layer == layer) {
+                ++filed;
+                continue;
+            }
+            if (same) {
+                same = false;
+                m_pickFiled.resize(filed);
+            }
+            m_pickFiled.push_back({object, layer});
+            ++filed;
         }
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const CWorldObject* a, const CWorldObject* b) { return a->GetLayer() < b->GetLayer(); });
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        if ((*it)->HitTest(point))
-            return *it;
+    if (same && filed != m_pickFiled.size()) {
+        same = false;
+        m_pickFiled.resize(filed);
+    }
+    if (!same) {
+        m_pickOrder.assign(m_pickFiled.begin(), m_pickFiled.end());
+        std::stable_sort(m_pickOrder.begin(), m_pickOrder.end(),
+                         [](const PickPlace& a, const PickPlace& b) { return a.layer < b.layer; });
+    }
+    for (auto it = m_pickOrder.rbegin(); it != m_pickOrder.rend(); ++it) {
+        CWorldObject* object = it->object;
+        if (object->IsVisible() && object->IsPickable() && !object->m_pickOff && object->HitTest(point))
+            return object;
     }
     return nullptr;
 }

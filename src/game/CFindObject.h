@@ -14,6 +14,7 @@
 #include "objects/ref_counter.h"
 
 class CSpriteEffect;
+class CWorldObject;
 
 class CFindObject : public CBaseGame {
 public:
@@ -43,4 +44,12 @@ public:
 private:
     intrusive_ptr<BaseObject> m_root;
     std::vector<std::unique_ptr<CSpriteEffect>> m_flights;
+    // The pick's order: the game's objects as the registry files them, with
+    // the layer each had at the last pick, and the same sorted bottom to top.
+    struct PickPlace {
+        CWorldObject* object = nullptr;
+        int layer = 0;
+    };
+    std::vector<PickPlace> m_pickFiled;
+    std::vector<PickPlace> m_pickOrder;
 };

@@ -1,6 +1,7 @@
 #include "scene/CWorldObjectRegistry.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "media/BaseMovie.h"
@@ -47,6 +48,10 @@ struct RegistryLists {
     std::vector<CWorldObject*> snapshotScratch;
     int entryCounter = 0;
     SceneGame* keptGames[2] = {nullptr, nullptr};
+    // The objects of a game that is leaving as a whole: the registry takes
+    // them out of its lists and links in one sweep, and their destructors
+    // skip the walks over everything that one object alone would need.
+    std::unordered_set<const CWorldObject*> leaving;
 };
 
 RegistryLists& Lists()
@@ -116,6 +121,26 @@ void RemoveFromUnlinkedEntry(CWorldObject* object, bool detach)
             }
             return;
         }
+    }
+}
+
+// Takes the objects leaving together out of every list, entry and link of
+// the registry: one pass over each, however many leave.
+void SweepLeavingObjects(RegistryLists& lists)
+{
+    const auto& leaving = lists.leaving;
+    if (leaving.empty())
+        return;
+    auto goes = [&leaving](const CWorldObject* object) { return leaving.count(object) != 0; };
+    lists.found.remove_if(goes);
+    lists.kill.remove_if(goes);
+    lists.removal.remove_if(goes);
+    std::erase_if(lists.snapshot, goes);
+    for (auto& [number, entry] : lists.entries)
+        entry.objects.remove_if(goes);
+    for (auto& [number, entry] : lists.entries) {
+        for (CWorldObject* registered : entry.objects)
+            std::erase_if(registered->m_linkedObjects, goes);
     }
 }
 
@@ -421,15 +446,23 @@ void CWorldObjectRegistry::ForgetObject(CWorldObject* object)
     if (!object)
         return;
     RegistryLists& lists = Lists();
-    for (auto& [number, entry] : lists.entries)
-        entry.objects.remove(object);
+    // One of a leaving game's objects: the sweep has taken it out of the
+    // entries, the snapshot and the links already.
+    const bool swept = lists.leaving.count(object) != 0;
+    if (!swept) {
+        for (auto& [number, entry] : lists.entries)
+            entry.objects.remove(object);
+    }
     lists.found.remove(object);
     lists.kill.remove(object);
     lists.removal.remove(object);
-    std::erase(lists.snapshot, object);
+    if (!swept)
+        std::erase(lists.snapshot, object);
     if (auto* sprite = dynamic_cast<CSpriteWorldObject*>(object))
         CSpriteWorldObject::MarkedObjects().erase(sprite);
     GetEventWaits().RemoveObject(object);
+    if (swept)
+        return;
     for (auto& [number, entry] : lists.entries) {
         for (CWorldObject* registered : entry.objects)
             std::erase(registered->m_linkedObjects, object);
@@ -474,13 +507,17 @@ void CWorldObjectRegistry::RemoveGame(SceneGame* game)
         game->CancelDrag();
         std::list<CWorldObject*> objects;
         objects.swap(entry.objects);
+        // The entry's objects leave together: one sweep of the lists before
+        // they go. Each is struck off the leaving set once gone, so a new
+        // object that a destructor makes at a freed address is not taken
+        // for one of them.
+        lists.leaving.insert(objects.begin(), objects.end());
+        SweepLeavingObjects(lists);
         for (CWorldObject* object : objects) {
-            EraseFirst(lists.kill, object);
-            EraseFirst(lists.found, object);
-            EraseFirst(lists.removal, object);
-            std::erase(lists.snapshot, object);
             DisposeWorldObject(object);
+            lists.leaving.erase(object);
         }
+        lists.leaving.clear();
         for (auto& display : entry.displayObjects)
             display->RemoveFromParent();
         entry.displayObjects.clear();
@@ -501,9 +538,10 @@ void CWorldObjectRegistry::ReleaseAllGames()
     RegistryLists& lists = Lists();
     // Every object goes once, wherever the registry still lists it.
     std::vector<CWorldObject*> doomed;
-    auto collect = [&doomed](const std::list<CWorldObject*>& list) {
+    std::unordered_set<const CWorldObject*> seen;
+    auto collect = [&doomed, &seen](const std::list<CWorldObject*>& list) {
         for (CWorldObject* object : list) {
-            if (std::find(doomed.begin(), doomed.end(), object) == doomed.end())
+            if (seen.insert(object).second)
                 doomed.push_back(object);
         }
     };

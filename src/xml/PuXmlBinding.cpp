@@ -262,6 +262,12 @@ bool ReadList(const XmlListShape& shape, const XmlListOps& ops, xml_node element
               const XmlParams& params)
 {
     ops.clear(list);
+    // Room for every item at once: records are large, and a growing vector
+    // would move each one several times.
+    size_t count = 0;
+    for (xml_node child = element.first_child(); child; child = child.next_sibling())
+        count += child.type() == node_element ? 1 : 0;
+    ops.reserve(list, count);
     const void* binding = shape.itemBinding ? shape.itemBinding : ops.item->binding();
     for (xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != node_element)
@@ -304,25 +310,33 @@ bool BoundMember::Read(const MemberHolderBase& holder, xml_node node, void* reco
     case XmlMemberKind::ChildElement:
         if (!NameEqualsIgnoreCase(node.name(), holder.GetName()))
             return false;
-        if (list)
-            return list->readFresh(shape, *list, node, address(member, record), holder.GetParams());
-        return (readFresh ? readFresh : ops->readFresh)(ops->binding(), node, address(member, record),
-                                                        holder.GetParams());
-    case XmlMemberKind::Attribute: {
-        xml_attribute attribute = node.attribute(holder.GetName());
-        if (!attribute)
-            return false;
-        const char_t* text = attribute.value();
-        if (!*text)
-            return false;
-        ops->fromText(text, address(member, record));
-        return true;
-    }
+        return ReadChild(holder, node, record);
+    case XmlMemberKind::Attribute:
+        return ReadAttribute(node.attribute(holder.GetName()), record);
     case XmlMemberKind::SelfElement:
         // Records and lists have no own-text form.
         return ops->readOwnText && ops->readOwnText(node, address(member, record), holder.GetParams());
     }
     return false;
+}
+
+bool BoundMember::ReadAttribute(xml_attribute attribute, void* record) const
+{
+    if (!attribute)
+        return false;
+    const char_t* text = attribute.value();
+    if (!*text)
+        return false;
+    ops->fromText(text, address(member, record));
+    return true;
+}
+
+bool BoundMember::ReadChild(const MemberHolderBase& holder, xml_node child, void* record) const
+{
+    if (list)
+        return list->readFresh(shape, *list, child, address(member, record), holder.GetParams());
+    return (readFresh ? readFresh : ops->readFresh)(ops->binding(), child, address(member, record),
+                                                    holder.GetParams());
 }
 
 bool BoundMember::Write(const MemberHolderBase& holder, xml_node element, const void* record) const
@@ -380,9 +394,25 @@ MemberHolderBase* RecordMembers::FindAttribute(const char_t* name) const
     return e ? e->holder.get() : nullptr;
 }
 
-MemberHolderBase* RecordMembers::Insert(Map& map, const char* name, uint32_t option1, uint32_t option2,
+namespace {
+
+// FNV-1a over the name's bytes; the length comes with it.
+uint32_t HashMemberName(const char_t* name, size_t* length)
+{
+    uint32_t hash = 2166136261u;
+    const char_t* p = name;
+    for (; *p; ++p)
+        hash = (hash ^ static_cast<unsigned char>(*p)) * 16777619u;
+    *length = static_cast<size_t>(p - name);
+    return hash;
+}
+
+}  // namespace
+
+MemberHolderBase* RecordMembers::Insert(Table& table, const char* name, uint32_t option1, uint32_t option2,
                                         std::unique_ptr<MemberHolderBase> holder)
 {
+    Map& map = table.entries;
     std::string key = name ? name : "";
     if (holder)
         holder->SetDeclaration(key.c_str(), option1, option2);
@@ -390,36 +420,49 @@ MemberHolderBase* RecordMembers::Insert(Map& map, const char* name, uint32_t opt
     while (it != map.end() && it->name < key)
         ++it;
     MemberHolderBase* result = holder.get();
-    if (it != map.end() && it->name == key)
+    if (it != map.end() && it->name == key) {
         it->holder = std::move(holder);  // the replaced holder is destroyed here
-    else
-        map.insert(it, Entry{std::move(key), std::move(holder)});
+        return result;
+    }
+    map.insert(it, Entry{std::move(key), std::move(holder)});
+    // The places moved: the hash is built again (declarations run once).
+    size_t size = 8;
+    while (size < map.size() * 2)
+        size *= 2;
+    table.slots.assign(size, -1);
+    for (size_t i = 0; i < map.size(); ++i) {
+        size_t length = 0;
+        size_t slot = HashMemberName(map[i].name.c_str(), &length) & (size - 1);
+        while (table.slots[slot] >= 0)
+            slot = (slot + 1) & (size - 1);
+        table.slots[slot] = static_cast<int32_t>(i);
+    }
     return result;
 }
 
-auto RecordMembers::Find(const Map& map, const char_t* name) -> const Entry*
+auto RecordMembers::Find(const Table& table, const char_t* name) -> const Entry*
 {
-    size_t lo = 0, hi = map.size();
-    while (lo < hi) {
-        size_t mid = (lo + hi) / 2;
-        int c = map[mid].name.compare(name);
-        if (c == 0)
-            return &map[mid];
-        if (c < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
+    if (table.slots.empty())
+        return nullptr;
+    const size_t mask = table.slots.size() - 1;
+    size_t length = 0;
+    for (size_t slot = HashMemberName(name, &length) & mask;; slot = (slot + 1) & mask) {
+        const int32_t index = table.slots[slot];
+        if (index < 0)
+            return nullptr;
+        const Entry& entry = table.entries[static_cast<size_t>(index)];
+        if (entry.name.size() == length && std::memcmp(entry.name.data(), name, length) == 0)
+            return &entry;
     }
-    return nullptr;
 }
 
 bool RecordMembers::Read(xml_node element, void* record, UnregisteredMembers* store) const
 {
-    if (!m_attributes.empty() || store) {
+    if (!m_attributes.entries.empty() || store) {
         for (xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
             if (const Entry* e = Find(m_attributes, a.name())) {
                 if (e->holder && e->holder->IsAttribute())
-                    e->holder->ReadRecord(element, record);
+                    e->holder->ReadFoundAttribute(element, a, record);
             } else if (store) {
                 store->SetAttribute(a.name(), a.value());
             }
@@ -434,7 +477,7 @@ bool RecordMembers::Read(xml_node element, void* record, UnregisteredMembers* st
         // Text between the members has the empty name.
         if (const Entry* e = Find(m_elements, child.name())) {
             if (e->holder && !e->holder->IsAttribute())
-                e->holder->ReadRecord(child, record);
+                e->holder->ReadFoundChild(child, record);
         } else if (store) {
             store->SetElement(child.name(), NodeText(child));
         }
@@ -444,7 +487,7 @@ bool RecordMembers::Read(xml_node element, void* record, UnregisteredMembers* st
 
 void RecordMembers::Write(xml_node element, const void* record, const UnregisteredMembers* store) const
 {
-    for (const Entry& e : m_attributes)
+    for (const Entry& e : m_attributes.entries)
         if (e.holder)
             e.holder->WriteRecord(element, record);
     if (store)
@@ -454,7 +497,7 @@ void RecordMembers::Write(xml_node element, const void* record, const Unregister
         m_ownText->WriteRecord(element, record);
         return;
     }
-    for (const Entry& e : m_elements)
+    for (const Entry& e : m_elements.entries)
         if (e.holder)
             e.holder->WriteRecord(element, record);
     if (store) {

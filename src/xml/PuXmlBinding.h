@@ -316,6 +316,7 @@ struct XmlListShape {
 struct XmlListOps {
     const XmlTypeOps* item;
     void (*clear)(void* list);
+    void (*reserve)(void* list, size_t count);
     void* (*append)(void* list);  // a default item at the end
     size_t (*size)(const void* list);
     const void* (*at)(const void* list, size_t index);
@@ -401,6 +402,11 @@ void ClearList(void* list)
     static_cast<V*>(list)->clear();
 }
 template <class V>
+void ReserveItems(void* list, size_t count)
+{
+    static_cast<V*>(list)->reserve(count);
+}
+template <class V>
 void* AppendItem(void* list)
 {
     return &static_cast<V*>(list)->emplace_back();
@@ -427,8 +433,8 @@ bool ReadFreshList(const XmlListShape& shape, const XmlListOps& ops, xml_node el
 }
 
 template <class V>
-inline constexpr XmlListOps kListOps{TypeOps<typename V::value_type>(), &ClearList<V>, &AppendItem<V>,
-                                     &ListSize<V>, &ListItem<V>, &ReadFreshList<V>};
+inline constexpr XmlListOps kListOps{TypeOps<typename V::value_type>(), &ClearList<V>, &ReserveItems<V>,
+                                     &AppendItem<V>, &ListSize<V>, &ListItem<V>, &ReadFreshList<V>};
 
 }  // namespace detail
 
@@ -481,6 +487,14 @@ public:
     virtual bool ReadRecord(xml_node node, void* record) const = 0;
     virtual bool WriteRecord(xml_node element, const void* record) const = 0;
     virtual bool IsAttribute() const = 0;
+    // The record walk's own calls, once it has found the holder by the
+    // exact name: an attribute of the record's element, or a child element.
+    // By default the same as ReadRecord.
+    virtual bool ReadFoundAttribute(xml_node element, xml_attribute, void* record) const
+    {
+        return ReadRecord(element, record);
+    }
+    virtual bool ReadFoundChild(xml_node child, void* record) const { return ReadRecord(child, record); }
 
     // Registration gives the holder its name and option words.
     void SetDeclaration(const char* name, uint32_t option1, uint32_t option2)
@@ -543,6 +557,9 @@ struct BoundMember {
 
     bool Read(const MemberHolderBase& holder, xml_node node, void* record) const;
     bool Write(const MemberHolderBase& holder, xml_node element, const void* record) const;
+    // Read, for an attribute or a child element already found by its name.
+    bool ReadAttribute(xml_attribute attribute, void* record) const;
+    bool ReadChild(const MemberHolderBase& holder, xml_node child, void* record) const;
 };
 
 // Member access by pointer to member, so records need not be
@@ -588,6 +605,15 @@ public:
     bool fromXml(xml_node node, T* record) const override { return m_bound.Read(*this, node, record); }
     bool intoXml(xml_node element, const T* record) const override { return m_bound.Write(*this, element, record); }
     bool IsAttribute() const override { return m_bound.kind == XmlMemberKind::Attribute; }
+    bool ReadFoundAttribute(xml_node, xml_attribute attribute, void* record) const override
+    {
+        return m_bound.kind == XmlMemberKind::Attribute && m_bound.ReadAttribute(attribute, record);
+    }
+    bool ReadFoundChild(xml_node child, void* record) const override
+    {
+        return m_bound.kind == XmlMemberKind::ChildElement ? m_bound.ReadChild(*this, child, record)
+                                                           : m_bound.Read(*this, child, record);
+    }
 
 private:
     detail::BoundMember m_bound;
@@ -641,9 +667,9 @@ public:
     MemberHolderBase* FindElement(const char_t* name) const;
     MemberHolderBase* FindAttribute(const char_t* name) const;
     MemberHolderBase* OwnText() const { return m_ownText.get(); }
-    size_t ElementCount() const { return m_elements.size(); }
-    size_t AttributeCount() const { return m_attributes.size(); }
-    bool HasMembers() const { return !m_elements.empty() || !m_attributes.empty() || m_ownText; }
+    size_t ElementCount() const { return m_elements.entries.size(); }
+    size_t AttributeCount() const { return m_attributes.entries.size(); }
+    bool HasMembers() const { return !m_elements.entries.empty() || !m_attributes.entries.empty() || m_ownText; }
 
     void SetItemName(const char* name) { m_itemName = name ? name : ""; }
     const char* ItemName() const { return m_itemName.empty() ? "item" : m_itemName.c_str(); }
@@ -656,16 +682,21 @@ private:
         std::string name;
         std::unique_ptr<MemberHolderBase> holder;
     };
-    // Kept sorted by byte-wise name order: lookups by binary search, writes
-    // in name order.
+    // Kept sorted by byte-wise name order for the writes, with an open
+    // hash of the names beside it for the reads: a file names every member
+    // of a record, and a record may declare a hundred and more.
     using Map = std::vector<Entry>;
+    struct Table {
+        Map entries;
+        std::vector<int32_t> slots;  // index into entries, -1 when free; a power of two long
+    };
 
-    static MemberHolderBase* Insert(Map& map, const char* name, uint32_t option1, uint32_t option2,
+    static MemberHolderBase* Insert(Table& table, const char* name, uint32_t option1, uint32_t option2,
                                     std::unique_ptr<MemberHolderBase> holder);
-    static const Entry* Find(const Map& map, const char_t* name);
+    static const Entry* Find(const Table& table, const char_t* name);
 
-    Map m_elements;
-    Map m_attributes;
+    Table m_elements;
+    Table m_attributes;
     std::unique_ptr<MemberHolderBase> m_ownText;
     std::string m_itemName;
 };

@@ -327,6 +327,34 @@ TEST_F(Registry, RemoveGameDismantlesItsEntriesButLeavesKeptGamesAlone)
     EXPECT_TRUE(Reg::IsRegistered(otherObject));
 }
 
+// A closing game's objects leave together; nothing the registry keeps may
+// still point at one of them: the snapshot, the kill list, another field
+// that listed one too, and the links of the objects that stay.
+TEST_F(Registry, AClosingGamesObjectsLeaveEveryListAndLinkTogether)
+{
+    Game closing;
+    Game other;
+    GameEntry* entry = AddEntry(&closing);
+    GameEntry* otherEntry = AddEntry(&other);
+    Obj* a = AddObject(entry, "a");
+    Obj* b = AddObject(entry, "b");
+    Obj* lamp = AddObject(otherEntry, "lamp");
+    otherEntry->objects.push_back(b);  // listed in the other field as well
+    lamp->m_linkedObjects = {a, lamp, b};
+    a->m_linkedObjects = {b};
+    Reg::Update(0.0f);  // the snapshot of every object
+    ASSERT_EQ(Reg::GetSnapshot().size(), 3u);
+    Reg::AddToKillList(a);
+
+    Reg::RemoveGame(&closing);
+    EXPECT_EQ(regkit::g_deleted, 2);
+    EXPECT_EQ(Reg::GetSnapshot(), std::vector<CWorldObject*>{lamp});
+    EXPECT_TRUE(Reg::GetKillList().empty());
+    EXPECT_EQ(lamp->m_linkedObjects, std::vector<CWorldObject*>{lamp});
+    EXPECT_EQ(otherEntry->objects, std::list<CWorldObject*>{lamp});
+    EXPECT_TRUE(Reg::IsRegistered(lamp));
+}
+
 TEST_F(Registry, ReleaseAllGamesReleasesAndDeletesEveryObjectWhereverItHangs)
 {
     Game game;
@@ -518,6 +546,63 @@ TEST_F(Registry, TheGameAnswersTheTopmostObjectAndLeavesTheOnesBelowAlone)
     EXPECT_EQ(low->GetStateIndex(), 0) << "the object below was not asked";
     EXPECT_EQ(game.GetObjectAt(hgeVector(300.0f, 300.0f)), nullptr);
     Reg::ReleaseAllGames();  // before the descriptions and the game go
+}
+
+// The pick keeps its order between pointer moves: objects shown, hidden,
+// excluded, nested, moved to another layer or gone between two picks
+// change the answer at the very next pick.
+TEST_F(Registry, TheGamesPickFollowsTheSceneBetweenPointerMoves)
+{
+    CFindObject game;
+    GameEntry* entry = AddEntry(&game);
+    std::vector<THidingObjectDesc> descs;
+    const char* names[] = {"low", "mid", "hidden", "off", "inner", "twin"};
+    for (const char* name : names)
+        descs.push_back(Desc(name, name));
+    for (THidingObjectDesc& d : descs)
+        d.states[0].m_pSprite = MaskedSprite(20, 20);
+    Obj* low = AddObject(entry, "low", &descs[0]);
+    Obj* mid = AddObject(entry, "mid", &descs[1]);
+    Obj* hidden = AddObject(entry, "hidden", &descs[2]);
+    Obj* off = AddObject(entry, "off", &descs[3]);
+    Obj* inner = AddObject(entry, "inner", &descs[4]);
+    Obj* twin = AddObject(entry, "twin", &descs[5]);
+    for (Obj* o : {low, mid, hidden, off, twin})
+        o->SetPosition(100.0f, 100.0f);
+    AddChild(low, inner);  // nested: placed from its parent, on a layer of its own
+    low->SetLayer(2);
+    mid->SetLayer(4);
+    hidden->SetLayer(9);
+    off->SetLayer(8);
+    inner->SetLayer(1);
+    twin->SetLayer(-1);
+    hidden->SetVisible(false);
+    off->m_pickOff = 1;
+    const hgeVector at(105.0f, 105.0f);
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Obj* expected;
+    };
+    const Step steps[] = {
+        {"the top visible pickable object", [] {}, mid},
+        {"a nested object raised over it", [&] { inner->SetLayer(6); }, inner},
+        {"the nested object hidden", [&] { inner->SetVisible(false); }, mid},
+        {"a hidden object shown", [&] { hidden->SetVisible(true); }, hidden},
+        {"an object excluded from picking", [&] { hidden->m_pickOff = 1; }, mid},
+        {"an excluded object let back in", [&] { off->m_pickOff = 0; }, off},
+        {"an object moved to the bottom", [&] { off->SetLayer(-5); }, mid},
+        {"an equal layer: the later filed lies on top", [&] { twin->SetLayer(4); }, twin},
+        {"the top object gone", [&] { CWorldObject* gone = twin; Reg::Unregister(gone); }, mid},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        EXPECT_EQ(game.GetObjectAt(at), step.expected) << step.change;
+        EXPECT_EQ(game.GetObjectAt(at), step.expected) << step.change << " (asked again)";
+    }
+    EXPECT_EQ(game.GetObjectAt(hgeVector(300.0f, 300.0f)), nullptr);
+    Reg::ReleaseAllGames();
 }
 
 TEST_F(Registry, ObjectsIntersectByTheirStateSpritesAtGivenOrOwnPlaces)
