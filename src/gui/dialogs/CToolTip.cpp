@@ -34,6 +34,17 @@ bool CToolTip::Init()
 
 void CToolTip::Show()
 {
+    // Above every open dialog, as an opening dialog goes: a tip asked for by
+    // a page that blocks the screen would otherwise lie hidden under it.
+    int layer = 8000;
+    if (g_guiManager) {
+        for (const bool blocking : {true, false}) {
+            const CXDialog* top = g_guiManager->GetTopDialog(blocking);
+            if (top && top != this)
+                layer = std::max(layer, top->GetLayer() + 1000);
+        }
+    }
+    BaseObject::SetLayer(GetLayerOffset() + layer);
     CBaseGui::SetVisible(true);
     if (g_guiManager)
         g_guiManager->AddOpenDialog(this);
