@@ -134,7 +134,14 @@ void CToolTip::Render(const RenderState& state)
     ObjectEdges middle = m_pMiddle->GetFitRect();
     middle.bottom = static_cast<int>(m_fTextBottom);
     m_pMiddle->SetFitRect(middle);
-    m_pMiddle->SetTextureRect(middle.left, middle.top, middle.right, middle.bottom);
+    // The stage draws a piece at its own size through its transform: the
+    // middle strip is stretched down to the grown height.
+    if (hgeSprite* strip = m_pMiddle->GetCurrentFrame()) {
+        if (strip->GetHeight() > 0.0f)
+            m_pMiddle->SetScale(1.0f, static_cast<float>(middle.bottom - middle.top) / strip->GetHeight());
+    } else {
+        m_pMiddle->SetTextureRect(middle.left, middle.top, middle.right, middle.bottom);
+    }
     const float upBottom = static_cast<float>(m_pUp->GetFitRect().bottom);
     m_pMiddle->SetPosition(0.0f, upBottom - 1.0f);
     m_pDown->SetPosition(0.0f, upBottom - 1.0f + static_cast<float>(middle.bottom) - 1.0f);
