@@ -276,6 +276,11 @@ TEST_F(MenuControlsDemoTest, BrandingMenuPlayAndBackEndToEnd)
     ASSERT_TRUE(g_gameParams.hard_level_dialog);
     std::filesystem::copy(std::filesystem::path(QUORVANE_SOURCE_DIR) / "demo" / "branding",
                           std::filesystem::path(tree->Root()) / "branding");
+    // The file system of this run only: the next test starts without it.
+    struct VfsForTheTest {
+        std::unique_ptr<CVfs> saved = std::move(g_pVfs);
+        ~VfsForTheTest() { g_pVfs = std::move(saved); }
+    } vfsScope;
     g_pVfs = CVfs::Create();
     g_pVfs->Init();
     test::UseProfile(L"Ada");
