@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/CSplashScene.h"
+#include "app/DemoDifficultyRadios.h"
 #include "app/DemoTextPage.h"
 #include "app/HardwareCursors.h"
 #include "app/SceneSwitcher.h"
@@ -280,6 +281,7 @@ bool CAuthorizeScene::Create(const char* scriptPath)
 
     RegisterDialogListeners();
     DemoTextPage::Wire();
+    DemoDifficultyRadios::Wire();
     m_pDifficultyDialog = AuthControl("offer_dialog");
     m_nPlayKind = 0;
 
@@ -553,8 +555,10 @@ void CAuthorizeScene::Update(float dt)
     }
     // The menu never shows a game's scroll.
     g_sceneOffset = hgeVector(0.0f, 0.0f);
-    if (m_bStartScreenEntered)
+    if (m_bStartScreenEntered) {
         StartScreen::Update(dt);
+        DemoDifficultyRadios::Sync();
+    }
 }
 
 void CAuthorizeScene::RenderBack()

@@ -53,6 +53,16 @@ void DropBlackout()
 }
 int g_snowHandle = -1;
 CMovieImpl* g_startMovie = nullptr;
+// The movie greets the player once a run: coming back to the menu from a
+// game does not replay it, and it waits for the first start's name dialog
+// (or any other open dialog) to close, so it never lies over their buttons.
+bool g_startMovieDue = true;
+
+// An open blocking dialog lies over the start screen's own pictures.
+bool StartDialogOpen()
+{
+    return g_guiManager && g_guiManager->GetBlockingDialogCount() > 0;
+}
 
 void DropStartMovie()
 {
@@ -156,7 +166,6 @@ void StartScreen::Enter()
         g_guiManager->SwitchInterface(kMenuSlot);
         ShowMenu(true);
     }
-    PlayMovie();
 }
 
 void StartScreen::Leave()
@@ -186,7 +195,11 @@ void StartScreen::Update(float dt)
         return;
     if (g_pHGE && g_pHGE->Input_KeyDown(kFlashlightKey))
         ToggleFlashlight();
-    if (g_pHGE && g_pHGE->Input_KeyDown(kMovieKey))
+    if (g_startMovieDue && !StartDialogOpen()) {
+        g_startMovieDue = false;
+        PlayMovie();
+    }
+    if (g_pHGE && g_pHGE->Input_KeyDown(kMovieKey) && !StartDialogOpen())
         PlayMovie();
     if (g_pHGE && g_pHGE->Input_KeyDown(kMenuKey))
         ShowMenu(!g_menuShown);
@@ -209,6 +222,10 @@ void StartScreen::Render()
     // The room hides under the menu until G lifts it.
     if (g_startShown && !g_menuShown)
         StartRoom::Render();
+    // The screen's movie and snow are drawn after the interface: an open
+    // dialog hides them instead, so they never cover its texts and buttons.
+    if (StartDialogOpen())
+        return;
     if (g_startShown && g_startMovie)
         g_startMovie->RenderAt(nullptr, nullptr, nullptr, nullptr);
     if (g_startShown && g_snowHandle != -1) {
@@ -219,6 +236,16 @@ void StartScreen::Render()
 bool StartScreen::IsShown()
 {
     return g_startShown;
+}
+
+bool StartScreen::IsMovieDue()
+{
+    return g_startMovieDue;
+}
+
+void StartScreen::ResetMovieDue()
+{
+    g_startMovieDue = true;
 }
 
 int StartScreen::GetSnowHandle()

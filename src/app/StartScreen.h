@@ -2,8 +2,9 @@
 // the menu music, snow falling over the screen that the pointer stirs (the
 // mouse particle force takes every "001-snow" system), and the click
 // effects that the cursor step draws under the pointer, and the start room
-// (app/StartRoom.h) with its world objects. A movie plays over it when it
-// opens (a click ends it, M plays it again) and F switches the flashlight
+// (app/StartRoom.h) with its world objects. A movie plays over it at the
+// first arrival of a run, once no dialog is open (a click ends it, M plays
+// it again) and F switches the flashlight
 // on and off. Start-up applies
 // the profile's gamma before it shows. The main-menu interface (slot 1)
 // lies over it until the main-menu scene takes its place; G lifts it.
@@ -54,6 +55,10 @@ public:
     static bool StepProgress();
     // The playing start movie, or null once it ended.
     static CMovieImpl* GetMovie();
+    // True until the run's first start movie has begun.
+    static bool IsMovieDue();
+    // Lets the next arrival play the movie again, as a new run would.
+    static void ResetMovieDue();
     // The snow's particle system, -1 while none runs.
     static int GetSnowHandle();
 };

@@ -37,6 +37,7 @@
 #include "gui/widgets/CImageBox.h"
 #include "gui/widgets/CParticleControllerStatusCheck.h"
 #include "gui/widgets/CRandomListPanel.h"
+#include "gui/widgets/CTextBox.h"
 #include "objects/CEventsManager.h"
 #include "objects/ObjectChecker.h"
 #include "objects/STDMaterial.h"
@@ -261,6 +262,99 @@ TEST_F(BaseGameWidgetsDemoTest, ButtonsOpenTheirDialogs)
     EXPECT_EQ(popup->FindControl("text_desc")->GetText(), L"A gold coin found");
     EXPECT_FALSE(static_cast<CResourceObtainDialog*>(Deep("ResourceObtainDialog"))->IsVisible())
         << "the template itself stays hidden";
+}
+
+// The rectangle a control covers on screen: its hit rectangle placed by
+// its parents.
+struct BaseDemoRect {
+    float left, top, right, bottom;
+};
+
+BaseDemoRect BaseDemoScreenRect(CBaseGui* control)
+{
+    const hgeVector corner = control->GetGlobalTransform().Map(hgeVector(0.0f, 0.0f));
+    const ObjectRect& hit = control->GetHitRect();
+    return {corner.x, corner.y, corner.x + static_cast<float>(hit.width), corner.y + static_cast<float>(hit.height)};
+}
+
+// Each answer of the quiz brings its verdict: a wrong one shows over the
+// question, which waits for another try; the right one closes the quiz
+// under its own.
+TEST_F(BaseGameWidgetsDemoTest, TheQuizAnswersEachTryWithAVerdict)
+{
+    auto* quiz = dynamic_cast<Quiz*>(Deep("quiz_dialog"));
+    auto* right = dynamic_cast<CXDialog*>(Deep("quiz_right_dialog"));
+    auto* wrong = dynamic_cast<CXDialog*>(Deep("quiz_wrong_dialog"));
+    ASSERT_NE(quiz, nullptr);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(wrong, nullptr);
+    Click(Deep("btn_quiz"));
+    for (int i = 0; i < 60 && !quiz->IsOpen(); ++i)
+        Quiet(1);
+    ASSERT_TRUE(quiz->IsOpen());
+    ASSERT_EQ(quiz->FindControl("answer_1")->GetText(), L"The candle");
+
+    Click(quiz->FindControl("answer_1"));
+    for (int i = 0; i < 60 && !wrong->IsOpen(); ++i)
+        Quiet(1);
+    EXPECT_TRUE(wrong->IsOpen());
+    ASSERT_NE(wrong->FindControl("verdict_text"), nullptr);
+    EXPECT_EQ(wrong->FindControl("verdict_text")->GetText(), L"Not quite: a candle lights one table. Try again.");
+    EXPECT_FALSE(right->IsVisible());
+    EXPECT_NE(quiz->GetState(), CXDialog::kClosed) << "the question waits";
+    // The verdict goes by itself.
+    for (int i = 0; i < 120 && wrong->GetState() != CXDialog::kClosed; ++i)
+        Quiet(1);
+    ASSERT_EQ(wrong->GetState(), CXDialog::kClosed);
+    for (int i = 0; i < 60 && !quiz->IsOpen(); ++i)
+        Quiet(1);
+    ASSERT_TRUE(quiz->IsOpen());
+
+    Click(quiz->FindControl("answer_0"));
+    for (int i = 0; i < 60 && (!right->IsOpen() || quiz->GetState() != CXDialog::kClosed); ++i)
+        Quiet(1);
+    EXPECT_TRUE(right->IsOpen());
+    EXPECT_EQ(right->FindControl("verdict_text")->GetText(), L"Right! The lamp lights the whole tower.");
+    EXPECT_EQ(quiz->GetState(), CXDialog::kClosed);
+}
+
+// Laid out to be read: the resource pop-up leaves the chest's button free,
+// and the expanding dialog's text lies inside the frame it grew to.
+TEST_F(BaseGameWidgetsDemoTest, ThePopupAndTheGrownDialogKeepClearAndTheirTextInside)
+{
+    auto* expanding = dynamic_cast<CExpandingDialog*>(Deep("expanding_dialog"));
+    ASSERT_NE(expanding, nullptr);
+    Click(Deep("btn_expanding"));
+    for (int i = 0; i < 60 && !expanding->IsOpen(); ++i)
+        Quiet(1);
+    ASSERT_TRUE(expanding->IsOpen());
+    auto* text = dynamic_cast<CTextBox*>(expanding->FindControl("expanding_text"));
+    ASSERT_NE(text, nullptr) << "a text box, which the dialog measures";
+    float width = 0.0f;
+    float height = 0.0f;
+    text->GetMaxTextWidth(width, height);
+    EXPECT_GT(width, 0.0f);
+    EXPECT_LE(width, static_cast<float>(text->GetHitRect().width)) << "the text fits its box";
+    EXPECT_LE(height, static_cast<float>(text->GetHitRect().height));
+    const BaseDemoRect frame = BaseDemoScreenRect(expanding);
+    const BaseDemoRect box = BaseDemoScreenRect(text);
+    EXPECT_GE(box.left, frame.left);
+    EXPECT_GE(box.top, frame.top);
+    EXPECT_LE(box.right, frame.right);
+    EXPECT_LE(box.bottom, frame.bottom);
+    expanding->Close(0);
+    for (int i = 0; i < 60 && expanding->GetState() != CXDialog::kClosed; ++i)
+        Quiet(1);
+    ASSERT_EQ(expanding->GetState(), CXDialog::kClosed);
+
+    Click(Deep("btn_resource"));
+    CResourceObtainDialog* popup = scene->GetResourcePopup();
+    ASSERT_NE(popup, nullptr);
+    const BaseDemoRect tip = BaseDemoScreenRect(popup);
+    const BaseDemoRect chest = BaseDemoScreenRect(Deep("chest_button"));
+    EXPECT_TRUE(tip.right <= chest.left || chest.right <= tip.left || tip.bottom <= chest.top ||
+                chest.bottom <= tip.top)
+        << "the pop-up covers the chest's button";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/CAuthorizeScene.h"
 #include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
+#include "app/StartScreen.h"
 #include "app/Stage.h"
 #include "app/StartAnimations.h"
 #include "engine/core/CommandLine.h"
@@ -97,6 +98,7 @@ protected:
         test::ClearProfiles();
         g_appFlags.noBranding = savedNoBranding;
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         MenuReached = false;
         test::LeaveMenuGui();
         tree.reset();

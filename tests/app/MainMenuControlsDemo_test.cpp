@@ -241,16 +241,29 @@ TEST_F(MenuControlsDemoTest, DeletingAProfileAsksFirst)
     EXPECT_TRUE(dialog->IsOpen());
 }
 
-// The radio group starts on its middle box; whatever is clicked, and
-// however often, exactly one box stays checked.
-TEST_F(MenuControlsDemoTest, RadioGroupKeepsExactlyOneBoxChecked)
+// The three boxes are the profile's difficulty, in the words the settings
+// and the new game's question use: they open on the profile's level, a click
+// makes its level the profile's (kept on disk), a level set elsewhere moves
+// them, and exactly one box stays checked whatever is clicked.
+TEST_F(MenuControlsDemoTest, RadioGroupIsTheProfilesDifficulty)
 {
-    g_guiManager->SwitchInterface(1);
+    ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
+    Profile& ada = test::UseProfile(L"Ada");
+    ada.settings.level_difficulty = 2;
+    stepScenes = true;
+    BrandingShown = true;
+    auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::SwitchTo(1, true));
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < 60 && menu->GetIntroPhase() != CAuthorizeScene::kPhaseMenu; ++i)
+        Frame(10.0f, 10.0f);
     const char* names[] = {"radio_relaxed", "radio_casual", "radio_expert"};
+    const wchar_t* words[] = {L"Relaxed", L"Casual", L"Expert"};
     CCheckBox* boxes[3] = {};
     for (int i = 0; i < 3; ++i) {
         boxes[i] = dynamic_cast<CCheckBox*>(g_guiManager->GetControl(1, names[i]));
         ASSERT_NE(boxes[i], nullptr) << names[i];
+        ASSERT_NE(boxes[i]->GetLabel(), nullptr);
+        EXPECT_EQ(boxes[i]->GetLabel()->GetText(), words[i]);
     }
     auto checked = [&] {
         std::string out;
@@ -258,7 +271,8 @@ TEST_F(MenuControlsDemoTest, RadioGroupKeepsExactlyOneBoxChecked)
             out += box->IsDown() ? '1' : '0';
         return out;
     };
-    EXPECT_EQ(checked(), "010");
+    Frame(10.0f, 10.0f);
+    EXPECT_EQ(checked(), "001") << "the profile plays Expert";
     struct Step {
         int click;
         const char* expected;
@@ -266,7 +280,16 @@ TEST_F(MenuControlsDemoTest, RadioGroupKeepsExactlyOneBoxChecked)
     for (const Step& step : steps) {
         Click(boxes[step.click]);
         EXPECT_EQ(checked(), step.expected) << "after a click on " << names[step.click];
+        EXPECT_EQ(ProfileManager::GetCurrentProfile()->settings.level_difficulty, step.click);
     }
+    // Kept: the profile read back from its file plays Casual.
+    Profile reread;
+    ASSERT_TRUE(reread.Read(GetProfileFolder(L"Ada") + "/Ada.prf"));
+    EXPECT_EQ(reread.settings.level_difficulty, 1);
+    // Set elsewhere (the settings, a new game's question), the boxes follow.
+    ProfileManager::GetCurrentProfile()->settings.level_difficulty = 0;
+    Frame(10.0f, 10.0f);
+    EXPECT_EQ(checked(), "100");
 }
 
 // Only the tab shows at the right edge; a click on it slides the panel out
@@ -333,6 +356,11 @@ TEST_F(MenuControlsDemoTest, BrandingMenuPlayAndBackEndToEnd)
     ASSERT_TRUE(g_gameParams.hard_level_dialog);
     std::filesystem::copy(std::filesystem::path(QUORVANE_SOURCE_DIR) / "demo" / "branding",
                           std::filesystem::path(tree->Root()) / "branding");
+    // The file system of this run only: the next test starts without it.
+    struct VfsForTheTest {
+        std::unique_ptr<CVfs> saved = std::move(g_pVfs);
+        ~VfsForTheTest() { g_pVfs = std::move(saved); }
+    } vfsScope;
     g_pVfs = CVfs::Create();
     g_pVfs->Init();
     test::UseProfile(L"Ada");

@@ -24,6 +24,7 @@
 #include "app/FrameCallback.h"
 #include "app/RunServices.h"
 #include "app/SceneSwitcher.h"
+#include "app/StartScreen.h"
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"
 #include "engine/core/CommandLine.h"
@@ -183,6 +184,7 @@ protected:
         g_gameParams = savedParams;
         CMovieManager::SetInstance(previousMovies);
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         MenuReached = false;
         test::LeaveMenuGui();
         tree.reset();
@@ -559,6 +561,7 @@ protected:
         savedFlags = g_appFlags;
         g_appFlags.noBranding = false;
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         MenuReached = false;
         g_gameParams.branding_folder = "mmi_no_pictures";
         g_gameParams.movie_name_first = "intro_first";
@@ -603,6 +606,7 @@ TEST_F(MainMenuIntroTest, IntroPlaysThroughItsMovieObjectThenTheMenuOpens)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         MenuReached = false;
         movies.asked.clear();
         movies.endless.life_time = 1.0f;
@@ -641,6 +645,7 @@ TEST_F(MainMenuIntroTest, WithoutASoundDeviceTheOpenedMenuSaysSo)
     for (bool noSound : {false, true}) {
         SCOPED_TRACE(noSound);
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         MenuReached = false;
         movies.endless.life_time = 1.0f;
         const bool before = HGE_ImplTestAccess::SetNoSound(engine, noSound);
@@ -660,6 +665,7 @@ TEST_F(MainMenuIntroTest, SkipButtonAndAutomaticSkipEndTheIntroEarly)
     for (bool automatic : {false, true}) {
         SCOPED_TRACE(automatic);
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         MenuReached = false;
         CAuthorizeScene* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
@@ -691,6 +697,7 @@ TEST_F(MainMenuIntroTest, RefusedProfileNoticeComesBeforeNaming)
     for (bool refused : {true, false}) {
         SCOPED_TRACE(refused);
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         ProfileManager::defaultProfileOnFirstRun = true;
         ProfileManager::failedLoads.clear();
         if (refused)

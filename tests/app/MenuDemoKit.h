@@ -17,6 +17,7 @@
 #include "app/RunServices.h"
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
+#include "app/StartScreen.h"
 #include "app/Stage.h"
 #include "engine/HGE_ImplTestAccess.h"
 #include "engine/core/HGE_Impl.h"
@@ -83,6 +84,7 @@ protected:
         SceneSwitcher::ReleaseCurrentScene();
         CEventsManager::RemoveAll();
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         MenuReached = false;
         SkipNextFadeIn = false;
         MenuPlayTransitionActive = false;

@@ -37,6 +37,7 @@ protected:
         runServices = std::make_unique<RunServices>();
         // A fresh run: the menu's first visit shows the branding splash.
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         g_mouseParticleForce = std::make_unique<CMouseParticleForce>();
         CSoundSystem::ResetState();
         ASSERT_TRUE(CSoundSystem::Init());
@@ -53,6 +54,7 @@ protected:
         g_mouseParticleForce.reset();
         CSoundSystem::ResetState();
         BrandingShown = false;
+        StartScreen::ResetMovieDue();
         tree.reset();
         runServices.reset();
     }
@@ -103,8 +105,8 @@ TEST_F(StartScreenTest, MusicAndStirredSnowWhileShownNothingLeftAfter)
     EXPECT_TRUE(device->Drawn().empty());
 }
 
-// The demo movie plays over the start screen from its opening and is let go
-// when it ends; the flashlight of the effects file switches on and off.
+// The demo movie plays over the start screen at the run's first arrival only
+// and is let go when it ends; the flashlight of the effects file switches on and off.
 TEST_F(StartScreenTest, MovieOpensTheScreenAndTheFlashlightSwitches)
 {
     // Straight to the menu, whose frames run the start screen: the
@@ -115,6 +117,7 @@ TEST_F(StartScreenTest, MovieOpensTheScreenAndTheFlashlightSwitches)
     // The splash of the run's first visit is over: the start screen runs.
     BrandingShown = true;
     ASSERT_TRUE(SceneSwitcher::SwitchTo(1, true));
+    SceneSwitcher::Update(0.1f);
     CMovieImpl* movie = StartScreen::GetMovie();
     ASSERT_NE(movie, nullptr) << "the demo's movie list names the start movie";
     EXPECT_EQ(movie->GetMovieName(), StartScreen::kMovie);
@@ -125,6 +128,14 @@ TEST_F(StartScreenTest, MovieOpensTheScreenAndTheFlashlightSwitches)
     EXPECT_EQ(StartScreen::GetMovie(), nullptr) << "twelve seconds, then it is let go";
     CMovieManager::ReleaseQueued();
     EXPECT_EQ(CMovieManager::Instance().GetLiveCount(), 0u);
+
+    // Back from a game the menu greets the player without the movie.
+    ASSERT_TRUE(SceneSwitcher::SwitchTo(2, true));
+    ASSERT_TRUE(SceneSwitcher::SwitchTo(1, true));
+    for (int i = 0; i < 5; ++i)
+        SceneSwitcher::Update(0.1f);
+    EXPECT_EQ(StartScreen::GetMovie(), nullptr) << "the movie plays once a run";
+    EXPECT_FALSE(StartScreen::IsMovieDue());
 
     ASSERT_TRUE(StartScreen::ToggleFlashlight());
     EXPECT_EQ(g_sceneEffects.GetActive().size(), 1u);

@@ -19,6 +19,7 @@
 #include "app/MenuGuiKit.h"
 #include "app/SceneSwitcher.h"
 #include "app/Stage.h"
+#include "app/StartScreen.h"
 #include "engine/HGE_ImplTestAccess.h"
 #include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
@@ -232,6 +233,8 @@ TEST_F(TextPageDemoTest, ThePageButtonsOpenTheTutorialTipAndViewer)
         CBaseGui* text = dialog->FindControl(c.text);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(TextPageShown(text), c.shows);
+        // Drawn over the page that opened it, not hidden under it.
+        EXPECT_GT(dialog->GetLayer(), page->GetLayer());
         dialog->Close(0);
         for (int i = 0; i < 60 && dialog->GetState() != CXDialog::kClosed; ++i)
             Frame(0.0f, 0.0f);
@@ -281,6 +284,25 @@ TEST_F(TextPageDemoTest, TheGuidePagesWithNextAndJumpsFromItsContents)
     ClickAt(lines->GetGlobalTransform().Map(hgeVector(line->x + 20.0f, line->y + 10.0f)));
     EXPECT_EQ(guide->GetCurrentPage(), 3);
     EXPECT_EQ(TextPageShown(caption), L"The Tower");
+}
+
+// The start movie never lies over a dialog: it waits while one is open (the
+// first start's name dialog, say) and begins once the last one has closed.
+TEST_F(TextPageDemoTest, TheStartMovieWaitsForTheOpenDialogsToClose)
+{
+    CXDialog* page = OpenPage();
+    ASSERT_NE(page, nullptr);
+    // A new run's arrival, with the page already open.
+    StartScreen::ResetMovieDue();
+    for (int i = 0; i < 5; ++i)
+        Frame(0.0f, 0.0f);
+    EXPECT_TRUE(StartScreen::IsMovieDue()) << "not while the page is open";
+    page->Close(0);
+    for (int i = 0; i < 60 && page->GetState() != CXDialog::kClosed; ++i)
+        Frame(0.0f, 0.0f);
+    ASSERT_EQ(page->GetState(), CXDialog::kClosed);
+    Frame(0.0f, 0.0f);
+    EXPECT_FALSE(StartScreen::IsMovieDue()) << "once the page has closed";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "DialogTestKit.h"
 #include "gui/core/GuiEvents.h"
 #include "gui/dialogs/CTitleGame.h"
+#include "objects/RenderState.h"
+#include "objects/STDMaterial.h"
 
 namespace {
 
@@ -15,7 +17,14 @@ namespace {
 class TitleKitBack : public CBaseGui {
 public:
     void Draw() override { drawnAt.push_back(GetPosition()); }
+    void Render(const RenderState& state) override
+    {
+        renderedAt.emplace_back(state.MapX(0.0f, 0.0f), state.MapY(0.0f, 0.0f));
+        renderedAlpha.push_back(state.alpha);
+    }
     std::vector<hgeVector> drawnAt;
+    std::vector<hgeVector> renderedAt;
+    std::vector<int> renderedAlpha;
 };
 
 class TitleGameTest : public DlgFixture {
@@ -82,6 +91,32 @@ TEST_F(TitleGameTest, DrawsItsBackdropAtItsOwnPlaceOnlyUnderOneBlockingDialog)
     ASSERT_EQ(g_guiManager->GetBlockingDialogCount(), 2);
     panel->Draw();
     EXPECT_EQ(back->drawnAt.size(), 1u);
+}
+
+// The stage draws the panel through its render state: the backdrop comes
+// at its place in the panel and at the panel's opacity, and not at all
+// under a second blocking dialog.
+TEST_F(TitleGameTest, TheStagesDrawingShowsTheBackdropUnderOneBlockingDialogOnly)
+{
+    CTitleGame* panel = MakePanel();
+    panel->Show();
+    STDMaterial material;
+    RenderState state;
+    state.material = &material;
+    state.m[4] = 100.0f;
+    state.m[5] = 50.0f;
+    state.alpha = 128;
+    panel->Render(state);
+    ASSERT_EQ(back->renderedAt.size(), 1u);
+    EXPECT_FLOAT_EQ(back->renderedAt[0].x, 105.0f);
+    EXPECT_FLOAT_EQ(back->renderedAt[0].y, 55.0f);
+    EXPECT_EQ(back->renderedAlpha[0], 128);
+
+    CXDialog* other = Make("other");
+    other->Show();
+    ASSERT_EQ(g_guiManager->GetBlockingDialogCount(), 2);
+    panel->Render(state);
+    EXPECT_EQ(back->renderedAt.size(), 1u);
 }
 
 TEST_F(TitleGameTest, DrawsNothingWithoutItsTextControl)

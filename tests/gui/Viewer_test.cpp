@@ -18,6 +18,8 @@
 #include "gui/dialogs/Viewer.h"
 #include "gui/widgets/CButton.h"
 #include "objects/CEventsManager.h"
+#include "objects/RenderState.h"
+#include "objects/STDMaterial.h"
 
 namespace {
 
@@ -217,6 +219,26 @@ TEST_F(ViewerDrawTest, DrawsThePagePictureAtItsPlaceOrWhereItsWorldObjectSays)
     EXPECT_EQ(picture.Rgb(108, 58), 0x000000u);
     picture = Draw([&] { viewer->OnLinkedPosition(hgeVector(300.0f, 200.0f)); });
     EXPECT_EQ(picture.Rgb(308, 208), 0xFF0000u);
+    viewer->SetLinkedObject(nullptr);
+}
+
+// The stage draws a viewer of an interface through its render state: the
+// page lies at the viewer's place, under its buttons and counter.
+TEST_F(ViewerDrawTest, TheStagesDrawingShowsThePageWhereTheStatePutsIt)
+{
+    STDMaterial material;
+    RenderState state;
+    state.material = &material;
+    state.m[4] = 100.0f;
+    state.m[5] = 50.0f;
+    rtest::Picture picture = Draw([&] { viewer->Render(state); });
+    EXPECT_EQ(picture.Rgb(108, 58), 0x00FF00u);
+    EXPECT_EQ(picture.Rgb(96, 46), 0x000000u);
+
+    BaseObject holder;
+    viewer->SetLinkedObject(&holder);
+    picture = Draw([&] { viewer->Render(state); });
+    EXPECT_EQ(picture.Rgb(108, 58), 0x000000u) << "a linked viewer draws where its object says";
     viewer->SetLinkedObject(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/GuiEvents.h"
 #include "objects/CEventsManager.h"
+#include "objects/RenderState.h"
 
 CTitleGame::CTitleGame() = default;
 
@@ -73,6 +74,24 @@ void CTitleGame::Draw()
         back->SetPosition(home);
     }
     CAnimObject::Draw();
+}
+
+void CTitleGame::Render(const RenderState& state)
+{
+    CXDialog::Render(state);
+    if (g_guiManager && g_guiManager->GetBlockingDialogCount() > 1)
+        return;
+    if (!m_pTitle || !m_pText || !state.material)
+        return;
+    CBaseGui* back = FindControl("BgBackGround");
+    if (!back)
+        return;
+    // The backdrop's own opacity stays 0 so the stage's walk skips it; here
+    // it takes the panel's, under the panel's controls.
+    RenderState placed = state;
+    placed.m[4] = state.MapX(back->GetX(), back->GetY());
+    placed.m[5] = state.MapY(back->GetX(), back->GetY());
+    back->Render(placed);
 }
 
 CBaseGui* CTitleGame::Clone()

@@ -18,6 +18,9 @@ public:
 
     void Release() override;
     void Draw() override;
+    // The stage's drawing: the backdrop at the panel's opacity, under the
+    // title, the text and the close button.
+    void Render(const RenderState& state) override;
     bool Init() override;
     void Close(int result) override;
     void Show() override;

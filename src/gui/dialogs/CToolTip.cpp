@@ -34,6 +34,17 @@ bool CToolTip::Init()
 
 void CToolTip::Show()
 {
+    // Above every open dialog, as an opening dialog goes: a tip asked for by
+    // a page that blocks the screen would otherwise lie hidden under it.
+    int layer = 8000;
+    if (g_guiManager) {
+        for (const bool blocking : {true, false}) {
+            const CXDialog* top = g_guiManager->GetTopDialog(blocking);
+            if (top && top != this)
+                layer = std::max(layer, top->GetLayer() + 1000);
+        }
+    }
+    BaseObject::SetLayer(GetLayerOffset() + layer);
     CBaseGui::SetVisible(true);
     if (g_guiManager)
         g_guiManager->AddOpenDialog(this);
@@ -123,7 +134,14 @@ void CToolTip::Render(const RenderState& state)
     ObjectEdges middle = m_pMiddle->GetFitRect();
     middle.bottom = static_cast<int>(m_fTextBottom);
     m_pMiddle->SetFitRect(middle);
-    m_pMiddle->SetTextureRect(middle.left, middle.top, middle.right, middle.bottom);
+    // The stage draws a piece at its own size through its transform: the
+    // middle strip is stretched down to the grown height.
+    if (hgeSprite* strip = m_pMiddle->GetCurrentFrame()) {
+        if (strip->GetHeight() > 0.0f)
+            m_pMiddle->SetScale(1.0f, static_cast<float>(middle.bottom - middle.top) / strip->GetHeight());
+    } else {
+        m_pMiddle->SetTextureRect(middle.left, middle.top, middle.right, middle.bottom);
+    }
     const float upBottom = static_cast<float>(m_pUp->GetFitRect().bottom);
     m_pMiddle->SetPosition(0.0f, upBottom - 1.0f);
     m_pDown->SetPosition(0.0f, upBottom - 1.0f + static_cast<float>(middle.bottom) - 1.0f);

@@ -9,6 +9,8 @@
 #include "gui/core/GuiEvents.h"
 #include "gui/widgets/CButton.h"
 #include "objects/CEventsManager.h"
+#include "objects/Material.h"
+#include "objects/RenderState.h"
 #include "xml/StaticText.h"
 
 namespace {
@@ -213,6 +215,24 @@ void Viewer::Draw()
     // tells it (OnLinkedPosition).
     if (!m_pLinkedObject)
         DrawPage(GetPosition());
+}
+
+void Viewer::Render(const RenderState& state)
+{
+    CXDialog::Render(state);
+    // A viewer shown inside a world object draws its page where the object
+    // tells it; a viewer of the interface draws it at its own corner, as its
+    // children (the paging buttons and the counter) are drawn over it.
+    if (m_pLinkedObject || m_nCurrentPage >= m_vPictures.size())
+        return;
+    if (state.material && m_vPictures[m_nCurrentPage])
+        state.material->DrawSprite(m_vPictures[m_nCurrentPage], state);
+    if (m_nCurrentPage < m_vOverlays.size() && m_vOverlays[m_nCurrentPage]) {
+        for (StaticText& text : *m_vOverlays[m_nCurrentPage]) {
+            if (!text.GetWideText()->empty())
+                text.RenderWithState(state);
+        }
+    }
 }
 
 void Viewer::OnLinkedPosition(const hgeVector& position)

@@ -36,6 +36,8 @@ public:
 
     void Release() override;
     void Draw() override;
+    // The stage's drawing: the current page under the viewer's buttons.
+    void Render(const RenderState& state) override;
     bool Init() override;
     void OnLinkedPosition(const hgeVector& position) override;
     void Close(int result) override;
