@@ -1,7 +1,7 @@
 # One static library per subsystem folder of src/, in layer order. Each one
 # links PRIVATE to the libraries of the layers below it, never above: where
-# a lower layer has to reach a higher one it calls through a hook slot that
-# the higher layer fills at start-up (docs/architecture.md). Sources are
+# a lower layer has to reach a higher one it asks a service that its owner
+# above binds for its lifetime (docs/architecture.md). Sources are
 # found by glob: a new file needs no edit here.
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
