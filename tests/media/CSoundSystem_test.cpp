@@ -148,6 +148,55 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return !IsChannelPlaying(channel) && !IsChannelPaused(channel);
     }
+    // The device plays on the wall clock, and a busy machine may start a
+    // sound late: waits (up to 2 s) until the channel's position has passed
+    // `mark` and answers the last position read.
+    float WaitForPosition(const SoundChannelPtr& channel, float mark)
+    {
+        float position = hge->Channel_GetPos(channel->m_hChannel);
+        for (int i = 0; i < 200 && position <= mark; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            position = hge->Channel_GetPos(channel->m_hChannel);
+        }
+        return position;
+    }
+    // Waits (up to 2 s) until the position differs from `from`: a pause,
+    // a seek or a resume reaches the device late (the back end's worker
+    // may still hold it queued, and the mixer applies it at its next
+    // update), and until then the position read is the old one.
+    float WaitForPositionOff(const SoundChannelPtr& channel, float from)
+    {
+        float position = hge->Channel_GetPos(channel->m_hChannel);
+        for (int i = 0; i < 400 && position == from; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            position = hge->Channel_GetPos(channel->m_hChannel);
+        }
+        return position;
+    }
+    // The position a paused channel holds once the pause has reached the
+    // mixer; -1 when it never held within 2 s. Two reads that agree prove
+    // nothing alone (the mixer moves positions in steps, and a busy machine
+    // may not run it for a while): a channel of the helper's own, straight
+    // on the engine, must move between them, so the mixer ran in between
+    // and left this one where it was.
+    float HeldPosition(const SoundChannelPtr& channel)
+    {
+        const HEFFECT tone = hge->Effect_Load("sounds/long.ogg", 0);
+        const HCHANNEL witness = hge->Effect_PlayEx(tone, true, 100, 0);
+        float held = -1.0f;
+        for (int i = 0; witness && i < 200 && held < 0.0f; ++i) {
+            const float before = hge->Channel_GetPos(channel->m_hChannel);
+            const float witnessBefore = hge->Channel_GetPos(witness);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const float witnessAfter = hge->Channel_GetPos(witness);
+            const float after = hge->Channel_GetPos(channel->m_hChannel);
+            if (witnessBefore > 0.0f && witnessAfter != witnessBefore && after == before)
+                held = after;
+        }
+        hge->Channel_Stop(witness);
+        hge->Effect_Free(tone);
+        return held;
+    }
     static const SoundDebugLabel& LastLabel() { return CSoundSystem::GetDebugLabels().back(); }
 
     std::unique_ptr<test::SoundDataTree> tree;
@@ -396,7 +445,7 @@ TEST_F(SoundSystem, FocusLossFadesAndPausesAndFocusReturnResumesWhereItStopped)
     SoundChannelPtr wind = CSoundSystem::PlaySound("wind_env", true, "");
     ASSERT_TRUE(hum && wind);
     SetChannelVolumePercent(hum, 40);  // half the effects volume
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GT(WaitForPosition(hum, 0.05f), 0.05f) << "playing";
 
     focus = false;
     CSoundSystem::Suspend();
@@ -413,8 +462,8 @@ TEST_F(SoundSystem, FocusLossFadesAndPausesAndFocusReturnResumesWhereItStopped)
         EXPECT_TRUE(IsChannelPaused(c));
         EXPECT_EQ(c->m_fPercent, 0.0f);
     }
-    const float pausedAt = hge->Channel_GetPos(hum->m_hChannel);
-    EXPECT_GT(pausedAt, 0.05f);
+    const float pausedAt = HeldPosition(hum);
+    EXPECT_GT(pausedAt, 0.05f) << "held where it stopped";
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(hge->Channel_GetPos(hum->m_hChannel), pausedAt) << "held while paused";
 
@@ -440,15 +489,21 @@ TEST_F(SoundSystem, PauseGroupHoldsVoicesUntilResumeAllWhichMayRewind)
     SoundChannelPtr voice = CSoundSystem::PlaySound("line_voc", true, "");
     SoundChannelPtr effect = CSoundSystem::PlaySound("hum", true, "");
     ASSERT_TRUE(voice && effect);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GT(WaitForPosition(voice, 0.05f), 0.05f) << "playing";
     CSoundSystem::PauseGroup(3);
     Frames(10, 0.1f);
     EXPECT_TRUE(IsChannelPaused(voice));
     EXPECT_TRUE(IsChannelPlaying(effect));
-    EXPECT_GT(hge->Channel_GetPos(voice->m_hChannel), 0.05f);
+    const float pausedAt = HeldPosition(voice);
+    EXPECT_GT(pausedAt, 0.05f) << "held where it stopped";
+
+    const auto resumed = std::chrono::steady_clock::now();
     CSoundSystem::ResumeAll(true);
     EXPECT_TRUE(IsChannelPlaying(voice));
-    EXPECT_LT(hge->Channel_GetPos(voice->m_hChannel), 0.05f);
+    // Back at the start: no further in than the time played since.
+    const float position = WaitForPositionOff(voice, pausedAt);
+    const std::chrono::duration<float> since = std::chrono::steady_clock::now() - resumed;
+    EXPECT_LT(position, 0.05f + since.count()) << "rewound";
 }
 
 TEST_F(SoundSystem, GroupCommandsDuckSilenceAndBringBack)

@@ -75,6 +75,9 @@ protected:
 
     iterkit::Scope scope;  // puts the action hooks and the scene game back
     FlyHiddenObjectView hiddenObjectView;
+    // Where the GUI's element stands; each test starts it afresh (a test
+    // moves it), and it outlives the GUI that points at it.
+    FlyGuiElement inventory{{600, 700}};
     FlyGui gui;
     ScopedBind<HiddenObjectView> hiddenObjectViewBind{hiddenObjectView};
     ScopedBind<GuiQueries> guiBind{gui};
@@ -175,7 +178,6 @@ TEST_F(FlyObjectTest, ArcPassesStartAndTargetWithItsTopAboveTheMiddle)
 
 TEST_F(FlyObjectTest, FlightToAMovingGuiElementLandsOnItAndAnnouncesItself)
 {
-    static FlyGuiElement inventory{{600, 700}};
     gui.inventory = &inventory;
     THidingObjectDesc waiterDesc = iterkit::MakeDescription("waiter", 2);
     auto waiter = iterkit::MakeObject(&waiterDesc, 0);

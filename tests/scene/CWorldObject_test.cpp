@@ -470,6 +470,7 @@ class WorldObjectSprites : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_NE(started, nullptr);
         reskit::WritePng(env.dir() + "/img/pot.png", 8, 4, 0xFF00FF00);
         reskit::WritePng(env.dir() + "/img/pot-mask.png", 8, 4, 0xFF000000);
         reskit::WritePng(env.dir() + "/img/lid.png", 6, 6, 0xFF0000FF);
@@ -490,6 +491,10 @@ protected:
 
     test::BoundStage stage;
     HGE* previousEngine = nullptr;
+    // A texture's opacity mask is made when its pixels go to the GPU, so
+    // the click masks need the engine started with its device. It starts
+    // before the scratch world takes the engine's file functions over.
+    HGE_Impl* started = test::SharedEngine();
     reskit::ScriptEnv env;
     hgeResourceManager rm;
 };
