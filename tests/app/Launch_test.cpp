@@ -105,6 +105,22 @@ protected:
         return folder;
     }
 
+    // Starts the game with its window on the X display of `x` (an
+    // XDisplayKit); the tests' own DISPLAY is put back at once.
+    template <class Display>
+    pid_t StartOnDisplay(Display& x)
+    {
+        const char* previous = std::getenv("DISPLAY");
+        const std::string saved = previous ? previous : "";
+        setenv("DISPLAY", x.Name().c_str(), 1);
+        const pid_t pid = Start(m_program, {"logs"}, "x11");
+        if (previous)
+            setenv("DISPLAY", saved.c_str(), 1);
+        else
+            unsetenv("DISPLAY");
+        return pid;
+    }
+
     pid_t Start(const std::string& programFolder, const std::vector<std::string>& args,
                 const std::string& videoDriver = "offscreen")
     {
@@ -561,14 +577,7 @@ TEST_F(LaunchTest, AWindowDestroyedByAnotherProgramClosesTheGame)
     XDisplayKit x(1024, 768);
     if (!x.Ready())
         GTEST_SKIP() << "no Xvfb to open a real window on";
-    const char* previous = std::getenv("DISPLAY");
-    const std::string saved = previous ? previous : "";
-    setenv("DISPLAY", x.Name().c_str(), 1);
-    const pid_t pid = Start(m_program, {"logs"}, "x11");
-    if (previous)
-        setenv("DISPLAY", saved.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
+    const pid_t pid = StartOnDisplay(x);
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
     XDisplayKit::Window window = 0;
@@ -593,14 +602,7 @@ TEST_F(LaunchTest, ALostDisplayEndsTheGameWithoutACrash)
     XDisplayKit x(1280, 1024);
     if (!x.Ready())
         GTEST_SKIP() << "no Xvfb to open a real window on";
-    const char* previous = std::getenv("DISPLAY");
-    const std::string saved = previous ? previous : "";
-    setenv("DISPLAY", x.Name().c_str(), 1);
-    const pid_t pid = Start(m_program, {"logs"}, "x11");
-    if (previous)
-        setenv("DISPLAY", saved.c_str(), 1);
-    else
-        unsetenv("DISPLAY");
+    const pid_t pid = StartOnDisplay(x);
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(WaitUntil(pid, [&] { return LogHas(m_program, "Init done."); })) << ChildOutput(0);
     ASSERT_TRUE(WaitUntil(pid, [&] { return x.TopWindow() != 0; }));
