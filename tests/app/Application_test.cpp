@@ -496,7 +496,8 @@ TEST_F(FocusSoundTest, FocusLossSilencesAndPausesAndFocusReturnResumesWhereItSto
 {
     SoundChannelPtr hum = CSoundSystem::PlaySound("hum", true, "");
     ASSERT_TRUE(hum);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Played a little way in before the focus goes.
+    ASSERT_GT(test::WaitForChannelPosition(g_pHGE, hum->m_hChannel, 0.06f), 0.06f);
 
     EXPECT_TRUE(OnFocusLost());
     EXPECT_EQ(CSoundSystem::GetSystemState(), 3);

@@ -153,12 +153,7 @@ protected:
     // `mark` and answers the last position read.
     float WaitForPosition(const SoundChannelPtr& channel, float mark)
     {
-        float position = hge->Channel_GetPos(channel->m_hChannel);
-        for (int i = 0; i < 200 && position <= mark; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            position = hge->Channel_GetPos(channel->m_hChannel);
-        }
-        return position;
+        return test::WaitForChannelPosition(hge, channel->m_hChannel, mark);
     }
     // Waits (up to 2 s) until the position differs from `from`: a pause,
     // a seek or a resume reaches the device late (the back end's worker

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -392,6 +393,16 @@ void InjectQuit()
     platform::Message msg;
     msg.type = platform::MsgType::Quit;
     Inject(msg);
+}
+
+float WaitForChannelPosition(HGE* engine, uint32_t channel, float mark)
+{
+    float position = engine->Channel_GetPos(channel);
+    for (int i = 0; i < 200 && position <= mark; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        position = engine->Channel_GetPos(channel);
+    }
+    return position;
 }
 
 }  // namespace test

@@ -62,11 +62,13 @@
 // Threads: main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "platform/Platform.h"
 
+class HGE;
 class HGE_Impl;
 
 namespace test {
@@ -86,6 +88,12 @@ void SuspendSharedEngine();
 std::string EngineLogPath();
 
 RunResult RunFrames(int n, FrameHook hook = {});
+
+// Waits (up to 2 s) until the play position of a channel of `engine` has
+// passed `mark` seconds, and answers the last position read. The silent
+// sound device mixes in chunks on its own thread, so on a busy machine a
+// fixed sleep can find the position short of where it should be.
+float WaitForChannelPosition(HGE* engine, uint32_t channel, float mark);
 RunResult RunUntil(std::function<bool()> condition, int maxFrames, FrameHook hook = {});
 
 void InjectKey(int vk, bool down, bool repeat = false);
