@@ -432,6 +432,9 @@ protected:
         slider->SetSpriteSource(resources.get());
         slider->AddSpriteAnimation(sprite);
         ASSERT_TRUE(engine->Gfx_BeginScene());
+        // The clipping viewport outlives a scene: the whole screen, whatever
+        // an earlier drawing left.
+        engine->Gfx_SetClipping();
         engine->Gfx_Clear(kSliderBlack);
         slider->Render(state);
         test::FlushBatch();
