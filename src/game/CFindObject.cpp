@@ -8,9 +8,7 @@
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 
-CFindObject::CFindObject() : m_root(new BaseObject())
-{
-}
+CFindObject::CFindObject() = default;
 
 CFindObject::~CFindObject()
 {
@@ -20,9 +18,34 @@ CFindObject::~CFindObject()
         g_pSubGame = nullptr;
 }
 
-BaseObject* CFindObject::GetRootObject()
+bool CFindObject::IsWinConditionMet()
 {
-    return m_root.get();
+    return false;
+}
+
+bool CFindObject::IsComplete()
+{
+    return false;
+}
+
+bool CFindObject::HasResults()
+{
+    return false;
+}
+
+bool CFindObject::InitFromDescription()
+{
+    return true;
+}
+
+bool CFindObject::SaveState(GameSaveRecord&)
+{
+    return false;
+}
+
+bool CFindObject::LoadState(const GameSaveRecord&)
+{
+    return false;
 }
 
 BaseObject* CFindObject::GetObjectAt(const hgeVector& point)

@@ -21,7 +21,15 @@ public:
     CFindObject();
     ~CFindObject() override;
 
-    BaseObject* GetRootObject() override;
+    // Every concrete game answers these; the scene's own answers come with
+    // its frame update and its saved state.
+    bool IsWinConditionMet() override;
+    bool IsComplete() override;
+    bool HasResults() override;
+    bool InitFromDescription() override;
+    bool SaveState(GameSaveRecord& record) override;
+    bool LoadState(const GameSaveRecord& record) override;
+
     // The topmost of the game's world objects whose picture is under the
     // point (scene coordinates), or null.
     BaseObject* GetObjectAt(const hgeVector& point) override;
@@ -33,16 +41,15 @@ public:
     size_t GetFlyingEffectCount() const { return m_flights.size(); }
 
     // Advances the flights by dt seconds.
-    virtual void Update(float dt);
+    void Update(float dt) override;
     // Draws the flights over the scene.
-    virtual void Render();
+    void Render() override;
     // A click at a screen point: the world object there (if any) runs the
     // game's reaction and moves on to its next state. True when an object
     // took the click.
     bool ProcessClick(const hgeVector& screenPoint);
 
 private:
-    intrusive_ptr<BaseObject> m_root;
     std::vector<std::unique_ptr<CSpriteEffect>> m_flights;
     // The pick's order: the game's objects as the registry files them, with
     // the layer each had at the last pick, and the same sorted bottom to top.

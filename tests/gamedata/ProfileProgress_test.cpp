@@ -467,6 +467,11 @@ public:
     }
     bool IsFindGame() override { return findGame; }
     std::string GetCounterText() override { return "(3/10)"; }
+    bool IsWinConditionMet() override { return false; }
+    bool IsComplete() override { return false; }
+    bool HasResults() override { return false; }
+    bool InitFromDescription() override { return true; }
+    bool LoadState(const GameSaveRecord&) override { return false; }
 };
 
 class StoreGameStateTest : public ProgressTest {
