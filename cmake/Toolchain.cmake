@@ -34,11 +34,29 @@ endif()
 # many), the one check of UBSan that costs time on every call; AddressSanitizer
 # already finds the dangling objects it would mostly flag. Every check
 # stops the program at its first report.
+#
+# The checks are compiled into the game's code, where the faults they find
+# live. The test programs and the benchmarks compile without them (see
+# quorvane_unsanitized_directory): they link the same runtime, so every game
+# function they call is still checked, and their own GoogleTest-heavy code
+# would otherwise cost more than half of the test build's time.
+set(QUORVANE_SANITIZE_COMPILE_OPTIONS "")
 if(QUORVANE_ASAN)
   set(_sanitize -fsanitize=address,undefined -fno-sanitize=vptr)
-  add_compile_options(${_sanitize} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  set(QUORVANE_SANITIZE_COMPILE_OPTIONS ${_sanitize} -fno-sanitize-recover=all)
+  add_compile_options(${QUORVANE_SANITIZE_COMPILE_OPTIONS} -fno-omit-frame-pointer)
   add_link_options(${_sanitize})
 endif()
+
+# Drops the sanitizers' compile options from the calling folder's targets
+# (their link options stay, so the instrumented libraries find their runtime).
+macro(quorvane_unsanitized_directory)
+  get_directory_property(_dir_options COMPILE_OPTIONS)
+  foreach(_option IN LISTS QUORVANE_SANITIZE_COMPILE_OPTIONS)
+    list(REMOVE_ITEM _dir_options ${_option})
+  endforeach()
+  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${_dir_options}")
+endmacro()
 
 # Unity builds: the headers of a batch of files are read and compiled once,
 # which is most of a build's time. It is why file-local names (anonymous
