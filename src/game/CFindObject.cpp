@@ -218,7 +218,7 @@ bool CFindObject::Init()
             CEventsManager::AddListener(kFindObjectGuiGroup, kFindObjectDialogClosedOk, window, self,
                                         &CFindObject::OnGetObjectClosed, false);
         if (m_pSceneHint)
-            CEventsManager::AddListener(kFindObjectGameGroup, kFindObjectHintParticleDone, m_pSceneHint, self,
+            CEventsManager::AddListener(kFindObjectGameGroup, kFindObjectHintParticleDone, m_pSceneHint.get(), self,
                                         &CFindObject::OnHintParticleDone, false);
         CEventsManager::AddListener(kFindObjectGameGroup, kFindObjectMovieStarted, CEventsManager::AnySender, self,
                                     &CFindObject::OnMovieStarted, false);
