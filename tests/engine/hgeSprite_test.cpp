@@ -63,6 +63,9 @@ protected:
         engine = test::SharedEngine();
         ASSERT_NE(engine, nullptr);
         ASSERT_TRUE(engine->Gfx_BeginScene());
+        // The clipping viewport outlives a scene: the whole screen, whatever
+        // an earlier drawing left.
+        engine->Gfx_SetClipping();
         engine->Gfx_Clear(kSpriteBlack);
         quadrants = MakeTexture(engine, 16, 16, Quadrants);
         ASSERT_NE(quadrants, nullptr);

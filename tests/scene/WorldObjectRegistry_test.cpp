@@ -25,6 +25,17 @@
 
 namespace {
 
+// The world objects still hung under a game's root (the root also holds the
+// game's own content node).
+size_t RegistryObjectsUnder(BaseObject* root)
+{
+    size_t count = 0;
+    for (const intrusive_ptr<BaseObject>& child : root->GetChildren())
+        if (dynamic_cast<CWorldObject*>(child.get()))
+            ++count;
+    return count;
+}
+
 using regkit::AddEntry;
 using regkit::AddObject;
 using regkit::Desc;
@@ -248,7 +259,7 @@ TEST_F(Registry, FoundObjectKeepsUpdatingUntilKilledThenLeavesAtTheNextUpdate)
     EXPECT_TRUE(Reg::GetKillList().empty());
     EXPECT_TRUE(Reg::GetFoundList().empty());
     EXPECT_EQ(regkit::g_deleted, 1);
-    EXPECT_EQ(game.GetRootObject()->GetChildCount(), 1u);  // the game's own content node only
+    EXPECT_EQ(RegistryObjectsUnder(game.GetRootObject()), 0u);
 }
 
 TEST_F(Registry, RemovedObjectIsDetachedAndForgottenAndItsFollowersLetGo)
@@ -323,7 +334,7 @@ TEST_F(Registry, RemoveGameDismantlesItsEntriesButLeavesKeptGamesAlone)
     EXPECT_EQ(closing.dragCancels, 2);
     EXPECT_EQ(regkit::g_deleted, 2);
     EXPECT_TRUE(Reg::GetKillList().empty());
-    EXPECT_EQ(closing.GetRootObject()->GetChildCount(), 1u);  // the game's own content node only
+    EXPECT_EQ(RegistryObjectsUnder(closing.GetRootObject()), 0u);
     EXPECT_TRUE(Reg::IsRegistered(otherObject));
 }
 
@@ -370,7 +381,7 @@ TEST_F(Registry, ReleaseAllGamesReleasesAndDeletesEveryObjectWhereverItHangs)
     EXPECT_EQ(regkit::g_deleted, 4);
     EXPECT_TRUE(Reg::GetFoundList().empty());
     EXPECT_TRUE(Reg::GetKillList().empty());
-    EXPECT_EQ(game.GetRootObject()->GetChildCount(), 1u);  // the game's own content node only
+    EXPECT_EQ(RegistryObjectsUnder(game.GetRootObject()), 0u);
     (void)attached;
 }
 
