@@ -576,12 +576,7 @@ void CBaseGame::Update(float dt)
     if (Profile* profile = ProfileManager::GetCurrentProfile())
         profile->GetProgress().m_fValue += dt;
 
-    CGuiManager* gui = BaseGameGui();
-    if (!m_vPromptQueue.empty() && (!gui || gui->GetBlockingDialogCount() == 0)) {
-        const std::string token = m_vPromptQueue.front();
-        m_vPromptQueue.erase(m_vPromptQueue.begin());
-        ShowPrompt(token);
-    }
+    ShowNextPrompt();
     if (m_pRemainingObjCtrl)
         m_pRemainingObjCtrl->SetVisible(m_nFindMode == 3 || m_nFindMode == 4);
     if (m_pGameDesc) {

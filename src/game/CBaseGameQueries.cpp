@@ -307,22 +307,13 @@ int CBaseGame::GetSubGameLocation(CWorldObject* object) const
 
 void CBaseGame::FirePromptsByName(const char* name)
 {
-    if (!name)
-        return;
-    auto& byName = m_mapPromptTriggers[1];
-    if (const auto it = byName.find(name); it != byName.end()) {
-        m_vPromptQueue.push_back(it->second);
-        byName.erase(it);
-    }
+    if (name)
+        QueuePrompt(1, name);
 }
 
 void CBaseGame::FirePromptsByCount(int count)
 {
-    auto& byCount = m_mapPromptTriggers[2];
-    if (const auto it = byCount.find(std::to_string(count)); it != byCount.end()) {
-        m_vPromptQueue.push_back(it->second);
-        byCount.erase(it);
-    }
+    QueuePrompt(2, std::to_string(count));
 }
 
 bool CBaseGame::IsInFindList(const std::string& name) const

@@ -36,6 +36,34 @@ public:
         return true;
     }
 
+    // ---- the hand-off of found objects
+    bool HasStrip() override { return true; }
+    void OpenForArrival() override
+    {
+        if (m_inventory.GetOpenState() == 4)
+            m_inventory.SetOpenState(1);
+    }
+    int ItemSlot(const std::string& name) override { return m_inventory.IndexOf(name); }
+    int ReserveSlot(const std::string& name) override { return m_inventory.ReserveSlot(name); }
+    void VisibleSlots(int* first, int* count) override
+    {
+        *first = m_inventory.GetScrollIndex();
+        *count = m_inventory.GetVisibleCount();
+    }
+    void ScrollSlots(int step) override { m_inventory.Scroll(step); }
+    bool SlotPoint(int slot, hgeVector* point) override
+    {
+        *point = m_inventory.GetSlotPosition(slot);
+        return true;
+    }
+    void AddElement(const std::string& name, int pending, int slot, int gameNumber,
+                    const std::string& sourceName) override
+    {
+        m_inventory.AddElement(name, 1, slot, pending, true, gameNumber, sourceName);
+    }
+    void MarkNew(const std::string& name) override { m_inventory.MarkNew(name); }
+    void RefreshState() override { m_inventory.RefreshState(); }
+
 private:
     CInventory& m_inventory;
     ScopedBind<InventoryView> m_bind{*this};
