@@ -14,6 +14,8 @@
 #include "gamedata/PlayState.h"
 
 class CBaseGame;
+struct TLocation;
+struct TSubLocation;
 
 // The game-flow state; 1, 5 and 6 block the in-game menu.
 extern int GameFlowState;
@@ -44,6 +46,25 @@ public:
     // (the game's global movies); the movie layer comes with the
     // controller. Escape leaves the game menu shut while it plays.
     bool IsMoviePlaying() const;
+
+    // ---- the running games, as the games themselves ask for them
+    CGameControlCenter();
+    ~CGameControlCenter();
+    CGameControlCenter(const CGameControlCenter&) = delete;
+    CGameControlCenter& operator=(const CGameControlCenter&) = delete;
+    // The one control center, while it lives; null otherwise.
+    static CGameControlCenter* m_pInstance;
+    // The main game and the top added game (in its mini window); null when
+    // none. Not owned here yet.
+    static CBaseGame* m_pMainGame;
+    static CBaseGame* m_pCurrentAddlyGame;
+    // Raised around the making of the persistent game, which has no hint
+    // particles.
+    static bool m_bCreatingPersistentGame;
+    // The location being played and its current sub-location (whose games
+    // are the current location's game list); null when none. Not owned.
+    static TLocation* m_pCurrentLocationDesc;
+    static TSubLocation* m_pCurrentSubLocationDesc;
 
 private:
     CBaseGame* m_currentGame = nullptr;
