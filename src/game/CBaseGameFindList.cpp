@@ -591,7 +591,7 @@ CBaseGui* CBaseGame::GetProgressBar() const
         CBaseGui* panel = toolbar->FindControl(name);
         if (!panel || !panel->IsVisible() || panel->GetShowState() != 0)
             continue;
-        return dynamic_cast<CProgressBar*>(panel->FindControl("hidden_progress_bar"));
+        return dynamic_cast<CProgressBar*>(panel->GetChild("hidden_progress_bar", true));
     }
     return nullptr;
 }

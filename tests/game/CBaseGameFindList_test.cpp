@@ -17,6 +17,7 @@
 #include "game/CFindObject.h"
 #include "gui/ElemTestKit.h"
 #include "gui/widgets/CBaseListBox.h"
+#include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CText.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
@@ -180,8 +181,6 @@ TEST_F(FindListTest, ATypeWhoseObjectsAreGoneComesLastStruckOrKeepsItsPlace)
 
     // A game that keeps its entries in place shows the gone one where it was.
     game->SetParamStrings({"remove_find_object_from_list:1"});
-    if (game->GetParam("remove_find_object_from_list").empty())
-        GTEST_SKIP() << "game parameters are not read yet";
     game->SetFindList("ghost#1|x#1");
     EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"TXT_ghost", L"TXT_x"}));
 }
@@ -276,8 +275,6 @@ TEST_F(FindListTest, AVerticalToolBarSinksFinishedLinesKeepingTheirOrder)
 TEST_F(FindListTest, EachLayoutUseTakesTheNextPositionAndRestoringPopsIt)
 {
     game->SetParamStrings({"list_game_pos_x:100|300", "list_game_height_step:32"});
-    if (game->GetParam("list_game_pos_x").empty())
-        GTEST_SKIP() << "game parameters are not read yet";
     game->ApplyFindListLayout();
     EXPECT_FLOAT_EQ(rowTemplate->GetX(), 100.0f);
     EXPECT_FLOAT_EQ(list->GetHeightStep(), 32.0f);
@@ -314,6 +311,34 @@ TEST_F(FindListTest, FoundObjectsFlyToTheirLineWhileTheGameShowsItsList)
 
     game->Release();
     EXPECT_FALSE(Service<HiddenObjectView>::Get().FindListTarget("key", &point)) << "a released game shows none";
+}
+
+TEST_F(FindListTest, AFindFillsTheProgressBarOfTheToolBarPanelOnShow)
+{
+    auto* bar = new CProgressBar();
+    bar->SetName("hidden_progress_bar");
+    ElemCopyable* panel = MakeElement("list_game");
+    GiveChildren(panel, {bar});
+    ElemCopyable* toolbar = MakeElement("toolbar_panel");
+    GiveChildren(toolbar, {panel});
+    g_guiManager->SetCurrentInterface(2);
+    g_guiManager->GetInterface(2)->m_vControls.push_back(toolbar);
+
+    CWorldObject* a = Place("a", 1)[0];
+    Place("b", 1);
+    game->m_nFindCount = 10;
+    game->SetFindList("a#1|b#1");
+    game->FoundObject(a);
+    EXPECT_FLOAT_EQ(bar->GetTarget(), 0.5f) << "one of two entries found";
+    EXPECT_FLOAT_EQ(bar->GetShown(), 0.5f) << "a find sets the bar at once";
+
+    // A bar that is not on show is left alone.
+    panel->SetVisible(false);
+    game->FoundObject(CWorldObjectRegistry::FindByType("b", game.get()));
+    EXPECT_FLOAT_EQ(bar->GetTarget(), 0.5f);
+
+    g_guiManager->GetInterface(2)->m_vControls.clear();
+    DestroyTree(toolbar);
 }
 
 TEST_F(FindListTest, FreePlayListsEveryKindOfObjectUpToTheLimit)
