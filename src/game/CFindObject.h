@@ -157,6 +157,8 @@ public:
     // game's reaction and moves on to its next state. True when an object
     // took the click.
     bool ProcessClick(const hgeVector& screenPoint);
+    // "(left/asked)": the objects the list still asks for, of all.
+    std::string GetCounterText() override;
 
     // ============================================ members, in order
     uint8_t m_bSceneLoaded = 0;
