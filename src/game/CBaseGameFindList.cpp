@@ -5,6 +5,7 @@
 // lists (pinned and main) come from "finds"; the shown list is chosen from
 // them when the list is set up, and every find refreshes the lines from it.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -478,6 +479,27 @@ void CBaseGame::AddFindListLine(const THidingObjectDesc* description, CBaseListB
     row->animationStarted = description->type != g_srLastFoundType;
 }
 
+namespace {
+
+// A layout number of the game's parameters. The list box keeps a stack per
+// setting that the game's end pops again, so a value that is no number still
+// takes its place (as 0, or its leading digits) and is logged by its key.
+float FindListLayoutNumber(const char* key, const std::string& text)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const float value = std::strtof(begin, &end);
+    while (end && (*end == ' ' || *end == '\t'))
+        ++end;
+    const bool number = end != begin && std::isfinite(value);
+    if (!number || (end && *end != '\0'))
+        g_pHGE->System_Log("CBaseGame: \"%s\" of the find list is no number: \"%s\"", key, text.c_str());
+    // Screen positions and line counts: far beyond any screen is a typo.
+    return number ? std::clamp(value, -100000.0f, 100000.0f) : 0.0f;
+}
+
+}  // namespace
+
 void CBaseGame::ApplyFindListLayout()
 {
     CBaseListBox* list = m_pFindListBox;
@@ -487,20 +509,18 @@ void CBaseGame::ApplyFindListLayout()
         std::vector<std::string> pieces;
         SplitFindListText(xs, pieces);
         if (static_cast<int64_t>(pieces.size()) > m_nLayoutUseCount && m_nLayoutUseCount >= 0) {
-            // Data must hold numbers here: a broken one ends the run with
-            // the conversion's own error.
-            list->PushTextX(std::stof(pieces[static_cast<size_t>(m_nLayoutUseCount)]));
+            list->PushTextX(FindListLayoutNumber("list_game_pos_x", pieces[static_cast<size_t>(m_nLayoutUseCount)]));
             ++m_nLayoutUseCount;
         }
     }
     if (const std::string y = GetParam("list_game_pos_y"); !y.empty())
-        list->PushTextY(std::stof(y));
+        list->PushTextY(FindListLayoutNumber("list_game_pos_y", y));
     if (const std::string perColumn = GetParam("list_game_max_in_column"); !perColumn.empty())
-        list->PushMaxInColumn(std::stoi(perColumn));
+        list->PushMaxInColumn(static_cast<int>(FindListLayoutNumber("list_game_max_in_column", perColumn)));
     if (const std::string widthStep = GetParam("list_game_width_step"); !widthStep.empty())
-        list->PushWidthStep(std::stof(widthStep));
+        list->PushWidthStep(FindListLayoutNumber("list_game_width_step", widthStep));
     if (const std::string heightStep = GetParam("list_game_height_step"); !heightStep.empty())
-        list->PushHeightStep(std::stof(heightStep));
+        list->PushHeightStep(FindListLayoutNumber("list_game_height_step", heightStep));
 }
 
 void CBaseGame::RestoreFindListLayout()

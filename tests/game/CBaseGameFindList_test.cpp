@@ -293,6 +293,22 @@ TEST_F(FindListTest, EachLayoutUseTakesTheNextPositionAndRestoringPopsIt)
     EXPECT_FLOAT_EQ(list->GetHeightStep(), 20.0f);
 }
 
+TEST_F(FindListTest, ALayoutValueThatIsNoNumberStillKeepsTheStacksInStep)
+{
+    game->SetParamStrings({"list_game_pos_x:wide|300", "list_game_height_step:1e30", "list_game_max_in_column:x"});
+    game->ApplyFindListLayout();
+    EXPECT_FLOAT_EQ(rowTemplate->GetX(), 0.0f);
+    EXPECT_FLOAT_EQ(list->GetHeightStep(), 100000.0f) << "clamped to a sane size";
+    EXPECT_EQ(list->GetMaxInColumn(), 0);
+    game->ApplyFindListLayout();
+    EXPECT_FLOAT_EQ(rowTemplate->GetX(), 300.0f);
+
+    game->RestoreFindListLayout();
+    game->RestoreFindListLayout();
+    EXPECT_FLOAT_EQ(rowTemplate->GetX(), 40.0f);
+    EXPECT_FLOAT_EQ(list->GetHeightStep(), 20.0f);
+}
+
 TEST_F(FindListTest, FoundObjectsFlyToTheirLineWhileTheGameShowsItsList)
 {
     Place("vase", 1);
