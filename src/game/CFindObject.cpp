@@ -590,7 +590,6 @@ bool CFindObject::IsSolvedForHint() { return IsComplete(); }
 void CFindObject::DropDraggedObject() {}
 void CFindObject::ShowHint(HintResult* result) { (void)result; }
 bool CFindObject::IsMouseOverGame() { return false; }
-std::string CFindObject::GetCounterText() { return CBaseGame::GetCounterText(); }
 bool CFindObject::ApplyGameResult(bool value) { return CBaseGame::ApplyGameResult(value); }
 void CFindObject::ActionForObjects(CWorldObject* object) { CBaseGame::ActionForObjects(object); }
 void CFindObject::ApplySavedObjectPositions() {}
