@@ -493,7 +493,7 @@ float FindListLayoutNumber(const char* key, const std::string& text)
         ++end;
     const bool number = end != begin && std::isfinite(value);
     if (!number || (end && *end != '\0'))
-        g_pHGE->System_Log("CBaseGame: \"%s\" of the find list is no number: \"%s\"", key, text.c_str());
+        LogDataLine("CBaseGame: \"%s\" of the find list is no number: \"%s\"", key, text.c_str());
     // Screen positions and line counts: far beyond any screen is a typo.
     return number ? std::clamp(value, -100000.0f, 100000.0f) : 0.0f;
 }
