@@ -19,13 +19,17 @@
 #include "game/CBaseGame.h"
 #include "game/CFindObject.h"
 #include "gamedata/Localization.h"
+#include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
 #include "gui/fonts/FontLibrary.h"
 #include "gui/widgets/CBaseListBox.h"
+#include "gui/widgets/CImageBox.h"
+#include "gui/widgets/CMultiElement.h"
 #include "gui/widgets/CProgressBar.h"
 #include "objects/CAnimationLibrary.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/SceneDescriptionLoader.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/services/HiddenObjectView.h"
 #include "xml/GameParams.h"
@@ -97,13 +101,41 @@ std::string FindListRowName(const void* userData)
     return static_cast<const THidingObjectDesc*>(userData)->name;
 }
 
-// What the scene objects ask of the find list on screen: where a found
-// object of a type flies to, and the restyling of a line. Owned by the game
-// and bound while the game shows a find list; a released game answers as
-// if it showed none.
+// What the scene objects ask of the hidden-object scene on screen: where a
+// found object of a type flies to, the restyling of a line, the image box
+// the game names, and the scene files read so far. Owned by the game and
+// bound while the game shows a find list; a released game answers as if it
+// showed none.
 class GameFindListView final : public HiddenObjectView {
 public:
     explicit GameFindListView(CBaseGame& game) : m_game(game), m_bind(*this) {}
+
+    void SetImageBoxObject(const char* control, const char* objectName) override
+    {
+        if (m_game.IsReleased() || !control || !objectName || !g_guiManager)
+            return;
+        if (auto* box = dynamic_cast<CImageBox*>(g_guiManager->FindGuiElement(control)))
+            box->SetObject(objectName);
+    }
+    bool ImageBoxItemTarget(const std::string& name, hgeVector* point) override
+    {
+        if (m_game.IsReleased() || !g_guiManager)
+            return false;
+        const std::string boxName = m_game.GetParam("imagebox");
+        auto* box = boxName.empty() ? nullptr : dynamic_cast<CImageBox*>(g_guiManager->FindGuiElement(boxName.c_str()));
+        if (box && box->GetItemScreenPosition(name, point))
+            return true;
+        // Not in the box: the item's element in the inventory strip, which
+        // answers the unset point when it does not hold it.
+        auto* strip = dynamic_cast<CMultiElement*>(CBaseGame::FindInventoryPanel());
+        if (!strip)
+            return false;
+        *point = strip->GetElementPosition(name);
+        return true;
+    }
+    // The scene files are read again when next asked, whether or not this
+    // game is still running.
+    void ClearSceneFileCache() override { ClearSceneDescriptionCache(); }
 
     bool FindListTarget(const std::string& type, hgeVector* point) override
     {

@@ -24,6 +24,7 @@
 #include "scene/CSpriteEffect.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/SceneDescriptionLoader.h"
 #include "scene/SceneEffects.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
@@ -345,12 +346,12 @@ void CFindObject::BuildFromLayout(const THOScene& layout)
 
 bool CFindObject::InitFromDescription()
 {
-    // The scene's objects come from its own scene file; the loader that
-    // keeps parsed scene files in a cache takes this over once it is here.
+    // The scene's objects come from its own scene file, read once a run:
+    // the loader keeps every layout it parsed.
     if (!m_pGameDesc || m_pGameDesc->path.empty())
         return false;
     THOScene layout;
-    if (!LoadBoundFile(layout, m_pGameDesc->path.c_str(), "Scene"))
+    if (!LoadSceneDescription(*m_pGameDesc, layout))
         return false;
     BuildFromLayout(layout);
     OnSceneLoaded();
@@ -431,7 +432,18 @@ bool CFindObject::LoadStateFrom(const GameSaveRecord& record, bool alternative)
     // without a location description it counts as not set.
     const std::string& text =
         (alternative && !m_bSceneStateFlag2) ? record.m_srSceneStateFind : record.m_srSceneState;
-    return LoadSceneXml(text);
+    if (text.empty())
+        return false;
+    if (LoadSceneXml(text))
+        return true;
+    // A saved text that does not parse: the profile's second text of the
+    // game may still hold the scene (the loader notes the broken one);
+    // failing that, the caller builds the scene from its files.
+    THOScene layout;
+    if (!m_pGameDesc || !LoadSavedSceneText(*m_pGameDesc, layout))
+        return false;
+    BuildFromLayout(layout);
+    return true;
 }
 
 // ------------------------------------------------------------ queries

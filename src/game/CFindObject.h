@@ -31,6 +31,7 @@ class BaseParticle;
 class CBaseGui;
 class CSpriteEffect;
 class CWorldObject;
+struct TGlobalObject;
 struct THOScene;
 struct THidingObjectDesc;
 
@@ -144,6 +145,18 @@ public:
     bool LoadSceneXml(const std::string& text);
     // LoadState with the choice of the alternative (the saved scene text).
     bool LoadStateFrom(const GameSaveRecord& record, bool alternative);
+    // A screen point lies on the interface around the scene (tool bar,
+    // right menu, minigame buttons, palette, mini-window buttons, hint
+    // splash): clicks there are not the scene's. `deep` also looks into
+    // the controls' own panels.
+    static bool IsPointOverInterface(float x, float y, bool deep);
+    static bool IsMouseOverInterface(bool deep);
+    // A part of a global object was counted: the profile notes it once, and
+    // the first time a sound plays and "find_global_obj_dialog" tells the
+    // part's story (the whole object's once every part is found).
+    static void ShowGlobalObjectFound(const TGlobalObject* globalObject, const THidingObjectDesc* part);
+    // Every game of the current location is done in the current profile.
+    static bool AreLocationGamesDone();
 
     // ============================================ the least frame update
     // The topmost of the game's world objects whose picture is under the

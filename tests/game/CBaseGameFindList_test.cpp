@@ -8,6 +8,7 @@
 // line's text is the token of its description.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,11 @@
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/DescriptionCache.h"
+#include "scene/SceneDescriptionLoader.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/services/HiddenObjectView.h"
 #include "xml/GameParams.h"
+#include "xml/TGame.h"
 #include "xml/THOScene.h"
 
 namespace {
@@ -375,6 +378,30 @@ TEST_F(FindListTest, FreePlayListsEveryKindOfObjectUpToTheLimit)
     g_gameParams.free_play_hiddens_like_normals = true;
     game->SetFindList("kind100#1");
     EXPECT_EQ(Lines(), (std::vector<std::wstring>{L"TXT_kind100"}));
+}
+
+TEST_F(FindListTest, TheSceneFilesReadSoFarAreForgottenWhenTheDescriptionsChange)
+{
+    const std::string path = ::testing::TempDir() + "find_list_cached_scene.xml";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("<Scene><fields><field><index>0</index></field></fields></Scene>", file);
+        std::fclose(file);
+    }
+    TGame entry;
+    entry.path = path;
+    THOScene scene;
+    ASSERT_TRUE(LoadSceneDescription(entry, scene));
+    std::remove(path.c_str());
+    ASSERT_EQ(SceneDescriptionCacheSize(), 1u);
+
+    // The game showing its list answers, released or not.
+    game->RefreshFindList();
+    game->Release();
+    Service<HiddenObjectView>::Get().ClearSceneFileCache();
+    EXPECT_EQ(SceneDescriptionCacheSize(), 0u);
+    EXPECT_FALSE(LoadSceneDescription(entry, scene)) << "the file is read again, and it is gone";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gamedata/ProfileProgress.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/SceneDescriptionLoader.h"
 #include "scene/THidingObjectDesc.h"
 #include "scene/TStateHidingObjDesc.h"
 #include "support/ProfileTestKit.h"
@@ -140,6 +141,56 @@ TEST_F(FindObjectScene, EmptyOrBrokenStateLoadsNothing)
     broken.m_srSceneState = "<Scene><fields>";
     EXPECT_FALSE(game.LoadState(broken));
     EXPECT_TRUE(ObjectsOf(&game).empty());
+}
+
+TEST_F(FindObjectScene, SceneFilesAreReadOnceAndASecondSavedTextStandsInForABrokenState)
+{
+    const std::string path = ::testing::TempDir() + "find_object_cached_scene.xml";
+    std::ofstream(path) << kSceneText;
+    TGame description;
+    description.path = path;
+    description.n = 3;
+    {
+        CFindObject first;
+        first.SetGameDesc(&description);
+        ASSERT_TRUE(first.InitFromDescription());
+    }
+    std::remove(path.c_str());
+    {
+        // The file is gone: the layout read before builds the scene again.
+        CFindObject second;
+        second.SetGameDesc(&description);
+        ASSERT_TRUE(second.InitFromDescription());
+        EXPECT_NE(second.FindObjectByName("door"), nullptr);
+    }
+    ClearSceneDescriptionCache();
+    {
+        CFindObject third;
+        third.SetGameDesc(&description);
+        EXPECT_FALSE(third.InitFromDescription());
+    }
+
+    // A saved state that does not parse: the profile's second text of the
+    // game in the current sub-location builds the scene instead.
+    const int savedSubLocation = PlayState::currentSubLocation;
+    PlayState::currentSubLocation = 4;
+    profile->GetProgress().m_mapGameStates[4].m_mapGameSceneText2[3] = kSceneText;
+    GameSaveRecord broken;
+    broken.m_srSceneState = "<Scene><fields>";
+    {
+        CFindObject game;
+        game.SetGameDesc(&description);
+        EXPECT_TRUE(game.LoadState(broken));
+        EXPECT_NE(game.FindObjectByName("vase"), nullptr);
+    }
+    // An empty state is no state: the caller builds the scene from its files.
+    {
+        CFindObject game;
+        game.SetGameDesc(&description);
+        EXPECT_FALSE(game.LoadState(GameSaveRecord()));
+        EXPECT_TRUE(ObjectsOf(&game).empty());
+    }
+    PlayState::currentSubLocation = savedSubLocation;
 }
 
 TEST_F(FindObjectScene, ExtensionsLoadInTheOrderOfTheirParameters)

@@ -10,6 +10,8 @@
 #include "gamedata/ProfileManager.h"
 #include "gamedata/ProfileProgress.h"
 #include "gui/services/ControlCenterGui.h"
+#include "scene/CWorldObjectRegistry.h"
+#include "scene/THidingObjectDesc.h"
 #include "scene/services/InventoryView.h"
 
 // The inventory answers the scene's flights for as long as it lives.
@@ -26,6 +28,14 @@ public:
         info->height = m_inventory.GetSlotHeight();
         info->alpha = m_inventory.GetAlpha();
         return true;
+    }
+    // The picture an item shows in its slot: its description's icon.
+    hgeSprite* ItemIcon(const std::string& objectName) override
+    {
+        const THidingObjectDesc* description = CWorldObjectRegistry::FindDescription2(objectName);
+        if (!description || description->sprite_icon.empty())
+            return nullptr;
+        return CWorldObjectRegistry::GetSprite(description->sprite_icon);
     }
     bool TakeItem(const std::string& name, hgeVector* start, hgeSprite** sprite) override
     {
