@@ -7,6 +7,8 @@
 #include "scene/CSpriteEffect.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/SceneFields.h"
+#include "xml/TGame.h"
 
 CFindObject::CFindObject() = default;
 
@@ -35,7 +37,11 @@ bool CFindObject::HasResults()
 
 bool CFindObject::InitFromDescription()
 {
-    return true;
+    // The scene's objects come from the layout its description names.
+    const TGame* description = GetGameDesc();
+    if (!description || description->path.empty())
+        return false;
+    return LoadSceneFieldsFile(description->path.c_str(), 0, this);
 }
 
 bool CFindObject::SaveState(GameSaveRecord&)
