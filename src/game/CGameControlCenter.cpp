@@ -307,6 +307,11 @@ bool CGameControlCenter::Start()
     return Play(-1);
 }
 
+bool CGameControlCenter::CreateMinigameKnown(int type)
+{
+    return type == 0;
+}
+
 CFindObject* CGameControlCenter::CreateMinigame(int type)
 {
     switch (type) {
@@ -428,6 +433,11 @@ bool CGameControlCenter::Play(int gameNumber)
         FindGame(entry->starting_default_game_n))
         entry = FindGame(entry->starting_default_game_n);
 
+    // A type without its class leaves the running games as they are.
+    if (!CreateMinigameKnown(entry->game_type)) {
+        CenterLog("CGameControlCenter: no game of type %d yet", entry->game_type);
+        return false;
+    }
     while (!m_vAddedGames.empty())
         CloseMiniWindow(m_vAddedGames.back(), false, true);
     if (m_pMainGame) {

@@ -105,6 +105,8 @@ public:
     // The game of a type, or null for a type not built yet (only 0, the
     // hidden-object scene, is). The caller owns it.
     static CFindObject* CreateMinigame(int type);
+    // Whether CreateMinigame makes a game of that type.
+    static bool CreateMinigameKnown(int type);
 
     // ------------------------------------------------------ lookups
     const TLocation& GetLocation() const { return m_location; }
