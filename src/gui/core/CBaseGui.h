@@ -328,6 +328,8 @@ public:
     float GetSpeedToSecond() const { return m_fSpeedToSecond; }
     float GetSpeedBack() const { return m_fSpeedBack; }
     void SetShown(bool show, bool keepAlpha);
+    // Shows (at full opacity) or hides the element at once, ending any fade.
+    void SetShownAtOnce(bool show);
     int GetShowState() const { return m_nShowState; }
     float GetFadeAlpha() const { return m_fFadeAlpha; }
     float GetVisibilitySpeed() const { return m_fVisibilitySpeed; }

@@ -202,6 +202,16 @@ void CBaseGui::SetShown(bool show, bool keepAlpha)
     }
 }
 
+void CBaseGui::SetShownAtOnce(bool show)
+{
+    SetVisible(show);
+    m_nShowState = 0;
+    if (show) {
+        SetOpacity(255);
+        m_fFadeAlpha = 255.0f;
+    }
+}
+
 void CBaseGui::RecordControlState(int code, const GuiMessage* message)
 {
     Profile* profile = ProfileManager::GetCurrentProfile();

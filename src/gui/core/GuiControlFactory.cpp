@@ -38,6 +38,8 @@
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CBox.h"
 #include "gui/widgets/CImageBox.h"
+#include "gui/widgets/CInventory.h"
+#include "gui/widgets/CMultiElement.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CCheckBox.h"
 #include "gui/widgets/CClickerGui.h"
@@ -56,6 +58,7 @@
 #include "gui/widgets/CText.h"
 #include "gui/widgets/CTextBox.h"
 #include "gui/widgets/CTextBoxAnimation.h"
+#include "gui/widgets/CToolbarPanel.h"
 #include "objects/names/GuiTypeNames.h"
 
 namespace {
@@ -226,6 +229,9 @@ void RegisterCoreGuiClasses()
     RegisterGuiClass("CXDialog", &FactoryMakeDialog);
     RegisterGuiType(EGT_Dialog, &FactoryMakeDialog);
     RegisterGuiClass("CProgressBar", []() -> CBaseGui* { return new CProgressBar(); });
+    RegisterGuiClass("CToolbarPanel", []() -> CBaseGui* { return new CToolbarPanel(); });
+    RegisterGuiClass("CMultiElement", []() -> CBaseGui* { return new CMultiElement(); });
+    RegisterGuiClass("CInventory", []() -> CBaseGui* { return new CInventory(); });
     RegisterGuiClass("CText", []() -> CBaseGui* { return new CText(); });
     RegisterGuiType(EGT_Text, []() -> CBaseGui* { return new CText(); });
     RegisterGuiClass("CTextBox", []() -> CBaseGui* { return new CTextBox(); });

@@ -37,4 +37,7 @@ public:
     virtual bool CanClampScreenOffset() { return false; }
     // The game is the partner of one of its mini-window games.
     virtual bool IsMiniWindowPartner(const SceneGame* game) { (void)game; return false; }
+    // The status it keeps for a game number of the current sub-location;
+    // -1 for a game it knows nothing of.
+    virtual int GameStatus(int gameNumber) { (void)gameNumber; return -1; }
 };

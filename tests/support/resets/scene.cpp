@@ -1,8 +1,9 @@
 // The scene layer's state shared between tests: the world-object registry,
-// its games' entries and objects as well as its lists, and the screen gamma
-// (made on first use and kept for the run).
+// its games' entries and objects as well as its lists, the cache of scene
+// layouts, and the screen gamma (made on first use and kept for the run).
 #include "scene/CGammaCorrection.h"
 #include "scene/CWorldObjectRegistry.h"
+#include "scene/SceneDescriptionLoader.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -11,6 +12,9 @@ const bool kSceneResets = test::AddResetBetweenTests("world-object registry", te
     CWorldObjectRegistry::ReleaseAllGames();
     CWorldObjectRegistry::Clear();
 });
+
+const bool kSceneFileCacheResets = test::AddResetBetweenTests("scene description cache", test::kResetScene,
+                                                              [] { ClearSceneDescriptionCache(); });
 
 const bool kGammaResets = test::AddResetBetweenTests("screen gamma", test::kResetScene, [] {
     if (CGammaCorrection* gamma = CGammaCorrection::FindInstance())
