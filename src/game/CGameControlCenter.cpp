@@ -154,6 +154,10 @@ struct CGameControlCenter::Answers final : public ControlCenterLink,
         // game in it.
         return game && center.IsMiniWindowOpen() && game == static_cast<const SceneGame*>(center.m_pMainGame);
     }
+    int GameStatus(int gameNumber) override
+    {
+        return center.FindGame(gameNumber) ? center.GetGameState(gameNumber) : -1;
+    }
 
     // ---- ControlCenterGui
     bool RunningGameType(int* type) override
@@ -189,6 +193,40 @@ struct CGameControlCenter::Answers final : public ControlCenterLink,
         const char* name = g_gameParams.is_creep_credits ? "credits_dialog" : "help_global";
         if (auto* dialog = dynamic_cast<CXDialog*>(center.FindGuiElement(name)))
             dialog->Show();
+    }
+
+    bool ToolbarState(ToolbarGameState* out) override
+    {
+        if (!out)
+            return true;
+        *out = ToolbarGameState();
+        if (CBaseGame* main = center.m_pMainGame) {
+            out->mainGame = true;
+            out->mainGameType = main->GetGameDesc() ? main->GetGameDesc()->game_type : -1;
+            out->mainFindType = IsFindTypeGame(main);
+            out->mainItemsInFlight = !main->m_vPendingFlights.empty();
+        }
+        if (CBaseGame* running = center.GetCurrentGame())
+            out->runningCategory = running->GetGameCategory();
+        if (!center.m_vAddedGames.empty()) {
+            CBaseGame* added = center.m_vAddedGames.back();
+            out->addedGame = true;
+            out->addedInPlay = added->IsInPlay();
+            out->addedKeepsInventoryDown = added->GetParam("inventory_up_move") == "FALSE";
+        }
+        out->blockingDialogOpen = IsBlockingDialogOpen();
+        return true;
+    }
+    void UpdateMainProgressBar(int value) override
+    {
+        if (CBaseGame* main = center.m_pMainGame)
+            main->UpdateProgressBar(static_cast<float>(value));
+    }
+    void InventoryScene(int* gameNumber, int* category) override
+    {
+        CBaseGame* main = center.m_pMainGame;
+        *gameNumber = main && main->GetGameDesc() ? main->GetGameDesc()->n : -1;
+        *category = main ? main->GetGameCategory() : 0;
     }
 
     // ---- MovieControlCenterLink
