@@ -49,12 +49,6 @@ void CenterLog(const char* format, int value)
         g_pHGE->System_Log(format, value);
 }
 
-CBaseGui* CenterShownControl(CGameControlCenter& center, const char* name)
-{
-    CBaseGui* control = center.FindGuiElement(name);
-    return control && control->IsVisible() ? control : nullptr;
-}
-
 // The find list shows a line per object type; its row's user data is the
 // type's description.
 std::string CenterRowName(const void* userData)
