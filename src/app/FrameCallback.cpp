@@ -19,6 +19,7 @@
 #include "engine/services/Service.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
+#include "game/CBaseGame.h"
 #include "game/CGameControlCenter.h"
 #include "features/CExtraLevelDialogController.h"
 #include "features/CExtraContentManager.h"
@@ -333,6 +334,8 @@ bool OnFrame()
     }
     GetMouseState().Update();
     SceneSwitcher::Update(dtGame);
+    // Games closed during their own frame update die here, after it.
+    FlushDeferredGameDeletes();
     // The flashlights follow the mouse and keep the cursor hidden.
     g_sceneEffects.Update(dtGame);
     if (g_mouseParticleForce) {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/geometry/hgeVector.h"
+#include "game/CParticleHint.h"
 #include "gamedata/PlayState.h"
 #include "gamedata/services/StoredGames.h"
 #include "objects/BaseObject.h"
@@ -41,7 +42,6 @@
 class CBaseGame;
 class CBaseGui;
 class CBaseListBox;
-class CParticleHint;
 class CSpriteEffect;
 class CWorldObject;
 class hgeSprite;
@@ -325,6 +325,10 @@ public:
     // The tool bar's game hook: the tool bar registers a function that is
     // called with the game being released, so it can drop its pointer.
     static void SetReleaseHook(std::function<void(CBaseGame*)> hook);
+    // The inventory control lends its drag block and its layout parameters
+    // ("default" sets them back); until it does, both do nothing.
+    static void SetInventoryPanelHooks(std::function<void(CBaseGui*, bool)> dragBlock,
+                                       std::function<void(CBaseGui*, const std::string&)> layout);
 
     // ==================================== sub-game links and scene queries
     int FindInventorySubGame(const std::string& name, TSubGameBlock* blockOut, TSubGameDesc* entryOut, int state);
@@ -424,8 +428,8 @@ public:
     float m_fSceneFloat = 3.0f;
 
     // ---- hint particles
-    CParticleHint* m_pSceneHint = nullptr;      // owned
-    CParticleHint* m_pInventoryHint = nullptr;  // owned
+    intrusive_ptr<CParticleHint> m_pSceneHint;
+    intrusive_ptr<CParticleHint> m_pInventoryHint;
     int m_nHintParticle1 = -1;
     int m_nHintParticle2 = -1;
 

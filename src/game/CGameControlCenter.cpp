@@ -34,6 +34,11 @@ std::vector<std::string> PendingNameList;
 
 CBaseGame* CGameControlCenter::m_pPersistentGame = nullptr;
 CGameControlCenter* CGameControlCenter::m_pInstance = nullptr;
+CBaseGame* CGameControlCenter::m_pMainGame = nullptr;
+CBaseGame* CGameControlCenter::m_pCurrentAddlyGame = nullptr;
+bool CGameControlCenter::m_bCreatingPersistentGame = false;
+TLocation* CGameControlCenter::m_pCurrentLocationDesc = nullptr;
+TSubLocation* CGameControlCenter::m_pCurrentSubLocationDesc = nullptr;
 
 namespace {
 
@@ -327,6 +332,7 @@ bool CGameControlCenter::Init(const char* listPath)
     }
     if (!m_pCurrentSubLocationDesc && !m_location.Location.empty())
         m_pCurrentSubLocationDesc = &m_location.Location.front();
+    m_pCurrentLocationDesc = &m_location;
     m_nCurrentSubLocation = m_pCurrentSubLocationDesc ? m_pCurrentSubLocationDesc->n : -1;
     CWorldObjectRegistry::GetDescriptionCache().SetResourceScript(
         m_location.Resources.empty() ? kDefaultObjectSprites : m_location.Resources);
@@ -553,12 +559,14 @@ void CGameControlCenter::DeleteGame(CBaseGame* game)
     // A game may close itself from its own update (a delayed call, the end
     // of its closing effect): it must outlive that update, so inside the
     // frame it waits for the frame's end.
-    if (m_bUpdating || game->IsInFrameUpdate()) {
+    if (m_bUpdating) {
         if (std::find(m_vPendingDeletes.begin(), m_vPendingDeletes.end(), game) == m_vPendingDeletes.end())
             m_vPendingDeletes.push_back(game);
         return;
     }
-    delete game;
+    // Outside the center's pass (a game's own call from elsewhere), the
+    // frame's end deletes it.
+    DeferGameDelete(game);
 }
 
 void CGameControlCenter::FlushPendingDeletes()
@@ -582,8 +590,9 @@ void CGameControlCenter::RefreshCurrentGame()
         m_games.push_back(m_pMainGame);
     m_games.insert(m_games.end(), m_vAddedGames.begin(), m_vAddedGames.end());
     m_currentGame = m_games.empty() ? nullptr : m_games.back();
+    m_pCurrentAddlyGame = m_vAddedGames.empty() ? nullptr : m_vAddedGames.back();
     g_pSceneGame = m_pMainGame;
-    g_pSubGame = m_vAddedGames.empty() ? nullptr : m_vAddedGames.back();
+    g_pSubGame = m_pCurrentAddlyGame;
 }
 
 void CGameControlCenter::Update(float dt)
@@ -654,6 +663,7 @@ void CGameControlCenter::Release()
     m_setHoldingDialogs.clear();
     m_mapGameStates.clear();
     m_pCurrentSubLocationDesc = nullptr;
+    m_pCurrentLocationDesc = nullptr;
     m_nCurrentSubLocation = -1;
     if (m_vPendingDeletes.empty())
         m_location = TLocation();

@@ -68,8 +68,20 @@ public:
     // The persistent game (number 999), kept across games; null when none.
     // Not owned here yet.
     static CBaseGame* m_pPersistentGame;
-    // The one control center, while it lives.
+    // The one control center, while it lives; null otherwise.
     static CGameControlCenter* m_pInstance;
+    // The main game and the top added game (in its mini window); null when
+    // none. Owned by the control center; the games read them.
+    static CBaseGame* m_pMainGame;
+    static CBaseGame* m_pCurrentAddlyGame;
+    // Raised around the making of the persistent game, which has no hint
+    // particles.
+    static bool m_bCreatingPersistentGame;
+    // The location being played and its current sub-location (whose games
+    // are the current location's game list); null when none. Owned by the
+    // control center.
+    static TLocation* m_pCurrentLocationDesc;
+    static TSubLocation* m_pCurrentSubLocationDesc;
 
     CGameControlCenter();
     ~CGameControlCenter();
@@ -155,8 +167,6 @@ private:
     void RefreshCurrentGame();
 
     TLocation m_location;
-    TSubLocation* m_pCurrentSubLocationDesc = nullptr;
-    CBaseGame* m_pMainGame = nullptr;  // owned
     std::vector<CBaseGame*> m_vAddedGames;  // owned, top last
     CBaseGame* m_currentGame = nullptr;
     std::vector<CBaseGame*> m_games;

@@ -63,6 +63,9 @@ public:
     // Release without the announcements.
     void Finish();
 
+    // The GUI element the flight aims at, or null.
+    CBaseGui* GetTargetElement() const { return m_pTargetElement; }
+
 private:
     void TakeFromInventory();
     void SetupStart(SceneGame* game);

@@ -248,7 +248,7 @@ TEST_F(Registry, FoundObjectKeepsUpdatingUntilKilledThenLeavesAtTheNextUpdate)
     EXPECT_TRUE(Reg::GetKillList().empty());
     EXPECT_TRUE(Reg::GetFoundList().empty());
     EXPECT_EQ(regkit::g_deleted, 1);
-    EXPECT_EQ(game.GetRootObject()->GetChildCount(), 0u);
+    EXPECT_EQ(game.GetRootObject()->GetChildCount(), 1u);  // the game's own content node only
 }
 
 TEST_F(Registry, RemovedObjectIsDetachedAndForgottenAndItsFollowersLetGo)
@@ -323,7 +323,7 @@ TEST_F(Registry, RemoveGameDismantlesItsEntriesButLeavesKeptGamesAlone)
     EXPECT_EQ(closing.dragCancels, 2);
     EXPECT_EQ(regkit::g_deleted, 2);
     EXPECT_TRUE(Reg::GetKillList().empty());
-    EXPECT_EQ(closing.GetRootObject()->GetChildCount(), 0u);
+    EXPECT_EQ(closing.GetRootObject()->GetChildCount(), 1u);  // the game's own content node only
     EXPECT_TRUE(Reg::IsRegistered(otherObject));
 }
 
@@ -370,7 +370,7 @@ TEST_F(Registry, ReleaseAllGamesReleasesAndDeletesEveryObjectWhereverItHangs)
     EXPECT_EQ(regkit::g_deleted, 4);
     EXPECT_TRUE(Reg::GetFoundList().empty());
     EXPECT_TRUE(Reg::GetKillList().empty());
-    EXPECT_EQ(game.GetRootObject()->GetChildCount(), 0u);
+    EXPECT_EQ(game.GetRootObject()->GetChildCount(), 1u);  // the game's own content node only
     (void)attached;
 }
 

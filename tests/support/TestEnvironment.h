@@ -33,6 +33,7 @@ constexpr int kResetGamedata = 4;
 constexpr int kResetMedia = 5;
 constexpr int kResetScene = 6;
 constexpr int kResetGui = 7;
+constexpr int kResetGame = 8;
 constexpr int kResetApp = 12;
 
 using ResetFunction = void (*)();

@@ -1,0 +1,22 @@
+// The game layer's state shared between tests: games waiting for the end
+// of the frame to be deleted, the last-found type, the hooks lent to the
+// game base, and the control center's pointers to the running games.
+#include "game/CBaseGame.h"
+#include "game/CGameControlCenter.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const bool kGameResets = test::AddResetBetweenTests("game base", test::kResetGame, [] {
+    FlushDeferredGameDeletes();
+    g_srLastFoundType.clear();
+    CBaseGame::SetReleaseHook(nullptr);
+    CBaseGame::SetInventoryPanelHooks(nullptr, nullptr);
+    CGameControlCenter::m_pMainGame = nullptr;
+    CGameControlCenter::m_pCurrentAddlyGame = nullptr;
+    CGameControlCenter::m_bCreatingPersistentGame = false;
+    CGameControlCenter::m_pCurrentLocationDesc = nullptr;
+    CGameControlCenter::m_pCurrentSubLocationDesc = nullptr;
+});
+
+}  // namespace
