@@ -157,6 +157,10 @@ size_t DeferredGameDeleteCount();
 // The type of the object found last, for the whole program: the find step
 // sets it, the find list reads it and empties it after a full refresh.
 extern std::string g_srLastFoundType;
+// Set while a location is replayed freely (extra content): the find lists
+// then name every kind of object of the scene unless the game data asks
+// for the normal lists.
+extern bool FreePlayMode;
 
 class CBaseGame : public StoredGame, public SceneGame, public CEventObject {
 public:
@@ -353,6 +357,10 @@ public:
     void CountFoundObject(CWorldObject* object);
     bool IsTypeFinished(const std::string& type) const;
     bool IsFindListDone() const;
+    // The find step: the type found last, its count and the list's lines,
+    // the progress bar. The world objects know it as FoundObject.
+    void CountFind(CWorldObject* object);
+    void FoundObject(CWorldObject* object) override { CountFind(object); }
 
     // =============================================== find list (display)
     void ApplyFindListLayout();
@@ -362,6 +370,16 @@ public:
     void RestoreStruckFlags(const std::vector<bool>& bits);
     void UpdateProgressBar(float value);
     CBaseGui* GetProgressBar() const;
+    // What the world objects call around a change of state: the struck
+    // flags of the lines survive the refresh in between.
+    void SaveFindList() override;
+    void CompareFindList() override;
+    // The point a found object of that type flies to: its line in the list;
+    // false when no line shows it.
+    bool FindListTarget(const std::string& type, hgeVector* point) const;
+    // The line of that description takes the font of the list's
+    // "text_template".
+    void RestyleFindListEntry(const std::string& nameDesc);
 
     // ================================================ inventory hand-off
     static CSpriteEffect* AddToInventory(const std::string& name, CBaseGame* game, const hgeVector* start,
@@ -441,6 +459,8 @@ public:
     // ---- find list: counts
     std::map<std::string, int32_t> m_mapFoundCounts;  // description type → found
     int32_t m_nFindMode = -1;                          // 0 hidden-object scene, 3 coincidence
+    std::vector<bool> m_vSavedStruckFlags;             // SaveFindList → CompareFindList
+    std::shared_ptr<void> m_pFindListView;             // the find list as the scene objects ask it, bound while held
 
     // ---- inventory hand-off
     std::vector<CSpriteEffect*> m_vPendingFlights;  // counted by their parent (the scene root)

@@ -48,6 +48,8 @@ public:
     // game's reaction and moves on to its next state. True when an object
     // took the click.
     bool ProcessClick(const hgeVector& screenPoint);
+    // "(left/asked)": the objects the list still asks for, of all.
+    std::string GetCounterText() override;
 
 private:
     std::vector<std::unique_ptr<CSpriteEffect>> m_flights;

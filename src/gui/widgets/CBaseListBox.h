@@ -109,6 +109,7 @@ public:
     void SetTooltipsEnabled(bool enabled) { m_bTooltipsEnabled = enabled; }
     bool IsLinkedList() const { return m_bIsLinkedList; }
     int GetMaxVisible() const { return m_nMaxVisible; }
+    void SetMaxVisible(int count) { m_nMaxVisible = count; }
     int GetMaxInColumn() const { return m_nMaxInColumn; }
     float GetWidthStep() const { return m_fWidthStep; }
     float GetHeightStep() const { return m_fHeightStep; }
