@@ -406,6 +406,13 @@ public:
     void SetPromptRecords(const std::vector<TPromt>& records);
     void ShowPrompt(const std::string& token);
     void SetPromptKey(const std::string& keyText, int locationNumber, int gameNumber);
+    // A trigger fired: the token stored under that kind (1 "find", 2
+    // "count") and key joins the queue, and the trigger is used up. False
+    // when nothing was stored there.
+    bool QueuePrompt(int kind, const std::string& key);
+    // The frame's prompt step: while no modal dialog is open, the first
+    // queued token is shown and leaves the queue. True when one was taken.
+    bool ShowNextPrompt();
 
     // =========================================== window and frame effects
     void ShowInScene(bool show);
@@ -431,6 +438,12 @@ public:
     void OnFrameOpened();
     BaseObject* SelectStateObject();
     void SelectStateObject(intrusive_ptr<BaseObject>& out);
+    // Runs a tween preset on a display object: one queue per step list, all
+    // named `name`, and last a timing tween of the longest list's length
+    // whose end calls `callback` with the game whose root node the target
+    // is (null for any other target, or once that game is released).
+    static void PlayFrameTweenPreset(const struct TweensPool* preset, BaseObject* target, const std::string& name,
+                                     const std::function<void(CBaseGame*)>& callback);
 
     // =========================================================== members
     // ---- description, links, flags
