@@ -12,7 +12,6 @@
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
 #include "gui/services/ControlCenterGui.h"
-#include "gui/widgets/CBaseListBox.h"
 #include "media/CMovieManager.h"
 #include "media/services/LocationMusic.h"
 #include "media/services/MovieControlCenterLink.h"
@@ -52,13 +51,6 @@ void CenterLog(const char* format, int value)
 {
     if (g_pHGE)
         g_pHGE->System_Log(format, value);
-}
-
-// The find list shows a line per object type; its row's user data is the
-// type's description.
-std::string CenterRowName(const void* userData)
-{
-    return static_cast<const THidingObjectDesc*>(userData)->name;
 }
 
 }  // namespace
@@ -232,17 +224,12 @@ struct CGameControlCenter::Answers final : public ControlCenterLink,
     void HideToolbarButtons(bool hide) override { SetToolbarHidden(hide); }
 
     // ---- HiddenObjectView
+    // The game showing a find list answers for itself while it does; the
+    // center stands in for the main game otherwise.
     bool FindListTarget(const std::string& type, hgeVector* point) override
     {
-        auto* list = dynamic_cast<CBaseListBox*>(center.FindGuiElement("list_game"));
-        if (!list || !point)
-            return false;
-        hgeVector at = list->GetItemPositionByName(type, CenterRowName);
-        // A type the list does not show flies to the list itself.
-        if (at.x == 0.0f && at.y == 0.0f)
-            at = list->GetPosition();
-        *point = at;
-        return true;
+        CBaseGame* main = center.m_pMainGame;
+        return main && !main->IsReleased() && main->FindListTarget(type, point);
     }
     void RemoveAddedObject(BaseObject* object) override
     {
