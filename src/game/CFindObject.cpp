@@ -218,7 +218,7 @@ bool CFindObject::Init()
             CEventsManager::AddListener(kFindObjectGuiGroup, kFindObjectDialogClosedOk, window, self,
                                         &CFindObject::OnGetObjectClosed, false);
         if (m_pSceneHint)
-            CEventsManager::AddListener(kFindObjectGameGroup, kFindObjectHintParticleDone, m_pSceneHint, self,
+            CEventsManager::AddListener(kFindObjectGameGroup, kFindObjectHintParticleDone, m_pSceneHint.get(), self,
                                         &CFindObject::OnHintParticleDone, false);
         CEventsManager::AddListener(kFindObjectGameGroup, kFindObjectMovieStarted, CEventsManager::AnySender, self,
                                     &CFindObject::OnMovieStarted, false);
@@ -590,7 +590,6 @@ bool CFindObject::IsSolvedForHint() { return IsComplete(); }
 void CFindObject::DropDraggedObject() {}
 void CFindObject::ShowHint(HintResult* result) { (void)result; }
 bool CFindObject::IsMouseOverGame() { return false; }
-std::string CFindObject::GetCounterText() { return CBaseGame::GetCounterText(); }
 bool CFindObject::ApplyGameResult(bool value) { return CBaseGame::ApplyGameResult(value); }
 void CFindObject::ActionForObjects(CWorldObject* object) { CBaseGame::ActionForObjects(object); }
 void CFindObject::ApplySavedObjectPositions() {}

@@ -87,6 +87,7 @@ public:
     void SetComplete(bool value) override { m_bComplete = value; }
     bool IsMouseOverGame() override;
     void RemoveFromRegistrySet() override;
+    // "(left/asked)": the objects the list still asks for, of all.
     std::string GetCounterText() override;
     bool ApplyGameResult(bool value) override;
     void ActionForObjects(CWorldObject* object) override;
@@ -157,8 +158,6 @@ public:
     // game's reaction and moves on to its next state. True when an object
     // took the click.
     bool ProcessClick(const hgeVector& screenPoint);
-    // "(left/asked)": the objects the list still asks for, of all.
-    std::string GetCounterText() override;
 
     // ============================================ members, in order
     uint8_t m_bSceneLoaded = 0;

@@ -21,6 +21,7 @@
 #include "gui/core/CXDialog.h"
 #include "gui/services/ControlCenterGui.h"
 #include "gui/widgets/CBaseListBox.h"
+#include "gui/widgets/CListBoxBaseElement.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneGame.h"
@@ -105,6 +106,13 @@ TEST_F(HidingSceneDemoTest, PlayLeadsIntoTheDemoRoomWithItsFindListAndMenuLeadsB
     std::vector<CWorldObject*> coins;
     EXPECT_TRUE(CWorldObjectRegistry::CollectByName("coin", coins, game));
     EXPECT_EQ(coins.size(), 3u);
+
+    // The find list shows the room's "finds" in order, by their localised
+    // names, the coins with their count.
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItem(0)->text, L"Blue vase");
+    EXPECT_EQ(list->GetItem(1)->text, L"Gold coin $3");
+    EXPECT_EQ(list->GetItem(2)->text, L"Brass key");
     int type = -1;
     EXPECT_TRUE(Service<ControlCenterGui>::Get().RunningGameType(&type));
     hgeVector target;
