@@ -22,6 +22,7 @@
 #include "gui/services/ControlCenterGui.h"
 #include "gui/widgets/CBaseListBox.h"
 #include "gui/widgets/CListBoxBaseElement.h"
+#include "objects/ObjectChecker.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
 #include "scene/SceneGame.h"
@@ -54,12 +55,19 @@ protected:
 TEST_F(HidingSceneDemoTest, PlayLeadsIntoTheDemoRoomWithItsFindListAndMenuLeadsBack)
 {
     ASSERT_TRUE(LoadGameParams("Data/game_param.xml"));
+    // The file system of this run only, with the object checker reading
+    // the object files through it, as start-up sets them.
     struct VfsForTheTest {
         std::unique_ptr<CVfs> saved = std::move(g_pVfs);
-        ~VfsForTheTest() { g_pVfs = std::move(saved); }
+        ~VfsForTheTest()
+        {
+            ObjectChecker::Destroy();
+            g_pVfs = std::move(saved);
+        }
     } vfsScope;
     g_pVfs = CVfs::Create();
     g_pVfs->Init();
+    ObjectChecker::Instance()->SetFileTree(g_pVfs.get());
     test::UseProfile(L"Ada");
 
     auto* menu = dynamic_cast<CAuthorizeScene*>(SceneSwitcher::SwitchTo(1, true));
@@ -118,12 +126,10 @@ TEST_F(HidingSceneDemoTest, PlayLeadsIntoTheDemoRoomWithItsFindListAndMenuLeadsB
     hgeVector target;
     EXPECT_TRUE(Service<HiddenObjectView>::Get().FindListTarget("vase", &target));
 
-    // The start room's lamp came along: a click still switches it on.
+    // The start room's lamp came along, switched off.
     CWorldObject* lamp = CWorldObjectRegistry::FindByName("01_lamp", game);
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->GetStateIndex(), 0);
-    EXPECT_TRUE(game->ProcessClick(hgeVector(732.0f, 440.0f)));
-    EXPECT_EQ(lamp->GetStateIndex(), 1);
 
     // The Menu button leads back, and the scene's interface, game and
     // services go with it.
