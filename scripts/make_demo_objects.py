@@ -16,9 +16,8 @@ elsewhere):
   rug.png                                    a rug on the floor, decor (360 x 90)
   vase_icon.png, coin_icon.png, door_icon.png, lamp_icon.png   inventory and
                                              list icons (48 x 48)
-demo/Data/Sprites/objects/scene.res          the sprites of the hidden-object
-                                             scene's objects (the main resource
-                                             script includes it)
+demo/Data/main.res                           the sprites of the hidden-object
+                                             scene's objects, between its marks
 demo/Data/Sprites/movies/:
   banner.png                                 the demo movie's picture (320 x 96)
 """
@@ -229,8 +228,19 @@ def main():
                   "  mipmap = false", "}", "", 'Sprite "%s"' % name, "{", '  texture = "tex_obj_%s"' % name,
                   "  rect = 0, 0, %d, %d" % (len(pixels[0]), len(pixels)),
                   "  blendmode = COLORMUL, ALPHABLEND, NOZWRITE", "}", ""]
-    with open(os.path.join(out, "scene.res"), "w") as f:
-        f.write("\n".join(lines))
+    # They go into the main resource script, between the marks, where the
+    # scenes' objects look their pictures up.
+    begin, end = "; -- the hidden-object scene's objects: begin --", "; -- the hidden-object scene's objects: end --"
+    main_res = os.path.join(root, "Data", "main.res")
+    with open(main_res) as f:
+        text = f.read()
+    block = begin + "\n" + "\n".join(lines) + end + "\n"
+    if begin in text:
+        text = text[:text.index(begin)] + block + text[text.index(end) + len(end) + 1:]
+    else:
+        text = text.rstrip("\n") + "\n\n" + block
+    with open(main_res, "w") as f:
+        f.write(text)
     for name, pixels in pictures.items():
         write_png(os.path.join(out, name + ".png"), len(pixels[0]), len(pixels), pixels)
         print("wrote", name + ".png")
