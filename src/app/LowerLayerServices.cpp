@@ -13,6 +13,7 @@
 #include "game/CGameControlCenter.h"
 #include "gamedata/Profile.h"
 #include "gamedata/ProfileManager.h"
+#include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/GuiActionHooks.h"
 #include "gui/core/QATextCheck.h"

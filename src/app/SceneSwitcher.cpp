@@ -7,6 +7,7 @@
 #include "app/CAuthorizeScene.h"
 #include "app/CBaseGameScene.h"
 #include "app/CBaseScene.h"
+#include "app/CHidingObjectsScene.h"
 #include "app/CNextLocationScene.h"
 #include "engine/core/CommandLine.h"
 #include "debug/SavePoints.h"
@@ -57,11 +58,7 @@ std::unique_ptr<CBaseScene> SwitcherMakeScene(int kind)
     case 2:
         return std::make_unique<CBaseGameScene>();
     case 3:
-        // The hidden-object scene comes later; the base game stands in.
-        if (g_pHGE) {
-            g_pHGE->System_Log("SceneSwitcher: no hidden-object scene yet, the base game scene stands in");
-        }
-        return std::make_unique<CBaseGameScene>();
+        return std::make_unique<CHidingObjectsScene>();
     case 4:
         return std::make_unique<CNextLocationScene>();
     default:
@@ -160,9 +157,7 @@ void SceneSwitcher::CreateScene()
         // The layout editor's text belonged to the old scene.
         SetEditedTextBox(nullptr);
 
-        // Until the hidden-object scene exists its stand-in uses the base
-        // game's files.
-        const SwitcherSceneFiles& files = kSwitcherSceneFiles[kind == 3 ? 1 : kind - 1];
+        const SwitcherSceneFiles& files = kSwitcherSceneFiles[kind - 1];
         scene->LoadAnimations(files.animations);
         scene->LoadParticles(files.particles);
         scene->LoadMovies(files.movies);
@@ -304,8 +299,9 @@ void SceneSwitcher::RenderFront()
 
 CGameControlCenter* SceneSwitcher::GetControlCenter()
 {
-    // Only the hidden-object scene holds one, and it is not built yet.
-    return nullptr;
+    // Only the hidden-object scene holds one.
+    auto* scene = g_switcherKind == 3 ? dynamic_cast<CHidingObjectsScene*>(g_switcherScene.get()) : nullptr;
+    return scene ? &scene->center : nullptr;
 }
 
 BaseObject* SceneSwitcher::GetSceneRoot()

@@ -2,12 +2,10 @@
 
 #include "app/Application.h"
 #include "app/Stage.h"
-#include "app/StartRoom.h"
 
 #include "engine/core/hge.h"
 #include "engine/geometry/hgeVector.h"
 #include "engine/render/SceneZoom.h"
-#include "game/CFindObject.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
@@ -117,11 +115,6 @@ bool StartScreen::ShowMenu(bool show)
         control->SetVisible(show);
     }
     g_menuShown = show;
-    // The room's objects would show through the menu's sky otherwise.
-    if (CFindObject* room = StartRoom::GetGame()) {
-        if (BaseObject* root = room->GetRootObject())
-            root->BaseObject::SetVisible(!show);
-    }
     return true;
 }
 
@@ -159,9 +152,8 @@ void StartScreen::Enter()
         // Moved once it runs, with the flakes already falling.
         ParticleSystems::Move(g_snowHandle, hgeVector(width * 0.5f, -10.0f), true);
     }
-    StartRoom::Open();
     MakeBlackout();
-    // The main-menu interface lies over the room; G lifts it.
+    // The main-menu interface lies over the screen; G lifts it.
     if (g_guiManager) {
         g_guiManager->SwitchInterface(kMenuSlot);
         ShowMenu(true);
@@ -178,7 +170,6 @@ void StartScreen::Leave()
     if (g_guiManager)
         g_guiManager->ReleaseCurrentInterface();
     DropBlackout();
-    StartRoom::Close();
     DropStartMovie();
     if (CSceneEffect* light = g_sceneEffects.Find(kFlashlight))
         g_sceneEffects.Deactivate(light);
@@ -205,23 +196,17 @@ void StartScreen::Update(float dt)
         ShowMenu(!g_menuShown);
     if (g_pHGE && g_pHGE->Input_KeyDown(kProgressKey))
         StepProgress();
-    // While the movie plays it takes the clicks (a click ends it).
-    const bool moviePlays = g_startMovie != nullptr;
     if (g_startMovie) {
         g_startMovie->Update(dt);
         if (g_startMovie->IsFinished())
             DropStartMovie();
     }
-    StartRoom::Update(dt, !moviePlays && !g_menuShown);
     if (g_guiManager)
         g_guiManager->UpdateBlackout(g_blackout.get());
 }
 
 void StartScreen::Render()
 {
-    // The room hides under the menu until G lifts it.
-    if (g_startShown && !g_menuShown)
-        StartRoom::Render();
     // The screen's movie and snow are drawn after the interface: an open
     // dialog hides them instead, so they never cover its texts and buttons.
     if (StartDialogOpen())

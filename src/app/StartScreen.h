@@ -1,8 +1,7 @@
 // The demo's start screen, the first scene until the main menu exists:
 // the menu music, snow falling over the screen that the pointer stirs (the
 // mouse particle force takes every "001-snow" system), and the click
-// effects that the cursor step draws under the pointer, and the start room
-// (app/StartRoom.h) with its world objects. A movie plays over it at the
+// effects that the cursor step draws under the pointer. A movie plays over it at the
 // first arrival of a run, once no dialog is open (a click ends it, M plays
 // it again) and F switches the flashlight
 // on and off. Start-up applies

@@ -347,8 +347,8 @@ TEST_F(MenuControlsDemoTest, DifficultyDialogOpensWithItsBoxesAndSliders)
 // The whole way through the demo's menu, as a player goes: the branding
 // pictures, each skipped by a click in its hold, give way to the menu, which
 // greets the profile; Play with no saved game asks for the difficulty, a
-// level leads through the buttons' start animations into the game scene
-// (for now the base game), and its "ButtonMenu" comes back to the menu.
+// level leads through the buttons' start animations into the hidden-object
+// scene, and its "ButtonMenu" comes back to the menu.
 TEST_F(MenuControlsDemoTest, BrandingMenuPlayAndBackEndToEnd)
 {
     // The game's own parameters: the difficulty question is on.
@@ -413,14 +413,14 @@ TEST_F(MenuControlsDemoTest, BrandingMenuPlayAndBackEndToEnd)
     for (int i = 0; i < 100 && SceneSwitcher::GetCurrentKind() != 3; ++i)
         step(10.0f, 10.0f);
     ASSERT_EQ(SceneSwitcher::GetCurrentKind(), 3);
-    EXPECT_EQ(g_guiManager->GetCurrentInterface(), 0);
+    EXPECT_EQ(g_guiManager->GetCurrentInterface(), 2);
 
-    click(g_guiManager->GetControl(0, "ButtonMenu"));
+    click(g_guiManager->FindControlDeep(2, "ButtonMenu"));
     for (int i = 0; i < 40 && SceneSwitcher::GetCurrentKind() != 1; ++i)
         step(10.0f, 10.0f);
     ASSERT_EQ(SceneSwitcher::GetCurrentKind(), 1);
     EXPECT_EQ(g_guiManager->GetCurrentInterface(), 1);
-    EXPECT_EQ(g_guiManager->GetControl(0, "ButtonMenu"), nullptr) << "the game's buttons left with it";
+    EXPECT_EQ(g_guiManager->FindControlDeep(2, "ButtonMenu"), nullptr) << "the game's buttons left with it";
     EXPECT_NE(dynamic_cast<CAuthorizeScene*>(SceneSwitcher::GetCurrentScene()), nullptr);
 }
 
