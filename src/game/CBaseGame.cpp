@@ -15,6 +15,7 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/widgets/CBaseListBox.h"
+#include "gui/widgets/CMultiElement.h"
 #include "media/CSoundSystem.h"
 #include "media/ParticleSystems.h"
 #include "objects/CAnimationLibrary.h"
@@ -46,9 +47,12 @@ constexpr int kBaseGameAddedLayer = 7000;
 constexpr int kBaseGameTopLayerDelta = 700;
 
 std::vector<CBaseGame*> g_deferredGameDeletes;
-std::function<void(CBaseGame*)> g_gameReleaseHook;
-std::function<void(CBaseGui*, bool)> g_inventoryDragBlockHook;
-std::function<void(CBaseGui*, const std::string&)> g_inventoryLayoutHook;
+
+// The inventory strip of the tool bar, when it is one.
+CMultiElement* BaseGameInventoryStrip()
+{
+    return dynamic_cast<CMultiElement*>(CBaseGame::FindInventoryPanel());
+}
 
 // The pieces of a text between the delimiter characters, empty ones dropped.
 std::vector<std::string> BaseGameSplit(const std::string& text, const char* delimiters)
@@ -226,20 +230,6 @@ size_t DeferredGameDeleteCount()
     return g_deferredGameDeletes.size();
 }
 
-// ---------------------------------------------------------- hooks
-
-void CBaseGame::SetReleaseHook(std::function<void(CBaseGame*)> hook)
-{
-    g_gameReleaseHook = std::move(hook);
-}
-
-void CBaseGame::SetInventoryPanelHooks(std::function<void(CBaseGui*, bool)> dragBlock,
-                                       std::function<void(CBaseGui*, const std::string&)> layout)
-{
-    g_inventoryDragBlockHook = std::move(dragBlock);
-    g_inventoryLayoutHook = std::move(layout);
-}
-
 // ------------------------------------------------------ construction
 
 CBaseGame::CBaseGame()
@@ -312,10 +302,8 @@ void CBaseGame::Release()
             control->SetEnable(saved.enabled != 0);
     }
 
-    // 4. delegates, and the tool bar's pointer to this game
+    // 4. delegates (the tool bar's pointer to this game is one)
     NotifyDelegatesReleased();
-    if (g_gameReleaseHook)
-        g_gameReleaseHook(this);
 
     // 5. the linked game
     if (CBaseGame* linked = std::exchange(m_pLinkedGame, nullptr)) {
@@ -355,13 +343,13 @@ void CBaseGame::Release()
         BaseGameSendToToolbar(kBaseGameMsgHide, "GBM_HIDE");
     else if (inventory == "off")
         BaseGameSendToToolbar(kBaseGameMsgVisible, "GBM_VISIBLE");
-    if (GetParam("block_drag") == "on" && g_inventoryDragBlockHook) {
-        if (CBaseGui* panel = FindInventoryPanel())
-            g_inventoryDragBlockHook(panel, false);
+    if (GetParam("block_drag") == "on") {
+        if (CMultiElement* strip = BaseGameInventoryStrip())
+            strip->SetDragLock(false);
     }
-    if (!GetParam("inv_params").empty() && g_inventoryLayoutHook) {
-        if (CBaseGui* panel = FindInventoryPanel())
-            g_inventoryLayoutHook(panel, "default");
+    if (!GetParam("inv_params").empty()) {
+        if (CMultiElement* strip = BaseGameInventoryStrip())
+            strip->ApplyLayout("default");
     }
 
     // 13. hint particles: released and detached, kept for the destructor
@@ -453,9 +441,9 @@ bool CBaseGame::Init()
         BaseGameSendToToolbar(kBaseGameMsgVisible, "GBM_VISIBLE");
     else if (inventory == "off")
         BaseGameSendToToolbar(kBaseGameMsgHide, "GBM_HIDE");
-    if (GetParam("block_drag") == "on" && g_inventoryDragBlockHook) {
-        if (CBaseGui* panel = FindInventoryPanel())
-            g_inventoryDragBlockHook(panel, true);
+    if (GetParam("block_drag") == "on") {
+        if (CMultiElement* strip = BaseGameInventoryStrip())
+            strip->SetDragLock(true);
     }
     for (const auto& [key, visible] : {std::pair<const char*, bool>{"set_visible_global", true},
                                        std::pair<const char*, bool>{"set_invisible_global", false}}) {
@@ -492,9 +480,9 @@ bool CBaseGame::Init()
 
     // 16.
     const std::string invParams = GetParam("inv_params");
-    if (!invParams.empty() && g_inventoryLayoutHook) {
-        if (CBaseGui* panel = FindInventoryPanel())
-            g_inventoryLayoutHook(panel, invParams);
+    if (!invParams.empty()) {
+        if (CMultiElement* strip = BaseGameInventoryStrip())
+            strip->ApplyLayout(invParams);
     }
     return true;
 }

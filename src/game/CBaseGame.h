@@ -326,13 +326,6 @@ public:
     // ============================================== interface controls
     bool IsMorphGame() const;
     bool IgnoresInventoryArea() const;
-    // The tool bar's game hook: the tool bar registers a function that is
-    // called with the game being released, so it can drop its pointer.
-    static void SetReleaseHook(std::function<void(CBaseGame*)> hook);
-    // The inventory control lends its drag block and its layout parameters
-    // ("default" sets them back); until it does, both do nothing.
-    static void SetInventoryPanelHooks(std::function<void(CBaseGui*, bool)> dragBlock,
-                                       std::function<void(CBaseGui*, const std::string&)> layout);
 
     // ==================================== sub-game links and scene queries
     int FindInventorySubGame(const std::string& name, TSubGameBlock* blockOut, TSubGameDesc* entryOut, int state);

@@ -15,7 +15,9 @@
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CInterface.h"
+#include "gui/widgets/CInventory.h"
 #include "objects/services/LogicalPointer.h"
+#include "gui/GuiTreeKit.h"
 #include "support/ProfileTestKit.h"
 #include "xml/TGame.h"
 
@@ -296,8 +298,6 @@ TEST_F(BaseGameTest, ControlsTakenByTheGameComeBackAfterEachRelease)
     CBaseGui* button = AddControl("button");
     auto* toolbar = AddControl<BaseGameTestControl>("toolbar_panel");
     BaseGameTestDelegate delegate;
-    int releaseHooks = 0;
-    CBaseGame::SetReleaseHook([&releaseHooks](CBaseGame*) { ++releaseHooks; });
 
     auto game = MakeGame({"set_invisible_ctrls:shown|hidden_already|missing", "set_disable_ctrls:button|shown",
                           "inventory:on"});
@@ -327,7 +327,29 @@ TEST_F(BaseGameTest, ControlsTakenByTheGameComeBackAfterEachRelease)
     EXPECT_EQ(toolbar->codes, (std::vector<int>{13, 14, 14}));
     EXPECT_TRUE(shown->IsVisible());
     EXPECT_EQ(delegate.released, 1);
-    EXPECT_EQ(releaseHooks, 2);
+}
+
+TEST_F(BaseGameTest, AGameLocksTheStripsDragAndSetsItsLayoutUntilItsRelease)
+{
+    auto* toolbar = AddControl("toolbar_panel");
+    intrusive_ptr<CInventory> strip(new CInventory());
+    strip->SetName("inventory");
+    strip->SetParamValue("max_visible", "6");
+    strip->Init();
+    GiveChildInterface(toolbar, {strip.get()});
+    auto* wide = AddControl("wide_strip");
+    wide->SetParamValue("max_visible", "9");
+
+    auto game = MakeGame({"block_drag:on", "inv_params:wide_strip"});
+    game->Init();
+    EXPECT_TRUE(strip->IsDragLocked());
+    EXPECT_EQ(strip->GetVisibleCount(), 9);
+
+    game->Release();
+    EXPECT_FALSE(strip->IsDragLocked());
+    EXPECT_EQ(strip->GetVisibleCount(), 6) << "back to the strip's own layout";
+    game.reset();
+    EXPECT_FALSE(strip->IsDragLocked());
 }
 
 TEST_F(BaseGameTest, ReleaseTwiceSendsTheInventoryMessageTwice)

@@ -1,7 +1,6 @@
 // The game layer's state shared between tests: games waiting for the end
 // of the frame to be deleted, the last-found type and the free-play flag,
-// the hooks lent to the game base, and the control center's pointers to
-// the running games.
+// and the control center's pointers to the running games.
 #include "game/CBaseGame.h"
 #include "game/CGameControlCenter.h"
 #include "support/TestEnvironment.h"
@@ -12,8 +11,6 @@ const bool kGameResets = test::AddResetBetweenTests("game base", test::kResetGam
     FlushDeferredGameDeletes();
     g_srLastFoundType.clear();
     FreePlayMode = false;
-    CBaseGame::SetReleaseHook(nullptr);
-    CBaseGame::SetInventoryPanelHooks(nullptr, nullptr);
     CGameControlCenter::m_pMainGame = nullptr;
     CGameControlCenter::m_pCurrentAddlyGame = nullptr;
     CGameControlCenter::m_bCreatingPersistentGame = false;
