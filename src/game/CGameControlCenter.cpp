@@ -8,6 +8,7 @@
 #include "engine/services/Service.h"
 #include "game/CBaseGame.h"
 #include "game/CFindObject.h"
+#include "game/services/GameWindowHost.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
@@ -41,6 +42,8 @@ TLocation* CGameControlCenter::m_pCurrentLocationDesc = nullptr;
 TSubLocation* CGameControlCenter::m_pCurrentSubLocationDesc = nullptr;
 
 namespace {
+// The state a finished game keeps in its sub-location.
+constexpr int kGameStateDone = 2;
 
 // The dialogs that hold the whole game back while one is open.
 constexpr const char* kCenterBlockingDialogs[] = {
@@ -123,7 +126,8 @@ struct CGameControlCenter::Answers final : public ControlCenterLink,
                                            public ControlCenterGui,
                                            public MovieControlCenterLink,
                                            public HiddenObjectView,
-                                           public LocationMusic {
+                                           public LocationMusic,
+                                           public GameWindowHost {
     explicit Answers(CGameControlCenter& owner)
         : center(owner)
     {
@@ -256,7 +260,29 @@ struct CGameControlCenter::Answers final : public ControlCenterLink,
         return true;
     }
 
+    // ---- GameWindowHost
+    const TSubGameDesc* FindSubGameEntry(int gameNumber) override
+    {
+        TSubLocation* sub = center.GetCurrentSubLocationDesc();
+        if (!sub)
+            return nullptr;
+        for (const TGame& game : sub->Games) {
+            if (const TSubGameDesc* entry = center.FindSubGame(game.n, gameNumber))
+                return entry;
+        }
+        return nullptr;
+    }
+    bool IsGameDone(const CBaseGame* game) override
+    {
+        return game && game->GetGameDesc() && center.GetGameState(game->GetGameDesc()->n) == kGameStateDone;
+    }
+    void CloseMiniWindow(CBaseGame* game, bool keepParent, bool force) override
+    {
+        center.CloseMiniWindow(game, keepParent, force);
+    }
+
     CGameControlCenter& center;
+    ScopedBind<GameWindowHost> windowBind{*this};
     ScopedBind<ControlCenterLink> linkBind{*this};
     ScopedBind<ControlCenterGui> guiBind{*this};
     ScopedBind<MovieControlCenterLink> movieBind{*this};
@@ -512,6 +538,9 @@ void CGameControlCenter::AdoptAddedGame(CBaseGame* game, TGame* entry)
     m_vAddedGames.push_back(game);
     RefreshCurrentGame();
     ShowGame(game, layer);
+    // The window flies open from where it was opened (at once without a
+    // sub-game entry); closing plays the reverse and comes back here.
+    game->PlayOpenEffect();
 }
 
 bool CGameControlCenter::CloseMiniWindow(CBaseGame* game, bool keepParent, bool force)

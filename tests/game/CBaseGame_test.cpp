@@ -350,6 +350,10 @@ TEST_F(BaseGameTest, AGameLocksTheStripsDragAndSetsItsLayoutUntilItsRelease)
     EXPECT_EQ(strip->GetVisibleCount(), 6) << "back to the strip's own layout";
     game.reset();
     EXPECT_FALSE(strip->IsDragLocked());
+    // The strip answers the flights while it lives: it goes with the test.
+    toolbar->GetChildInterface()->m_vControls.clear();
+    DestroyElement(strip.get());
+    strip.reset();
 }
 
 TEST_F(BaseGameTest, ReleaseTwiceSendsTheInventoryMessageTwice)
