@@ -80,6 +80,9 @@ TEST_F(HidingSceneDemoTest, PlayLeadsIntoTheDemoRoomWithItsFindListAndMenuLeadsB
     }
     ASSERT_EQ(menu->GetIntroPhase(), CAuthorizeScene::kPhaseMenu);
 
+    // Entering the room shows no message box: the game's data is sound (a
+    // box prints itself on standard error in the tests' headless runs).
+    testing::internal::CaptureStderr();
     Press(g_guiManager->GetControl(1, "Play"));
     if (CXDialog* offer = Dialog("offer_dialog"); offer && g_gameParams.hard_level_dialog) {
         Settle(offer);
@@ -88,6 +91,8 @@ TEST_F(HidingSceneDemoTest, PlayLeadsIntoTheDemoRoomWithItsFindListAndMenuLeadsB
     }
     for (int i = 0; i < 100 && SceneSwitcher::GetCurrentKind() != 3; ++i)
         Step(10.0f, 10.0f);
+    const std::string boxes = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(boxes.find("corrupted"), std::string::npos) << boxes;
     ASSERT_EQ(SceneSwitcher::GetCurrentKind(), 3);
     ASSERT_NE(dynamic_cast<CHidingObjectsScene*>(SceneSwitcher::GetCurrentScene()), nullptr);
     EXPECT_EQ(g_guiManager->GetCurrentInterface(), 2);
@@ -107,7 +112,7 @@ TEST_F(HidingSceneDemoTest, PlayLeadsIntoTheDemoRoomWithItsFindListAndMenuLeadsB
     auto* game = dynamic_cast<CFindObject*>(center->GetMainGame());
     ASSERT_NE(game, nullptr);
     ASSERT_NE(game->GetGameDesc(), nullptr);
-    EXPECT_EQ(game->GetGameDesc()->path, "Data/Scripts/Scenes/demo_room.xml");
+    EXPECT_EQ(game->GetGameDesc()->path, "Data/Scripts/Locations/demo_room.xml");
     EXPECT_EQ(game->GetParam("finds"), "vase#1|coin#3|key#1");
     EXPECT_EQ(g_pSceneGame, game);
     for (const char* name : {"vase", "key", "door", "01_lamp", "painting", "rug"})
