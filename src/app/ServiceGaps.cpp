@@ -15,7 +15,6 @@
 #include "gamedata/services/StoredGames.h"
 #include "gamedata/services/WorldConditions.h"
 #include "gui/services/AchievementPopups.h"
-#include "gui/services/ControlCenterGui.h"
 #include "gui/services/DesktopBrowser.h"
 #include "gui/services/DialogRecord.h"
 #include "gui/services/ExtraLevels.h"
@@ -30,10 +29,8 @@
 #include "media/services/AutoTestMode.h"
 #include "media/services/ExtraLevelAnswers.h"
 #include "media/services/InterfaceLoading.h"
-#include "media/services/LocationMusic.h"
 #include "media/services/MovieAnswerGui.h"
 #include "media/services/MovieContinueButton.h"
-#include "media/services/MovieControlCenterLink.h"
 #include "media/services/MovieHints.h"
 #include "media/services/MovieLayerGui.h"
 #include "media/services/MovieLimitGroups.h"
@@ -51,11 +48,9 @@
 #include "objects/services/LogicalPointer.h"
 #include "objects/services/MainMenuBanner.h"
 #include "objects/services/TweenPresetReader.h"
-#include "scene/services/ControlCenterLink.h"
 #include "scene/services/DebugView.h"
 #include "scene/services/GuiQueries.h"
 #include "scene/services/HintGui.h"
-#include "scene/services/InventoryView.h"
 #include "scene/services/ProgressFeatures.h"
 #include "scene/services/StageLink.h"
 #include "xml/services/BehaviorGames.h"
@@ -84,8 +79,6 @@ std::vector<std::string> UnboundServices()
         AutoTestSteps,
         BehaviorGames,
         CActionHooks,
-        ControlCenterGui,
-        ControlCenterLink,
         CurrentScene,
         DebugView,
         DescriptionStore,
@@ -101,16 +94,13 @@ std::vector<std::string> UnboundServices()
         GuiQueries,
         HintGui,
         InterfaceLoading,
-        InventoryView,
         LoadingScreenProgress,
         LoadingScreenShares,
-        LocationMusic,
         LogicalPointer,
         MainMenu,
         MainMenuBanner,
         MovieAnswerGui,
         MovieContinueButton,
-        MovieControlCenterLink,
         MovieHints,
         MovieLayerGui,
         MovieLimitGroups,

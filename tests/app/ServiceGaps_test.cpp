@@ -12,7 +12,7 @@
 #include "engine/core/HGE_Impl.h"
 #include "engine/core/hge.h"
 #include "engine/services/Service.h"
-#include "scene/services/ControlCenterLink.h"
+#include "scene/services/HintGui.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -48,12 +48,14 @@ TEST(ServiceGaps, TheRunsOwnServicesAreAnsweredAndTheMissingOwnersAreNamed)
     const std::vector<std::string> gaps = UnboundServices();
     for (const char* bound : {"StageLink", "CurrentScene", "WorldConditions", "LogicalPointer", "CActionHooks"})
         EXPECT_FALSE(Lists(gaps, bound)) << bound;
-    // The control center is not built: its services answer neutrally.
-    EXPECT_TRUE(Lists(gaps, "ControlCenterLink"));
+    // The hint system is not built: its services answer neutrally. The
+    // control center's are no gap: only a game scene binds them.
+    EXPECT_TRUE(Lists(gaps, "HintGui"));
+    EXPECT_FALSE(Lists(gaps, "ControlCenterLink"));
 
-    class Center : public ControlCenterLink {} center;
-    ScopedBind<ControlCenterLink> bind(center);
-    EXPECT_FALSE(Lists(UnboundServices(), "ControlCenterLink"));
+    class Hints : public HintGui {} hints;
+    ScopedBind<HintGui> bind(hints);
+    EXPECT_FALSE(Lists(UnboundServices(), "HintGui"));
 }
 
 TEST(ServiceGaps, TheLogNamesTheGapsOnceARun)
@@ -72,7 +74,7 @@ TEST(ServiceGaps, TheLogNamesTheGapsOnceARun)
     const size_t line = log.rfind(marker);
     ASSERT_NE(line, std::string::npos);
     const std::string text = log.substr(line, log.find('\n', line) - line);
-    EXPECT_NE(text.find(" ControlCenterLink"), std::string::npos) << text;
+    EXPECT_NE(text.find(" HintGui"), std::string::npos) << text;
     EXPECT_EQ(text.find(" StageLink"), std::string::npos) << text;
     g_pHGE = previous;
 }
