@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchEnvironment.h"
+
 class BestTimeReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -26,6 +28,16 @@ public:
     }
     // Best seconds per iteration by benchmark name.
     std::map<std::string, double> seconds;
+
+    // A bench's run: the headless set-up every bench shares, the command
+    // line's benchmarks reported here, then the library let go.
+    void RunAll(int* argc, char** argv)
+    {
+        UseBenchEnvironment();
+        benchmark::Initialize(argc, argv);
+        benchmark::RunSpecifiedBenchmarks(this);
+        benchmark::Shutdown();
+    }
 
     // One line comparing a text benchmark at 1,000 and 10,000 characters
     // ("<label>: 1,000 characters ... x<ratio> for x10 characters ..."):

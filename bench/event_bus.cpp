@@ -62,10 +62,8 @@ BENCHMARK(BM_SendEvent)->Arg(0)->Arg(1)->Repetitions(5)->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    UseBenchEnvironment();
-    benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.RunAll(&argc, argv);
     const char* labels[] = {"sender + every-sender listeners", "every-sender listeners only"};
     for (int mode = 0; mode < 2; ++mode) {
         const auto it = reporter.seconds.find("BM_SendEvent/" + std::to_string(mode) + "/repeats:5");
@@ -73,6 +71,5 @@ int main(int argc, char** argv)
             std::printf("%s: %.0f SendEvent calls/s (%d listeners each)\n", labels[mode], kCalls / it->second,
                         kListeners);
     }
-    benchmark::Shutdown();
     return 0;
 }

@@ -176,11 +176,8 @@ void PrintFindBenchScaling(const BestTimeReporter& reporter, const char* title, 
 
 int main(int argc, char** argv)
 {
-    UseBenchEnvironment();
-    benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.RunAll(&argc, argv);
     PrintFindBenchScaling(reporter, "One find (count, refresh of the 20 lines and their texts)", "BM_FindListFind",
                           "us/find");
     PrintFindBenchScaling(reporter, "One frame of the game with its find list shown", "BM_FindListFrame",

@@ -188,10 +188,8 @@ BENCHMARK(BM_ParseWalk)->Arg(200)->Arg(2000)->Repetitions(3)->MinTime(0.2)->Unit
 
 int main(int argc, char** argv)
 {
-    UseBenchEnvironment();
-    benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.RunAll(&argc, argv);
 
     auto best = [&reporter](const char* name, int count) {
         const std::string key = std::string(name) + "/" + std::to_string(count) + "/min_time:0.200/repeats:3";
@@ -212,6 +210,5 @@ int main(int argc, char** argv)
                     load200 * 1000.0, load200 * 1e6 / 200.0, load2000 * 1000.0, load2000 * 1e6 / 2000.0,
                     load2000 / load200, walk2000 / walk200);
     }
-    benchmark::Shutdown();
     return 0;
 }

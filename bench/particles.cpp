@@ -234,10 +234,8 @@ BENCHMARK(BM_Draw)->Arg(1000)->Arg(10000)->Repetitions(5)->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
-    UseBenchEnvironment();
-    benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.RunAll(&argc, argv);
     for (const char* name : {"BM_Simulate", "BM_Vertexes"}) {
         const auto small = reporter.seconds.find(std::string(name) + "/1000/repeats:5");
         const auto large = reporter.seconds.find(std::string(name) + "/10000/repeats:5");
@@ -260,6 +258,5 @@ int main(int argc, char** argv)
                         "least 0.9)\n",
                         d->first, d->second.second / d->second.first);
     }
-    benchmark::Shutdown();
     return 0;
 }

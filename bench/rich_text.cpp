@@ -160,10 +160,8 @@ BENCHMARK(BM_DrawRichScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    UseBenchEnvironment();
-    benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.RunAll(&argc, argv);
 
     reporter.PrintTextScaling("rich layout", "BM_LayoutRichText", "/min_time:0.200/repeats:3");
     if (g_richFirstFrame > 0) {
@@ -172,6 +170,5 @@ int main(int argc, char** argv)
                     g_richLines, g_richFirstFrame * 1e3, kRichBenchFrames - 1, g_richLaterFrames * 1e3,
                     static_cast<unsigned long long>(g_richLaterLayouts));
     }
-    benchmark::Shutdown();
     return 0;
 }

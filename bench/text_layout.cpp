@@ -154,10 +154,8 @@ BENCHMARK(BM_DrawTextScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    UseBenchEnvironment();
-    benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.RunAll(&argc, argv);
 
     reporter.PrintTextScaling("layout", "BM_LayoutTextBox", "/min_time:0.200/repeats:3");
     if (g_firstFrame > 0) {
@@ -166,6 +164,5 @@ int main(int argc, char** argv)
                     g_firstFrame * 1e3, kTextBenchFrames - 1, g_laterFrames * 1e3,
                     static_cast<unsigned long long>(g_laterUploads));
     }
-    benchmark::Shutdown();
     return 0;
 }

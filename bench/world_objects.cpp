@@ -152,11 +152,8 @@ void PrintScaling(const BestTimeReporter& reporter, const char* title, const std
 
 int main(int argc, char** argv)
 {
-    UseBenchEnvironment();
-    benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    reporter.RunAll(&argc, argv);
     PrintScaling(reporter, "World objects frame (registry update + update walk + the game's pick)",
                  "BM_WorldObjectFrame", "us/frame");
     PrintScaling(reporter, "The game's pick alone", "BM_PickObject", "us/pick");

@@ -317,10 +317,8 @@ BENCHMARK(BM_GameParamsLoad)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    UseBenchEnvironment();
-    benchmark::Initialize(&argc, argv);
     BestTimeReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.RunAll(&argc, argv);
 
     const auto bound = reporter.seconds.find("BM_BindingLoad/repeats:5");
     const auto plain = reporter.seconds.find("BM_PugiParseWalk/repeats:5");
@@ -336,6 +334,5 @@ int main(int argc, char** argv)
                     static_cast<double>(ObjectDescsXml().size()) / (1024.0 * 1024.0), descBound->second * 1000.0,
                     descPlain->second * 1000.0, descBound->second / descPlain->second);
     }
-    benchmark::Shutdown();
     return 0;
 }

@@ -105,7 +105,12 @@ CWorldObject* FindGameObjectByName(CBaseGame* game, const std::string& name)
     return nullptr;
 }
 
-bool CollectSpawnGroupObjects(CBaseGame* game, const std::string& name, std::vector<CWorldObject*>& out, bool clear)
+namespace {
+
+// The game's objects of that description name, appended to `out` (emptied
+// first when asked); whether `out` holds any.
+template <class Objects>
+bool GameQueryCollectByDescName(CBaseGame* game, const std::string& name, Objects& out, bool clear)
 {
     if (clear)
         out.clear();
@@ -116,16 +121,17 @@ bool CollectSpawnGroupObjects(CBaseGame* game, const std::string& name, std::vec
     return !out.empty();
 }
 
+}  // namespace
+
+bool CollectSpawnGroupObjects(CBaseGame* game, const std::string& name, std::vector<CWorldObject*>& out, bool clear)
+{
+    return GameQueryCollectByDescName(game, name, out, clear);
+}
+
 bool CollectGameObjectsByDescName(CBaseGame* game, const std::string& name, std::deque<CWorldObject*>& out,
                                   bool clear)
 {
-    if (clear)
-        out.clear();
-    for (CWorldObject* object : GameQueryObjects(game)) {
-        if (GameQueryDescNamed(object, name))
-            out.push_back(object);
-    }
-    return !out.empty();
+    return GameQueryCollectByDescName(game, name, out, clear);
 }
 
 CWorldObject* FindVisibilityOpener(CBaseGame* game, CWorldObject* hidden)
