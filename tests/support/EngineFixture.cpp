@@ -247,6 +247,10 @@ void RestoreSharedEngineStates()
         g_engine->System_SetStateBool(HGE_DONTSUSPEND, want.dontSuspend);
     if (now.hideMouse != want.hideMouse)
         g_engine->System_SetStateBool(HGE_HIDEMOUSE, want.hideMouse);
+    // The clipping rectangle outlives a scene: the whole screen again, not
+    // the viewport a test's drawing left set.
+    if (!g_engineDown)
+        g_engine->Gfx_SetClipping();
 }
 
 void SuspendSharedEngine()

@@ -18,8 +18,8 @@
 //   goes to test::EngineLogPath(). Sound starts as in the game (bool state 4
 //   on), so while the shared engine is up the process's one sound back end
 //   is in use. The harness puts its functions, log file and switches back
-//   after every test (RestoreSharedEngineStates); other states a test
-//   changes it restores itself.
+//   after every test (RestoreSharedEngineStates), with the full-screen
+//   clipping; other states a test changes it restores itself.
 //   test::RestartEngine() runs System_Shutdown and System_Initiate again:
 //   needed after a test made the loop quit (a quit message keeps the loop
 //   from running again until the next System_Initiate).
