@@ -114,9 +114,17 @@ bool FindHandOffDescriptions(const std::string& name, HandOffDescriptions& out)
     return true;
 }
 
+// A picture by name: the location's object script first, then the main
+// resource script, where the scene objects' own pictures (and their icons)
+// sit.
 hgeSprite* HandOffSpriteByName(const std::string& name)
 {
-    return name.empty() ? nullptr : CWorldObjectRegistry::GetSprite(name);
+    if (name.empty())
+        return nullptr;
+    if (hgeSprite* sprite = CWorldObjectRegistry::GetSprite(name))
+        return sprite;
+    hgeSprite* sprite = nullptr;
+    return LoadSpriteByName(name, &sprite) ? sprite : nullptr;
 }
 
 hgeSprite* HandOffStateSprite(const TStateHidingObjDesc& state)

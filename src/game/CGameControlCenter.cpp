@@ -8,6 +8,7 @@
 #include "engine/services/Service.h"
 #include "game/CBaseGame.h"
 #include "game/CFindObject.h"
+#include "game/services/GameWindowHost.h"
 #include "gui/core/CBaseGui.h"
 #include "gui/core/CGuiManager.h"
 #include "gui/core/CXDialog.h"
@@ -123,7 +124,8 @@ struct CGameControlCenter::Answers final : public ControlCenterLink,
                                            public ControlCenterGui,
                                            public MovieControlCenterLink,
                                            public HiddenObjectView,
-                                           public LocationMusic {
+                                           public LocationMusic,
+                                           public GameWindowHost {
     explicit Answers(CGameControlCenter& owner)
         : center(owner)
     {
@@ -256,12 +258,31 @@ struct CGameControlCenter::Answers final : public ControlCenterLink,
         return true;
     }
 
+    // ---- GameWindowHost
+    // The entry of the sub-location's games that opens that game; the close
+    // button and the done state come with the dressed mini window.
+    const TSubGameDesc* FindSubGameEntry(int gameNumber) override
+    {
+        if (!center.m_pCurrentSubLocationDesc)
+            return nullptr;
+        for (TGame& game : center.m_pCurrentSubLocationDesc->Games) {
+            if (TSubGameDesc* entry = center.FindSubGame(game.n, gameNumber))
+                return entry;
+        }
+        return nullptr;
+    }
+    void CloseMiniWindow(CBaseGame* game, bool keepParent, bool force) override
+    {
+        center.CloseMiniWindow(game, keepParent, force);
+    }
+
     CGameControlCenter& center;
     ScopedBind<ControlCenterLink> linkBind{*this};
     ScopedBind<ControlCenterGui> guiBind{*this};
     ScopedBind<MovieControlCenterLink> movieBind{*this};
     ScopedBind<HiddenObjectView> viewBind{*this};
     ScopedBind<LocationMusic> musicBind{*this};
+    ScopedBind<GameWindowHost> windowBind{*this};
 };
 
 // ------------------------------------------------------------ the center
@@ -512,6 +533,9 @@ void CGameControlCenter::AdoptAddedGame(CBaseGame* game, TGame* entry)
     m_vAddedGames.push_back(game);
     RefreshCurrentGame();
     ShowGame(game, layer);
+    // The window plays its opening effect; it counts as open when the
+    // effect ends (at once when its entry names none).
+    game->PlayOpenEffect();
 }
 
 bool CGameControlCenter::CloseMiniWindow(CBaseGame* game, bool keepParent, bool force)
