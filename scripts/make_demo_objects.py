@@ -10,6 +10,8 @@ elsewhere):
   key.png, key_over.png, key-mask.png        a key to find (64 x 32)
   key_icon.png                               the key in the inventory
   room.png                                   the scene's back wall (1024 x 768)
+  safe.png                                   the wall safe behind the painting, the
+                                             close-up of the room's added game (480 x 320)
   vase.png, vase_over.png, vase-mask.png     a vase to find (64 x 96)
   door_shut.png, door_open.png (+ _over, -mask)   the room's door (160 x 300)
   painting.png                               a painting on the wall, decor (180 x 120)
@@ -176,6 +178,28 @@ def room():
     return canvas(1024, 768, px)
 
 
+def safe():
+    # A steel door set into the wall: a bright rim, a dark face with rivets
+    # and a dial in the middle, so that the close-up stands out against the
+    # room behind it.
+    def px(x, y):
+        edge = min(x, y, 479 - x, 319 - y)
+        if edge < 10:
+            return (200, 170, 90, 255)
+        if edge < 16:
+            return (60, 50, 30, 255)
+        dx, dy = x - 240, y - 160
+        r = math.hypot(dx, dy)
+        if r < 44:
+            v = 150 if r > 36 or (abs(dx) < 4 and dy < 0) else 110
+            return (v, v, v + 10, 255)
+        if edge < 30 and (x % 40 < 6) and (y % 40 < 6):
+            return (170, 170, 180, 255)
+        v = 70 + (x + y) % 24 // 4
+        return (v, v + 6, v + 18, 255)
+    return canvas(480, 320, px)
+
+
 def banner():
     def px(x, y):
         edge = min(x, y, 319 - x, 95 - y)
@@ -222,6 +246,7 @@ def main():
     for name in ("lamp_off", "lamp_on", "coin", "key"):
         pictures[name + "-mask"] = mask_of(pictures[name])
     pictures["room"] = room()
+    pictures["safe"] = safe()
     lines = ["; The sprites of the hidden-object scene's objects (made by scripts/make_demo_objects.py).", ""]
     for name, pixels in scene.items():
         lines += ['Texture "tex_obj_%s"' % name, "{", '  filename = "Data/Sprites/objects/%s.png"' % name,

@@ -9,7 +9,8 @@
 // through SceneSwitcher::GetControlCenter); main thread. While it lives
 // (from Init to Release) it answers the lower layers' services that ask
 // for a control center: ControlCenterLink, ControlCenterGui,
-// MovieControlCenterLink, HiddenObjectView and LocationMusic.
+// MovieControlCenterLink, HiddenObjectView, LocationMusic and
+// GameWindowHost.
 #pragma once
 
 #include <cstdint>
