@@ -131,6 +131,11 @@ void BaseGameForEachObject(const CBaseGame* game, Visit visit)
 
 // ------------------------------------------------------------ nodes
 
+void BaseGameRender::Animate(float dt)
+{
+    UpdateTweens(dt);
+}
+
 void BaseGameRender::Render(const RenderState&)
 {
     if (m_pGame)

@@ -67,6 +67,9 @@ class BaseGameRender : public BaseObject {
 public:
     explicit BaseGameRender(CBaseGame* game) : m_pGame(game) {}
     void Render(const RenderState& state) override;
+    // Steps the window's opening and closing effects, which play on this
+    // node; the tree walk holds the node while a closing releases the game.
+    void Animate(float dt) override;
 
     CBaseGame* m_pGame = nullptr;  // not owned; cleared by the game's release
 };

@@ -93,6 +93,19 @@ void SaveFrame(const std::vector<uint8_t>& rgba, const char* name)
         std::cout << "[  frame   ] could not write " << path << std::endl;
 }
 
+// The colour of a frame's pixel is within `tolerance` of r, g, b.
+::testing::AssertionResult PixelNear(const std::vector<uint8_t>& frame, int x, int y, int r, int g, int b,
+                                     int tolerance = 16)
+{
+    const size_t i = (static_cast<size_t>(y) * kFrameWidth + x) * 4;
+    if (std::abs(frame[i] - r) <= tolerance && std::abs(frame[i + 1] - g) <= tolerance &&
+        std::abs(frame[i + 2] - b) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is " << int{frame[i]} << ", "
+                                         << int{frame[i + 1]} << ", " << int{frame[i + 2]} << "; wanted about " << r
+                                         << ", " << g << ", " << b;
+}
+
 class HidingSceneDemoTest : public test::MenuDemoFixture {
 protected:
     // The file system of this run only, with the object checker reading
@@ -318,6 +331,71 @@ TEST_F(HidingSceneDemoTest, TheVaseHandedToTheInventoryFliesToTheStripAndIsSaved
     EXPECT_EQ(flight->GetParent(), nullptr) << "the landed flight has left the scene";
     ASSERT_NE(items.Find("vase"), nullptr);
     EXPECT_EQ(items.Find("vase")->count, 1);
+}
+
+TEST_F(HidingSceneDemoTest, TheSafeOpensInItsMiniWindowOverTheRoomAndClosesWithItsEffect)
+{
+    EnterDemoRoom();
+    if (HasFatalFailure())
+        return;
+    CGameControlCenter* center = SceneSwitcher::GetControlCenter();
+    ASSERT_NE(center, nullptr);
+    CBaseGame* room = center->GetMainGame();
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(center->FindSubGame(1, 2), nullptr) << "the painting opens the safe";
+    const std::vector<uint8_t> before = DrawFrame();
+    ASSERT_EQ(before.size(), static_cast<size_t>(kFrameWidth) * kFrameHeight * 4);
+
+    // The safe (game 2) opens over the room: its window plays the opening
+    // preset (600 ms) and is open when it ends.
+    ASSERT_TRUE(center->PlayAddlyGame(2));
+    CBaseGame* safe = center->GetCurrentGame();
+    ASSERT_NE(safe, room);
+    ASSERT_EQ(center->GetAddedGames(), std::vector<CBaseGame*>{safe});
+    EXPECT_EQ(g_pSubGame, safe);
+    EXPECT_EQ(g_pSceneGame, room);
+    EXPECT_FALSE(center->PlayAddlyGame(2)) << "already open";
+    EXPECT_EQ(safe->GetOpeningState(), 1);
+    int frames = 0;
+    for (; frames < 60 && safe->GetOpeningState() != 2; ++frames)
+        Step(10.0f, 10.0f);
+    ASSERT_EQ(safe->GetOpeningState(), 2);
+    EXPECT_GE(frames, 10) << "the window opened before its 600 ms effect ended";
+
+    // The frame shows the safe in its window: the gold rim at the corners,
+    // the steel face and the dial; the room stays as it was around the
+    // window.
+    const std::vector<uint8_t> open = DrawFrame();
+    ASSERT_EQ(open.size(), before.size());
+    SaveFrame(open, "hidden-object-mini-window.png");
+    EXPECT_TRUE(PixelNear(open, 272 + 4, 180 + 4, 200, 170, 90));
+    EXPECT_TRUE(PixelNear(open, 752 - 5, 500 - 5, 200, 170, 90));
+    EXPECT_TRUE(PixelNear(open, 272 + 100, 180 + 100, 72, 78, 90));
+    EXPECT_TRUE(PixelNear(open, 512 + 40, 340, 150, 150, 160));
+    const int window = 480 * 320;
+    EXPECT_LT(ChangedPixels(before, open, 0, 80, 260, 640), 260 * 560 / 50) << "the room left of the window";
+
+    // Closed with its effect (300 ms), the window goes and its game with
+    // it; the room is the running game again and shows where the safe was.
+    safe->PlayFrameEffect(false);
+    EXPECT_EQ(safe->GetOpeningState(), 3);
+    Step(10.0f, 10.0f);
+    EXPECT_EQ(center->GetAddedGames().size(), 1u) << "closed before its effect played";
+    frames = 1;
+    for (; frames < 60 && !center->GetAddedGames().empty(); ++frames)
+        Step(10.0f, 10.0f);
+    EXPECT_TRUE(center->GetAddedGames().empty());
+    EXPECT_GE(frames, 5);
+    EXPECT_EQ(center->GetCurrentGame(), room);
+    EXPECT_EQ(g_pSubGame, nullptr);
+    EXPECT_EQ(center->GetPendingDeleteCount(), 0u);
+    ASSERT_NE(center->FindGame(2), nullptr);
+    EXPECT_EQ(center->FindGame(2)->m_pGame, nullptr);
+    const std::vector<uint8_t> after = DrawFrame();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_LT(ChangedPixels(before, after, 272, 180, 752, 500), window / 20);
+    // And it opens again.
+    EXPECT_TRUE(center->PlayAddlyGame(2));
 }
 
 }  // namespace
