@@ -432,7 +432,13 @@ CBaseGui* CGameControlCenter::FindGuiElement(const std::string& name)
     return found;
 }
 
-CFindObject* CGameControlCenter::MakeGame(TGame* entry)
+int CGameControlCenter::NextAddedGameLayer() const
+{
+    const CBaseGame* below = m_vAddedGames.empty() ? m_pMainGame : m_vAddedGames.back();
+    return kAddedGameLayerStep + (below ? below->GetRootLayer() : 0);
+}
+
+CFindObject* CGameControlCenter::MakeGame(TGame* entry, int layer)
 {
     if (!entry)
         return nullptr;
@@ -444,6 +450,8 @@ CFindObject* CGameControlCenter::MakeGame(TGame* entry)
     game->SetGameDesc(entry);
     game->SetParamStrings(entry->game_params);
     entry->m_pGame = game;
+    // The scene's objects take their layers from the root's.
+    game->SetWindowLayer(layer);
     if (!game->InitFromDescription())
         CenterLog("CGameControlCenter: game %d has no scene description", entry->n);
     return game;
@@ -517,7 +525,7 @@ bool CGameControlCenter::PlayAddlyGame(int gameNumber)
     TGame* entry = FindGame(gameNumber);
     if (!entry || entry->m_pGame)
         return false;
-    CFindObject* game = MakeGame(entry);
+    CFindObject* game = MakeGame(entry, NextAddedGameLayer());
     if (!game)
         return false;
     AdoptAddedGame(game, entry);
@@ -533,8 +541,7 @@ void CGameControlCenter::AdoptAddedGame(CBaseGame* game, TGame* entry)
         game->SetGameDesc(entry);
         entry->m_pGame = game;
     }
-    const CBaseGame* below = m_vAddedGames.empty() ? m_pMainGame : m_vAddedGames.back();
-    const int layer = kAddedGameLayerStep + (below ? below->GetRootLayer() : 0);
+    const int layer = NextAddedGameLayer();
     m_vAddedGames.push_back(game);
     RefreshCurrentGame();
     ShowGame(game, layer);

@@ -160,7 +160,11 @@ public:
 private:
     struct Answers;
 
-    CFindObject* MakeGame(TGame* entry);
+    // A game for the entry with its objects laid out from `layer` up (an
+    // added game's window layer, so they draw over the games below).
+    CFindObject* MakeGame(TGame* entry, int layer = 0);
+    // The window layer the next added game takes.
+    int NextAddedGameLayer() const;
     void ShowGame(CBaseGame* game, int layer);
     void DropGame(CBaseGame* game);
     void DeleteGame(CBaseGame* game);

@@ -372,6 +372,8 @@ TEST_F(HidingSceneDemoTest, TheSafeOpensInItsMiniWindowOverTheRoomAndClosesWithI
     EXPECT_TRUE(PixelNear(open, 752 - 5, 500 - 5, 200, 170, 90));
     EXPECT_TRUE(PixelNear(open, 272 + 100, 180 + 100, 72, 78, 90));
     EXPECT_TRUE(PixelNear(open, 512 + 40, 340, 150, 150, 160));
+    // Over the room's own objects: the painting behind the safe is hidden.
+    EXPECT_TRUE(PixelNear(open, 430 + 100, 180 + 40, 72, 78, 90));
     const int window = 480 * 320;
     EXPECT_LT(ChangedPixels(before, open, 0, 80, 260, 640), 260 * 560 / 50) << "the room left of the window";
 
