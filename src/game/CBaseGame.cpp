@@ -583,8 +583,9 @@ void CBaseGame::Update(float dt)
 void CBaseGame::UpdateInterface(float dt)
 {
     ++m_nFrameUpdateDepth;
-    // 1. flights that reached the inventory
-    if (FindInventoryPanel())
+    // 1. flights that reached the inventory (the panel is looked up only
+    // while some are on their way)
+    if (!m_vPendingFlights.empty() && FindInventoryPanel())
         FinishArrivedFlights();
     // 2.-4. the window around the game
     UpdateBlackoutAlpha();

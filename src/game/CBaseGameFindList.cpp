@@ -26,6 +26,7 @@
 #include "gui/widgets/CImageBox.h"
 #include "gui/widgets/CMultiElement.h"
 #include "gui/widgets/CProgressBar.h"
+#include "gui/widgets/CToolbarPanel.h"
 #include "objects/CAnimationLibrary.h"
 #include "scene/CWorldObject.h"
 #include "scene/CWorldObjectRegistry.h"
@@ -634,18 +635,9 @@ void CBaseGame::UpdateProgressBar(float value)
 
 CBaseGui* CBaseGame::GetProgressBar() const
 {
-    CBaseGui* toolbar = FindToolbarPanel();
-    if (!toolbar)
-        return nullptr;
-    // The bar of the tool bar's panel on show: the first of its panels
-    // that is visible and not fading.
-    for (const char* name : {"inventory", "list_game", "desc_panel", "random_list_panel"}) {
-        CBaseGui* panel = toolbar->FindControl(name);
-        if (!panel || !panel->IsVisible() || panel->GetShowState() != 0)
-            continue;
-        return dynamic_cast<CProgressBar*>(panel->GetChild("hidden_progress_bar", true));
-    }
-    return nullptr;
+    // The bar of the tool bar's panel on show.
+    CBaseGui* panel = CToolbarPanel::GetVisiblePanel();
+    return panel ? dynamic_cast<CProgressBar*>(panel->GetChild("hidden_progress_bar", true)) : nullptr;
 }
 
 // ------------------------------------------- what the scene objects ask
